@@ -1,0 +1,123 @@
+// The one interface between the game's kit and the outside world.
+//
+// The kit (src/services/kit) is plain, deterministic C++ that draws into memory. Everything
+// that touches a real device goes through a Host: the desktop host (platform/sdl), the
+// headless host used by tests, tools and benchmarks (platform/headless), and later the
+// browser host. A host implements the short list below; each method says what the kit
+// relies on, so a new host can be written from this file alone.
+//
+// Threading: the kit calls a host from one thread only. A host may run its own threads
+// (an audio callback, say) but calls back into the kit only from inside Poll, on the
+// caller's thread.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// Microseconds of a monotonic clock. Only differences matter.
+using Micros = std::int64_t;
+inline constexpr Micros kForever = INT64_MAX;
+
+inline constexpr int kScreenWidth = 320;
+inline constexpr int kScreenHeight = 200;
+inline constexpr int kTextColumns = 80;
+inline constexpr int kTextRows = 25;
+
+// Everything a host needs to show one picture of the machine's display.
+struct Frame {
+  enum class Mode { kGraphics, kText };
+  Mode mode = Mode::kGraphics;
+
+  // Graphics mode: page 0, 320x200 palette indices, row by row.
+  const std::uint8_t* pixels = nullptr;
+  // 256 entries of red, green, blue, each 0..63 (6-bit DAC values).
+  const std::uint8_t* palette = nullptr;
+  // The display starts at this pixel of page 0 (Pan). Rows past the page show colour 0.
+  int panX = 0;
+  int panY = 0;
+
+  // The pointer, drawn over the picture the way a mouse driver draws it: every screen
+  // pixel under the image is ANDed with the screen mask bit (1 keeps, 0 clears) and then
+  // XORed with the cursor mask bit, both taken as all-ones or all-zeros of a byte. Row r,
+  // bit 15 - c is the pixel (pointerX - hotX + c, pointerY - hotY + r).
+  bool pointerVisible = false;
+  int pointerX = 0;
+  int pointerY = 0;
+  int hotX = 0;
+  int hotY = 0;
+  std::uint16_t screenMask[16] = {};
+  std::uint16_t cursorMask[16] = {};
+
+  // Text mode: 80x25 cells, row by row; low byte the code page 437 character, high byte
+  // the attribute (bits 0-3 foreground, 4-6 background, 7 blink).
+  const std::uint16_t* cells = nullptr;
+  int cursorRow = 0;
+  int cursorColumn = 0;
+  bool cursorVisible = false;
+  // Scan lines of the cell, 0..15 on an 8x16 cell, that the cursor covers.
+  int cursorStart = 6;
+  int cursorEnd = 7;
+};
+
+// One note of the PC speaker: a square wave of hz for duration (hz 0 is silence).
+struct Tone {
+  int hz = 0;
+  Micros duration = 0;
+};
+
+// What a host hands to the kit from inside Poll.
+class InputSink {
+ public:
+  virtual ~InputSink() = default;
+  // A key as a PC keyboard delivers it: character code and scan code. Extended keys
+  // (function and cursor keys, Alt combinations) have character code 0.
+  virtual void Key(std::uint8_t character, std::uint8_t scan) = 0;
+  // The pointer's position in 320x200 screen coordinates; may lie outside the screen.
+  virtual void PointerAt(int x, int y) = 0;
+  // A button went down or up: 0 left, 1 right, 2 middle.
+  virtual void Button(int button, bool down) = 0;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // A monotonic clock. Tick and delay arithmetic in the kit is derived from it.
+  virtual Micros Now() = 0;
+
+  // The time of day in hundredths of a second since midnight (seeds random draws).
+  virtual int TimeOfDayHundredths() = 0;
+
+  // Delivers pending input to sink. When there is none, waits until input arrives or
+  // the clock reaches `until` (kForever: the program has nothing to do but wait for
+  // input). `until` at or before Now() asks only for what is pending. A host may return
+  // early; the kit calls again as needed. The desktop host may end the program from here
+  // by throwing (window closed).
+  virtual void Poll(Micros until, InputSink& sink) = 0;
+
+  // The display changed: show frame. Called at most once per Poll, and only when
+  // something visible changed. A host may show it later (at the next display refresh).
+  virtual void Present(const Frame& frame) = 0;
+
+  // Starts playing tones now, one after another. The kit never overlaps two tunes.
+  virtual void PlayTones(const std::vector<Tone>& tones) = 0;
+
+  // Whether a display that can show the 320x200 graphics screen is available.
+  virtual bool DisplayAvailable() = 0;
+  // Whether a pointing device is available.
+  virtual bool MouseAvailable() = 0;
+  // Moves the real pointer to match a program-requested move (screen coordinates).
+  virtual void WarpPointer(int x, int y) = 0;
+
+  // The terminal the program was started from (the start-mode text screen): start-up
+  // messages go here. colour is a text colour 0..15.
+  virtual void TerminalClear() = 0;
+  virtual void TerminalWrite(std::string_view text, int colour) = 0;
+  // Waits for a key on the terminal; returns at once when no one can press one there.
+  virtual void TerminalWaitKey() = 0;
+};
+
+}  // namespace host

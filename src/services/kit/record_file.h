@@ -1,0 +1,48 @@
+// Fixed-size record files in the working directory: the word lists and score tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// One open record file. Results follow the file services of the PC: 0 for success, an
+// error code above 0 for failure. Callers may ignore them; a failed or short read leaves
+// the caller's buffer exactly as it was.
+class RecordFile {
+ public:
+  RecordFile() = default;
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+
+  // Opens an existing file for reading and writing.
+  int Open(std::string_view name, int recordSize);
+  // Opens the file for reading and writing, creating it empty when it does not exist.
+  // An existing file is never truncated.
+  int Create(std::string_view name, int recordSize);
+  bool IsOpen() const { return fd_ >= 0; }
+  // Positions to record n (byte offset n x record size).
+  int Seek(std::int64_t record);
+  // Reads one record at the position and moves past it.
+  int Read(void* record);
+  // Writes one record at the position and moves past it.
+  int Write(const void* record);
+  // Whole records in the file (size div record size).
+  std::int64_t Count() const;
+  std::int64_t SizeInBytes() const;
+  void Close();
+
+ private:
+  int fd_ = -1;
+  int recordSize_ = 1;
+  std::int64_t position_ = 0;
+};
+
+// Removes a file from the working directory: 0 done, an error code above 0 otherwise.
+int DeleteFile(std::string_view name);
+
+}  // namespace kit
