@@ -1,0 +1,95 @@
+#include "wordlists/word_list_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "services/kit/record_file.h"
+
+namespace {
+
+WordEntry currentEntry;
+// The one list file that may be open at a time.
+kit::RecordFile listFile;
+
+std::string FieldText(std::uint8_t length, const char* characters, int capacity) {
+  // A length byte from another program may claim more than the field holds; read only
+  // what the field has.
+  const int used = std::min<int>(length, capacity);
+  return std::string(characters, static_cast<std::size_t>(used));
+}
+
+void SetField(std::uint8_t& length, char* characters, int capacity, std::string_view text) {
+  const std::size_t used = std::min(text.size(), static_cast<std::size_t>(capacity));
+  std::memcpy(characters, text.data(), used);
+  length = static_cast<std::uint8_t>(used);
+}
+
+int OpenedCount() {
+  if (!listFile.IsOpen()) return 0;
+  const std::int64_t count = listFile.Count();
+  // The count is kept as a signed 16-bit number, so a list holds at most 32767 entries.
+  return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<std::int16_t>::max()));
+}
+
+}  // namespace
+
+std::string EntryWord(const WordEntry& entry) {
+  return FieldText(entry.wordLength, entry.word, kWordCapacity);
+}
+
+std::string EntryHint(const WordEntry& entry) {
+  return FieldText(entry.hintLength, entry.hint, kHintCapacity);
+}
+
+void SetEntryWord(WordEntry& entry, std::string_view word) {
+  SetField(entry.wordLength, entry.word, kWordCapacity, word);
+}
+
+void SetEntryHint(WordEntry& entry, std::string_view hint) {
+  SetField(entry.hintLength, entry.hint, kHintCapacity, hint);
+}
+
+WordEntry& CurrentEntry() { return currentEntry; }
+
+std::string WordListFileName(std::string_view listId) {
+  std::string name(listId);
+  name += ".WRD";
+  return name;
+}
+
+int OpenWordListForAppending(std::string_view fileName) {
+  listFile.Close();
+  // Create opens an existing file as it stands and makes a missing one empty.
+  listFile.Create(fileName, kWordEntrySize);
+  return OpenedCount();
+}
+
+int OpenWordList(std::string_view fileName) {
+  listFile.Close();
+  listFile.Open(fileName, kWordEntrySize);
+  return OpenedCount();
+}
+
+int WordListCount() { return OpenedCount(); }
+
+void ReadWordEntry(int n) {
+  if (!listFile.IsOpen() || n < 0) return;
+  if (listFile.Seek(n) != 0) return;
+  // RecordFile leaves the buffer alone on a failed or short read.
+  listFile.Read(&currentEntry);
+}
+
+void WriteWordEntry(int n) {
+  if (!listFile.IsOpen() || n < 0) return;
+  if (listFile.Seek(n) != 0) return;
+  listFile.Write(&currentEntry);
+}
+
+void CloseWordList() { listFile.Close(); }
+
+int DeleteWordList(std::string_view fileName) {
+  // A list that is still open would survive its deletion on some systems.
+  listFile.Close();
+  return kit::DeleteFile(fileName);
+}
