@@ -1,0 +1,41 @@
+#include "settings/game_settings.h"
+
+#include "services/file_probes.h"
+#include "services/program_state.h"
+
+GameSettings& CurrentSettings() {
+  static GameSettings settings;
+  return settings;
+}
+
+std::string ListFile(std::string_view listId) {
+  std::string name(listId);
+  name += ".WRD";
+  return name;
+}
+
+std::optional<std::string_view> FirstExistingList() {
+  for (std::string_view id : kWordListIds) {
+    if (FileExists(ListFile(id))) return id;
+  }
+  return std::nullopt;
+}
+
+bool ResetSettings() {
+  std::optional<std::string_view> first = FirstExistingList();
+  if (!first) return false;
+  GameSettings& settings = CurrentSettings();
+  settings.wordList = std::string(*first);
+  settings.level = kStartLevel;
+  SoundOn = 1;
+  settings.hintsOn = 1;
+  settings.startRequested = 0;
+  settings.playerName.clear();
+  return true;
+}
+
+bool ChooseList(std::string_view listId) {
+  if (!FileExists(ListFile(listId))) return false;
+  CurrentSettings().wordList = std::string(listId);
+  return true;
+}
