@@ -1,0 +1,122 @@
+// Adding words: the 80x25 text screen on which new entries are typed, each a word and a
+// hint, and appended to the list file one at a time.
+#include "wordlists/add_words.h"
+
+#include <cstdint>
+#include <string>
+
+#include "services/kit/kit.h"
+#include "services/screen_text.h"
+#include "services/sound_effects.h"
+#include "wordlists/editor_text.h"
+#include "wordlists/key_class.h"
+#include "wordlists/line_input.h"
+#include "wordlists/word_list_file.h"
+#include "wordlists/word_list_menu.h"
+
+namespace {
+
+constexpr std::string_view kStars = "*****                  *****";
+constexpr std::string_view kQuestion = "Another (Y)es / (N)o or (C)hange ";
+constexpr std::string_view kAnswerInstruction =
+    "(1) Then press \"Y\" for more, \"N\" to quit, or \"C\" to change.";
+
+void DrawWordPrompt(std::string_view fileName, int entryNumber) {
+  WriteTextAt(27, 3, kLightGreen, kBlack, 0, kStars);
+  WriteTextAt(36, 3, kWhite, kBlack, 0, fileName);
+  WriteTextAt(15, 17, kYellow, kBlack, 0, kWordInstruction);
+  WriteTextAt(15, 18, kWhite, kBlack, 0, kReturnInstruction);
+  WriteTextAt(15, 22, kLightRed, kBlack, 0, kBackSpaceNote);
+  WriteTextAt(43, 10, kYellow, kBlack, 0, kFieldEnd);
+  WriteTextAt(10, 10, kYellow, kBlack, 0, kWordLabel);
+  WriteTextAt(10, 7, kYellow, kBlack, 0, kEntryNumberLabel);
+  WriteTextAt(18, 7, kWhite, kBlack, 0, std::to_string(entryNumber + 1));
+}
+
+void DrawHintPrompt() {
+  ClearCells(15, 17, 45);
+  WriteTextAt(15, 17, kLightGreen, kBlack, 0, kHintInstruction);
+  WriteTextAt(68, 11, kLightGreen, kBlack, 0, kFieldEnd);
+  WriteTextAt(10, 11, kLightGreen, kBlack, 0, kHintLabel);
+}
+
+// The question and its instruction line; drawn in black to hide them.
+void DrawQuestion(bool shown) {
+  WriteTextAt(12, 15, shown ? kWhite : kBlack, kBlack, 0, kAnswerInstruction);
+  WriteTextAt(25, 13, shown ? kYellow : kBlack, kBlack, 0, kQuestion);
+}
+
+// Reads keys until C, Y or N (either case, extended codes included) and gives it.
+std::uint8_t ReadAnswer() {
+  for (;;) {
+    bool extended = false;
+    std::uint8_t code = 0;
+    ReadKeyClass(extended, code);
+    const std::uint8_t answer = UpperCode(code);
+    if (answer == 'C' || answer == 'Y' || answer == 'N') return answer;
+  }
+}
+
+}  // namespace
+
+void AddWords(std::string_view fileName) {
+  kit::MouseVisible(0);
+  const int savedMode = kit::GetVideoMode();
+  kit::SetVideoMode(kit::kTextMode);
+  kit::SetTextRows(25);
+
+  // The list is created at once and stays open until the user stops.
+  int entryNumber = OpenWordListForAppending(fileName);
+
+  DrawTextBorder(kLightMagenta);
+  kit::ConsoleWindow(2, 2, 78, 23);
+
+  for (;;) {
+    DrawWordPrompt(fileName, entryNumber);
+    kit::TextLocate(10, 24);
+    kit::WaitTicks(2);
+    kit::SetCapsLock(0);
+
+    std::string word = LineInput(25, 10, kEditorWordLength);
+    ClickSound();
+    if (word.empty()) word = kBlankWord;
+    SetEntryWord(CurrentEntry(), word);
+    // Stored at once with the hint the buffer still holds, and again when the hint is in.
+    WriteWordEntry(entryNumber);
+
+    DrawHintPrompt();
+    kit::TextLocate(11, 24);
+    kit::WaitTicks(1);
+
+    std::string hint = LineInput(25, 11, kHintCapacity);
+    ClickSound();
+    if (hint.empty()) hint = kNoHint;
+    SetEntryHint(CurrentEntry(), hint);
+    WriteWordEntry(entryNumber);
+
+    ClearCells(15, 17, 52);
+    ClearCells(15, 18, 41);
+    DrawQuestion(true);
+    kit::SetTextCursor(0);
+
+    const std::uint8_t answer = ReadAnswer();
+    ClickSound();
+    if (answer == 'C') {
+      // The same entry is typed again and overwritten.
+      DrawQuestion(false);
+      continue;
+    }
+    ++entryNumber;
+    DrawQuestion(false);
+    if (answer == 'N') break;
+  }
+
+  kit::ConsoleTextBackground(kBlack);
+  kit::ConsoleClear();
+  CloseWordList();
+
+  kit::SetVideoMode(savedMode);
+  ShowWordMenu();
+  kit::MouseInit();
+  kit::MouseVisible(1);
+}

@@ -1,0 +1,34 @@
+// Texts and small drawing helpers shared by the two editor text screens.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view kWordInstruction = "(1) Type in word with NO SPACES, LOWER CASE!";
+inline constexpr std::string_view kHintInstruction = "(1) Now type a HINT or sentence in ANY STYLE.";
+inline constexpr std::string_view kReturnInstruction = "(2) Then press (RETURN) key when correct.";
+inline constexpr std::string_view kBackSpaceNote = "While typing the word, BackSpace erases mistakes.";
+inline constexpr std::string_view kWordLabel = "Enter A Word:                    ";
+inline constexpr std::string_view kHintLabel =
+    "Enter A Hint:                                             ";
+inline constexpr std::string_view kFieldEnd = "<-- End";
+inline constexpr std::string_view kEntryNumberLabel = "Word #: ";
+
+// Text colours.
+inline constexpr int kBlack = 0;
+inline constexpr int kMagenta = 5;
+inline constexpr int kLightGreen = 10;
+inline constexpr int kLightCyan = 11;
+inline constexpr int kLightRed = 12;
+inline constexpr int kLightMagenta = 13;
+inline constexpr int kYellow = 14;
+inline constexpr int kWhite = 15;
+
+// Writes count spaces in black on black from (column, row).
+void ClearCells(int column, int row, int count);
+
+// Only a..z change; the answers compare the code alone, extended or not.
+inline std::uint8_t UpperCode(std::uint8_t code) {
+  return (code >= 'a' && code <= 'z') ? static_cast<std::uint8_t>(code - 'a' + 'A') : code;
+}

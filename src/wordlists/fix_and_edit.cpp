@@ -1,0 +1,202 @@
+// Fixing and editing: the text screen on which the entries of a list are browsed one at
+// a time and typed again in place.
+#include "wordlists/fix_and_edit.h"
+
+#include <cstdint>
+#include <string>
+
+#include "services/file_probes.h"
+#include "services/kit/kit.h"
+#include "services/screen_text.h"
+#include "services/sound_effects.h"
+#include "wordlists/editor_text.h"
+#include "wordlists/key_class.h"
+#include "wordlists/line_input.h"
+#include "wordlists/word_list_file.h"
+
+namespace {
+
+constexpr std::string_view kTitle = " Fix & Edit Words Menu ";
+constexpr std::string_view kStars = "***               ***";
+constexpr std::string_view kDoneOrRedo = "   (D)one / (R)edo ?   ";
+constexpr std::string_view kAnswerInstruction =
+    "(1) Then press \"D\" for Done, or \"R\" to Redo.";
+
+// The entry line starts here; a long one continues on the next row of the window.
+constexpr int kEntryRow = 6;
+constexpr int kEntryColumn = 4;
+// Screen cells of the console's text window.
+constexpr int kWindowLeft = 1;
+constexpr int kWindowRight = 77;
+
+struct Browse {
+  std::string_view fileName;
+  int shown = 0;  // entry on screen, from 0
+  int count = 0;  // entries in the file when the shown one was loaded
+};
+
+void DrawStarsAndName(std::string_view fileName) {
+  WriteTextAt(29, 2, kLightCyan, kBlack, 0, kStars);
+  WriteTextAt(35, 2, kWhite, kBlack, 0, fileName);
+}
+
+void DrawFixedParts(std::string_view fileName) {
+  DrawTextBorder(kLightGreen);
+  WriteTextAt(28, 0, kWhite, kMagenta, 0, kTitle);
+  DrawStarsAndName(fileName);
+  WriteTextAt(2, 24, kWhite, kMagenta, 0, " (F2)  ");
+  WriteTextAt(9, 24, kYellow, kMagenta, 0, "to Edit Word and Hint ");
+  WriteTextAt(48, 24, kWhite, kMagenta, 0, " (Pg) or (Arrows) ");
+  WriteTextAt(66, 24, kYellow, kMagenta, 0, " to Move    ");
+  WriteTextAt(33, 24, kLightRed, kBlack, 0, " ESC to EXIT ");
+}
+
+void LoadShownEntry(Browse& browse) {
+  if (!FileExists(browse.fileName)) return;
+  browse.count = OpenWordList(browse.fileName);
+  if (browse.count > 0) ReadWordEntry(browse.shown);
+  CloseWordList();
+}
+
+void DrawShownEntry(const Browse& browse) {
+  WriteTextAt(31, 20, kYellow, kBlack, 0, "Total words: ");
+  WriteTextAt(44, 20, kWhite, kBlack, 0, std::to_string(browse.count));
+  // An empty list has no entry to show.
+  if (browse.count == 0) return;
+  const WordEntry& entry = CurrentEntry();
+  kit::ConsoleTextColor(kYellow);
+  kit::ConsoleTextBackground(kBlack);
+  kit::TextLocate(kEntryRow, kEntryColumn);
+  kit::ConsoleWrite("# " + std::to_string(browse.shown + 1) + "    " + EntryWord(entry) +
+                    " = " + EntryHint(entry));
+  kit::ConsoleLineEnd();
+}
+
+// Takes the entry line away, with the part that ran on to the next row, so that nothing
+// of a long entry stays beside a shorter one.
+void ClearShownEntry() {
+  ClearCells(kEntryColumn, kEntryRow, kWindowRight - kEntryColumn + 1);
+  ClearCells(kWindowLeft, kEntryRow + 1, kWindowRight - kWindowLeft + 1);
+}
+
+void DrawWordPrompt(int entryNumber) {
+  WriteTextAt(15, 17, kYellow, kBlack, 0, kWordInstruction);
+  WriteTextAt(15, 18, kWhite, kBlack, 0, kReturnInstruction);
+  WriteTextAt(15, 22, kLightRed, kBlack, 0, kBackSpaceNote);
+  WriteTextAt(43, 10, kYellow, kBlack, 0, kFieldEnd);
+  WriteTextAt(10, 10, kYellow, kBlack, 0, kWordLabel);
+  WriteTextAt(10, 8, kYellow, kBlack, 0, kEntryNumberLabel);
+  WriteTextAt(18, 8, kWhite, kBlack, 0, std::to_string(entryNumber + 1));
+}
+
+void DrawHintPrompt() {
+  ClearCells(15, 17, 44);
+  WriteTextAt(15, 17, kLightGreen, kBlack, 0, kHintInstruction);
+  WriteTextAt(68, 11, kLightGreen, kBlack, 0, kFieldEnd);
+  WriteTextAt(10, 11, kLightGreen, kBlack, 0, kHintLabel);
+}
+
+// Reads keys until D or R (either case, extended codes included) and gives it.
+std::uint8_t ReadAnswer() {
+  for (;;) {
+    bool extended = false;
+    std::uint8_t code = 0;
+    ReadKeyClass(extended, code);
+    const std::uint8_t answer = UpperCode(code);
+    if (answer == 'D' || answer == 'R') return answer;
+  }
+}
+
+// Types the shown entry again and writes it back in place, after the word and again
+// after the hint, until the user answers D. The file stays open for the whole edit.
+void EditShownEntry(const Browse& browse) {
+  OpenWordList(browse.fileName);
+  for (;;) {
+    kit::SetCapsLock(0);
+    DrawWordPrompt(browse.shown);
+    kit::TextLocate(10, 24);
+
+    std::string word = LineInput(25, 10, kEditorWordLength);
+    ClickSound();
+    if (word.empty()) word = kBlankWord;
+    SetEntryWord(CurrentEntry(), word);
+    WriteWordEntry(browse.shown);
+
+    DrawHintPrompt();
+    kit::TextLocate(11, 24);
+
+    std::string hint = LineInput(25, 11, kHintCapacity);
+    ClickSound();
+    if (hint.empty()) hint = kNoHint;
+    SetEntryHint(CurrentEntry(), hint);
+    WriteWordEntry(browse.shown);
+
+    ClearCells(15, 17, 52);
+    ClearCells(15, 18, 41);
+    WriteTextAt(17, 20, kWhite, kBlack, 0, kAnswerInstruction);
+    WriteTextAt(25, 15, kYellow, kMagenta, 0, kDoneOrRedo);
+    kit::SetTextCursor(0);
+
+    const std::uint8_t answer = ReadAnswer();
+    ClickSound();
+    if (answer == 'D') break;
+    ClearCells(25, 15, 23);
+    ClearCells(17, 20, 44);
+  }
+  CloseWordList();
+  kit::ConsoleTextBackground(kBlack);
+  kit::ConsoleClear();
+  DrawStarsAndName(browse.fileName);
+}
+
+int NextEntry(const Browse& browse) {
+  return browse.shown + 1 >= browse.count ? 0 : browse.shown + 1;
+}
+
+int PreviousEntry(const Browse& browse) {
+  if (browse.shown > 0) return browse.shown - 1;
+  return browse.count > 0 ? browse.count - 1 : 0;
+}
+
+}  // namespace
+
+void FixAndEditWords(std::string_view fileName) {
+  kit::MouseVisible(0);
+  const int savedMode = kit::GetVideoMode();
+  kit::SetVideoMode(kit::kTextMode);
+  kit::SetTextRows(25);
+  Browse browse{fileName};
+
+  DrawFixedParts(fileName);
+  for (;;) {
+    kit::ConsoleWindow(2, 2, 78, 23);
+    LoadShownEntry(browse);
+    DrawShownEntry(browse);
+
+    kit::SetTextCursor(0);
+    bool extended = false;
+    std::uint8_t code = 0;
+    ReadKeyClass(extended, code);
+    ClickSound();
+
+    // A key of no class repeats what the last classed key did.
+    switch (KeyClass) {
+      case kClassPgDn:
+      case kClassDownArrow:
+        browse.shown = PreviousEntry(browse);
+        break;
+      case kClassF2:
+        EditShownEntry(browse);
+        browse.shown = NextEntry(browse);
+        break;
+      case kClassEsc:
+        break;
+      default:
+        browse.shown = NextEntry(browse);
+        break;
+    }
+    ClearShownEntry();
+    if (KeyClass == kClassEsc) break;
+  }
+  kit::SetVideoMode(savedMode);
+}

@@ -1,0 +1,66 @@
+#include "wordlists/line_input.h"
+
+#include <cstdint>
+
+#include "services/kit/kit.h"
+
+namespace {
+
+constexpr int kInputForeground = 14;  // yellow
+constexpr int kInputBackground = 1;   // blue
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEsc = 27;
+
+void WaitForButtonsUp() {
+  int x = 0, y = 0, buttons = 0;
+  do {
+    kit::MousePosition(x, y, buttons);
+  } while (buttons != 0);
+}
+
+void ShowField(int column, int row, const std::string& text) {
+  kit::ConsoleGotoXY(column, row);
+  kit::ConsoleWrite(text);
+}
+
+}  // namespace
+
+std::string LineInput(int column, int row, int maxLength) {
+  kit::ConsoleFlushKeys();
+  WaitForButtonsUp();
+  kit::ConsoleTextColor(kInputForeground);
+  kit::ConsoleTextBackground(kInputBackground);
+  kit::SetTextCursorShape(0, 15);
+  kit::SetTextCursor(1);
+
+  std::string text;
+  for (;;) {
+    if (!kit::KeyWaiting()) {
+      int x = 0, y = 0, buttons = 0;
+      kit::MousePosition(x, y, buttons);
+      // Left works as Enter and right as Esc: both keep the text.
+      if ((buttons & 3) != 0) break;
+      continue;
+    }
+    const std::uint8_t key = kit::ConsoleReadKey();
+    if (key == 0) {
+      kit::ConsoleReadKey();  // the second code of an extended key: swallowed
+      continue;
+    }
+    if (key == kBackspace) {
+      if (!text.empty()) {
+        text.pop_back();
+        ShowField(column, row, std::string(static_cast<std::size_t>(maxLength), ' '));
+      }
+    } else if (key >= 32 && key <= 128 && static_cast<int>(text.size()) < maxLength) {
+      text.push_back(static_cast<char>(key));
+    }
+    ShowField(column, row, text);
+    if (key == kEnter || key == kEsc) break;
+  }
+
+  // Park the hardware cursor on the row below the last one, out of sight.
+  kit::TextLocate(25, 0);
+  return text;
+}
