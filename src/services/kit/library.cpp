@@ -1,0 +1,202 @@
+// Image library files: a chain of 792-byte directory blocks naming the items, and the
+// items' bytes anywhere in the file. Each open library keeps its own file, its size and
+// its first directory block, so two libraries never share a lookup.
+#include "services/kit/library.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "services/kit/kit.h"
+#include "services/kit/pcx.h"
+#include "services/kit/pixel_runs.h"
+
+namespace kit {
+namespace detail {
+namespace {
+
+std::uint32_t Get32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+}  // namespace
+
+bool MakeLibraryKey(std::string_view name, LibraryKey& key) {
+  key.fill(0);
+  const std::size_t length = std::min(name.find('\0'), name.size());
+  if (length > key.size()) return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    char c = name[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    key[i] = static_cast<std::uint8_t>(c);
+  }
+  return true;
+}
+
+int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
+                         const BlockReader& readBlock, LibraryEntry& entry) {
+  // Offsets of the blocks seen so far: a chain that comes back to one of them would be
+  // walked for ever.
+  std::vector<std::uint32_t> visited{0};
+  DirectoryBlock block = first;
+  for (;;) {
+    int slot = 0;
+    for (; slot < kDirectorySlots; ++slot) {
+      const std::uint8_t* s = block.data() + slot * kDirectorySlotSize;
+      if (s[0] == 0xFF) break;
+      if (std::equal(key.begin(), key.end(), s)) {
+        entry.offset = Get32(s + 12);
+        entry.size = Get32(s + 16);
+        entry.type = s[20];
+        entry.width = static_cast<std::uint16_t>(s[22] | s[23] << 8);
+        return 0;
+      }
+    }
+    // A block without an end slot has no more entries to offer.
+    if (slot == kDirectorySlots) return -2;
+    const std::uint32_t next = Get32(block.data() + slot * kDirectorySlotSize + 12);
+    if (next == 0) return -2;
+    if (std::find(visited.begin(), visited.end(), next) != visited.end()) return -1;
+    visited.push_back(next);
+    if (!readBlock(next, block)) return -1;
+  }
+}
+
+int DrawLibraryItem(const LibraryEntry& entry, std::span<const std::uint8_t> bytes) {
+  switch (entry.type) {
+    case 1:
+      return DrawPcx(bytes);
+    case 3:
+      DrawPixelRuns(bytes, entry.width, false);
+      return 0;
+    case 4:
+      DrawPixelRuns(bytes, entry.width, true);
+      return 0;
+    default:
+      // GIF pictures and FLI/FLC animations are valid types, but nothing we ship uses
+      // them and we do not decode them.
+      return -3;
+  }
+}
+
+}  // namespace detail
+
+namespace {
+
+struct OpenLibraryFile {
+  std::FILE* file = nullptr;
+  std::uint64_t size = 0;
+  detail::DirectoryBlock first{};
+};
+
+// Handles are 1 + the index in this table.
+constexpr int kMaxOpenLibraries = 16;
+std::array<OpenLibraryFile, kMaxOpenLibraries> libraries;
+
+OpenLibraryFile* Library(int handle) {
+  if (handle < 1 || handle > kMaxOpenLibraries) return nullptr;
+  OpenLibraryFile& library = libraries[handle - 1];
+  return library.file ? &library : nullptr;
+}
+
+bool SeekTo(std::FILE* file, std::uint64_t offset) {
+  return std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
+}
+
+// Reads up to one block at offset; what lies past the end of the file stays 0.
+bool ReadBlock(const OpenLibraryFile& library, std::uint32_t offset,
+               detail::DirectoryBlock& block) {
+  block.fill(0);
+  if (offset >= library.size || !SeekTo(library.file, offset)) return false;
+  const std::size_t wanted =
+      static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), library.size - offset));
+  return std::fread(block.data(), 1, wanted, library.file) == wanted;
+}
+
+// The lookup both FindLibraryEntry and ShowLibraryImage make; on success the file stands
+// at the item's first byte.
+int Lookup(std::string_view itemName, int handle, detail::LibraryEntry& entry) {
+  OpenLibraryFile* library = Library(handle);
+  if (!library) return -1;
+  detail::LibraryKey key;
+  if (!detail::MakeLibraryKey(itemName, key)) return -2;
+  const int found = detail::WalkLibraryDirectory(
+      library->first, key,
+      [library](std::uint32_t offset, detail::DirectoryBlock& block) {
+        return ReadBlock(*library, offset, block);
+      },
+      entry);
+  if (found != 0) return found;
+  return SeekTo(library->file, entry.offset) ? 0 : -1;
+}
+
+}  // namespace
+
+int OpenLibrary(std::string_view fileName) {
+  auto slot = std::find_if(libraries.begin(), libraries.end(),
+                           [](const OpenLibraryFile& l) { return l.file == nullptr; });
+  if (slot == libraries.end()) return 0;
+  const std::string name(fileName.substr(0, fileName.find('\0')));
+  std::FILE* file = std::fopen(name.c_str(), "rb");
+  if (!file) return 0;
+  OpenLibraryFile library;
+  library.file = file;
+  long size = -1;
+  if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+  if (size < 0 || !SeekTo(file, 0)) {
+    std::fclose(file);
+    return 0;
+  }
+  library.size = static_cast<std::uint64_t>(size);
+  // A file shorter than one block is still a library; the rest of the block reads as 0.
+  const std::size_t wanted =
+      static_cast<std::size_t>(std::min<std::uint64_t>(library.first.size(), library.size));
+  if (std::fread(library.first.data(), 1, wanted, file) != wanted) {
+    std::fclose(file);
+    return 0;
+  }
+  *slot = library;
+  return static_cast<int>(slot - libraries.begin()) + 1;
+}
+
+std::int32_t FindLibraryEntry(std::string_view itemName, int handle) {
+  detail::LibraryEntry entry;
+  const int found = Lookup(itemName, handle, entry);
+  if (found != 0) return found;
+  return static_cast<std::int32_t>(entry.size);
+}
+
+int ReadBytes(std::uint8_t* buffer, std::int32_t count, int handle) {
+  OpenLibraryFile* library = Library(handle);
+  if (!library || count < 0 || (count > 0 && !buffer)) return -1;
+  if (count == 0) return 0;
+  const std::size_t got = std::fread(buffer, 1, static_cast<std::size_t>(count), library->file);
+  if (got == static_cast<std::size_t>(count)) return 0;
+  return std::ferror(library->file) ? -1 : -2;
+}
+
+int ShowLibraryImage(std::string_view itemName, int /*flags*/, int handle) {
+  detail::LibraryEntry entry;
+  const int found = Lookup(itemName, handle, entry);
+  if (found != 0) return found;
+  OpenLibraryFile& library = *Library(handle);
+  // An item that claims more bytes than the file holds is drawn from what is there.
+  const std::uint64_t available =
+      entry.offset < library.size ? library.size - entry.offset : 0;
+  std::vector<std::uint8_t> bytes(
+      static_cast<std::size_t>(std::min<std::uint64_t>(entry.size, available)));
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), library.file));
+  return detail::DrawLibraryItem(entry, bytes);
+}
+
+void CloseFile(int handle) {
+  OpenLibraryFile* library = Library(handle);
+  if (!library) return;
+  std::fclose(library->file);
+  *library = OpenLibraryFile{};
+}
+
+}  // namespace kit

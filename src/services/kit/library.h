@@ -1,0 +1,47 @@
+// The image library reader's inner parts, shared with the image decoders' tests and the
+// fuzz targets. Screens use the library operations of kit.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+namespace kit::detail {
+
+inline constexpr int kDirectoryBlockSize = 792;  // 33 slots of 24 bytes
+inline constexpr int kDirectorySlotSize = 24;
+inline constexpr int kDirectorySlots = kDirectoryBlockSize / kDirectorySlotSize;
+
+using DirectoryBlock = std::array<std::uint8_t, kDirectoryBlockSize>;
+using LibraryKey = std::array<std::uint8_t, 12>;
+
+struct LibraryEntry {
+  std::uint32_t offset = 0;
+  std::uint32_t size = 0;
+  std::uint8_t type = 0;
+  std::uint16_t width = 0;
+};
+
+// The 12-byte key of a name: its characters up to a NUL, a..z raised, NUL padded.
+// False when the name has more than 12 characters (no entry can hold it).
+bool MakeLibraryKey(std::string_view name, LibraryKey& key);
+
+// Reads the directory block at a file offset; bytes past the end of the file read as 0.
+// False when the block cannot be read at all (a seek or read error, or an offset at or
+// past the end of the file).
+using BlockReader = std::function<bool(std::uint32_t offset, DirectoryBlock& block)>;
+
+// Walks the chain of directory blocks from `first` (the block at offset 0) looking for
+// key: 0 with the entry filled in, -2 when the chain ends without it (an end slot with
+// offset 0, or a block without an end slot), -1 when a block cannot be read or the chain
+// comes back to a block it has already visited.
+int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
+                         const BlockReader& readBlock, LibraryEntry& entry);
+
+// Draws an item of the given type from its bytes: 0 done, -3 a type that cannot be drawn
+// or an item that fails its own check.
+int DrawLibraryItem(const LibraryEntry& entry, std::span<const std::uint8_t> bytes);
+
+}  // namespace kit::detail
