@@ -1,0 +1,41 @@
+#include "game/hint_screen.h"
+
+#include "game/play_pages.h"
+#include "services/kit/kit.h"
+#include "services/program_state.h"
+#include "services/screen_text.h"
+#include "services/sound_effects.h"
+
+namespace {
+
+void Cover() {
+  ClickSound();
+  kit::MouseVisible(0);
+  kit::CopyPage(0, kCoveredPage);
+  kit::ErasePage();
+}
+
+void Uncover() {
+  WaitForKeyOrClick();
+  ClickSound();
+  BringBackPage(kCoveredPage);
+  kit::MouseVisible(1);
+}
+
+}  // namespace
+
+void ShowHintScreen(std::string_view text) {
+  Cover();
+  const int width = kit::FontStringWidth(text, static_cast<int>(text.size()));
+  DrawTextUpper(160 - (width / 2 + 4), 80, 4, text);
+  DrawText(83, 180, 255, "PRESS ANY KEY TO CONTINUE . . .");
+  Uncover();
+}
+
+void ShowPlayHelp() {
+  Cover();
+  kit::MoveTo(0, 0);
+  // The help picture's palette stays set when the play screen comes back.
+  kit::ShowLibraryImage("PLAYHLP1.PCX", 0, ScreenLibrary);
+  Uncover();
+}

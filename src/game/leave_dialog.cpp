@@ -1,0 +1,61 @@
+#include "game/leave_dialog.h"
+
+#include <cstdint>
+
+#include "game/play_pages.h"
+#include "services/kit/kit.h"
+#include "services/screen_text.h"
+#include "services/sound_effects.h"
+
+namespace {
+
+constexpr std::uint8_t kEsc = 27;
+
+bool InRow(int y) { return y >= 96 && y <= 110; }
+bool OnYes(int x, int y, int buttons) { return buttons == 1 && InRow(y) && x >= 176 && x <= 189; }
+bool OnNo(int x, int y, int buttons) { return buttons == 1 && InRow(y) && x >= 191 && x <= 212; }
+
+void DrawQuestion() {
+  kit::SetColor(2);
+  kit::FillRect(140, 213, 95, 111);
+  kit::SetColor(255);
+  kit::DrawBox(139, 214, 94, 112);
+  DrawText(145, 105, 255, "LEAVE Y / N ?");
+}
+
+}  // namespace
+
+LeaveAnswer LeaveDialog(LeaveVariant variant) {
+  const bool quit = variant == LeaveVariant::kQuit;
+  kit::MouseVisible(0);
+  if (quit) kit::CopyPage(0, kCoveredPage);
+  DrawQuestion();
+  for (;;) {
+    // The pointer slides only along the answers' row.
+    kit::MouseLimits(175, 199, 103, 103);
+    int x = 0, y = 0, buttons = 0;
+    kit::MousePosition(x, y, buttons);
+    kit::MouseVisible(1);
+    std::uint8_t key = 0, aux = 0;
+    kit::PollKey(key, aux);
+
+    // Esc in the question means yes. Only the small letters answer.
+    if (OnYes(x, y, buttons) || key == kEsc) key = 'y';
+    if (key == 'y') {
+      if (quit) ClickSound();
+      return LeaveAnswer::kYes;
+    }
+    const bool noByPointer = OnNo(x, y, buttons);
+    if (noByPointer || key == 'n') {
+      if (quit) {
+        ClickSound();
+        kit::MouseVisible(0);
+        BringBackPage(kCoveredPage);
+        ConfinePointerToBoard();
+        // Lets the button come up before the board takes clicks again.
+        if (noByPointer) kit::WaitTicks(5);
+      }
+      return noByPointer ? LeaveAnswer::kNoByPointer : LeaveAnswer::kNo;
+    }
+  }
+}

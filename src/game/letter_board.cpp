@@ -1,0 +1,158 @@
+#include "game/letter_board.h"
+
+#include <algorithm>
+
+#include "services/kit/kit.h"
+#include "services/screen_text.h"
+#include "services/sound_effects.h"
+
+namespace {
+
+constexpr int kConsonantTop = 144;
+constexpr int kConsonantBottom = 148;
+constexpr int kConsonantStrikeY = 146;
+constexpr int kVowelTop = 157;
+constexpr int kVowelBottom = 161;
+constexpr int kVowelStrikeY = 159;
+
+constexpr LetterCell Consonant(char letter, int minX, int maxX, int strikeX) {
+  return {letter, minX, maxX, kConsonantTop, kConsonantBottom, strikeX, kConsonantStrikeY};
+}
+constexpr LetterCell Vowel(char letter, int minX, int maxX, int strikeX) {
+  return {letter, minX, maxX, kVowelTop, kVowelBottom, strikeX, kVowelStrikeY};
+}
+
+constexpr int kFirstPlaceX = 137;
+constexpr int kPlaceStep = 10;
+constexpr int kBlankY = 62;
+constexpr int kLetterY = 60;
+constexpr int kBlankColour = 15;
+constexpr int kLetterColour = 255;
+constexpr int kStrikeColour = 0;
+// The longest word that keeps the usual spacing, and the room a letter needs at the
+// right edge of the screen.
+constexpr int kLongestSpacedWord = 18;
+constexpr int kLetterRoom = 8;
+constexpr int kScreenRight = 319;
+
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+void DrawStrikeMarks(const LetterCell& cell) {
+  for (int dy = 0; dy <= 4; dy += 2) DrawText(cell.strikeX, cell.strikeY + dy, kStrikeColour, "-");
+}
+
+}  // namespace
+
+const std::array<LetterCell, 26> kLetterBoard = {{
+    Consonant('b', 10, 14, 10),   Consonant('c', 19, 24, 19),   Consonant('d', 28, 32, 28),
+    Consonant('f', 36, 40, 37),   Consonant('g', 45, 49, 45),   Consonant('h', 54, 58, 54),
+    Consonant('j', 63, 68, 63),   Consonant('k', 72, 77, 72),   Consonant('l', 81, 86, 81),
+    Consonant('m', 90, 95, 90),   Consonant('n', 99, 104, 99),  Consonant('p', 108, 113, 108),
+    Consonant('q', 117, 122, 117), Consonant('r', 126, 131, 126), Consonant('s', 135, 140, 135),
+    Consonant('t', 144, 149, 144), Consonant('v', 153, 158, 153), Consonant('w', 162, 167, 162),
+    Consonant('x', 171, 177, 171), Consonant('z', 180, 185, 180),
+    Vowel('a', 10, 14, 10),       Vowel('e', 19, 24, 19),       Vowel('i', 27, 32, 27),
+    Vowel('o', 35, 40, 35),       Vowel('u', 44, 49, 44),       Vowel('y', 52, 58, 53),
+}};
+
+void ResetUsedLetters(UsedLetters& used) {
+  used.letters.fill(kFreeLetterPlace);
+  used.count = 0;
+  used.nextX = kFirstListedX;
+}
+
+char LetterAt(int x, int y) {
+  for (const LetterCell& cell : kLetterBoard) {
+    if (x >= cell.minX && x <= cell.maxX && y >= cell.minY && y <= cell.maxY) return cell.letter;
+  }
+  return 0;
+}
+
+bool IsBoardLetter(std::uint8_t key) {
+  return key != 0 && kBoardLetters.find(static_cast<char>(key)) != std::string_view::npos;
+}
+
+bool RecordLetter(char letter, WordState& word, UsedLetters& used) {
+  word.currentLetter = letter;
+  word.letterWasUsed =
+      std::find(used.letters.begin(), used.letters.end(), letter) != used.letters.end();
+  if (word.letterWasUsed) {
+    RepeatSound();
+    return true;
+  }
+  if (used.count < static_cast<int>(used.letters.size())) {
+    used.letters[static_cast<std::size_t>(used.count)] = letter;
+    ++used.count;
+  }
+  kit::MouseVisible(0);
+  DrawText(used.nextX, kListedY, kLetterColour, std::string(1, Upper(letter)));
+  kit::MouseVisible(1);
+  used.nextX += kListedStep;
+  ClickSound();
+  return false;
+}
+
+void TakeGuess(std::uint8_t key, int buttons, int x, int y, WordState& word,
+               UsedLetters& used) {
+  if (buttons == 1) {
+    // A click stands for the letter under the pointer, whatever was typed in the same poll.
+    key = static_cast<std::uint8_t>(LetterAt(x, y));
+    if (key == 0) word.ignoreInput = true;
+    kit::WaitTicks(1);
+  }
+  if (key == 0) return;
+  if (!IsBoardLetter(key)) {
+    word.ignoreInput = true;
+    return;
+  }
+  const char letter = static_cast<char>(key);
+  for (const LetterCell& cell : kLetterBoard) {
+    if (cell.letter != letter) continue;
+    if (!RecordLetter(letter, word, used)) {
+      kit::MouseVisible(0);
+      DrawStrikeMarks(cell);
+      kit::MouseVisible(1);
+    }
+  }
+}
+
+void JudgeLetter(WordState& word) {
+  if (word.letterWasUsed) return;
+  bool found = false;
+  for (int k = 0; k < word.wordLength && k < static_cast<int>(word.guessWord.size()); ++k) {
+    if (word.guessWord[static_cast<std::size_t>(k)] != word.currentLetter) continue;
+    DrawText(WordPlaceX(k, word.wordLength), kLetterY, kLetterColour,
+             std::string(1, Upper(word.currentLetter)));
+    ++word.lettersRevealed;
+    found = true;
+  }
+  if (!found) ++word.misses;
+}
+
+int WordPlaceX(int place, int wordLength) {
+  int step = kPlaceStep;
+  if (wordLength > kLongestSpacedWord) {
+    const int room = kScreenRight - kLetterRoom - kFirstPlaceX;
+    step = std::min(kPlaceStep, room / (wordLength - 1));
+  }
+  return kFirstPlaceX + step * place;
+}
+
+void DrawBlanks(WordState& word) {
+  word.wordLength = static_cast<int>(word.guessWord.size());
+  for (int k = 0; k < word.wordLength; ++k) {
+    DrawText(WordPlaceX(k, word.wordLength), kBlankY, kBlankColour, "_");
+  }
+}
+
+void RevealWord(std::string_view word) {
+  const int length = static_cast<int>(word.size());
+  for (int k = 0; k < length; ++k) {
+    DrawText(WordPlaceX(k, length), kLetterY, kLetterColour,
+             std::string(1, Upper(word[static_cast<std::size_t>(k)])));
+  }
+}
+
+bool WordWon(const WordState& word) { return word.lettersRevealed == word.wordLength; }
+
+bool WordLost(const WordState& word, int level) { return word.misses == level; }

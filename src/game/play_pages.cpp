@@ -1,0 +1,43 @@
+#include "game/play_pages.h"
+
+#include <cstdint>
+
+#include "services/kit/kit.h"
+#include "services/screen_text.h"
+#include "services/sound_effects.h"
+
+void BringBackPage(int page) {
+  kit::MoveTo(0, 0);
+  kit::SetHiddenPage(page);
+  kit::FadeIn(0);
+}
+
+void ConfinePointerToBoard() {
+  kit::MouseLimits(12, 183, 146, 159);
+  kit::MouseVisible(1);
+  kit::MouseMove(100, 159);
+}
+
+void WaitForKeyOrClick() {
+  for (;;) {
+    int x = 0, y = 0, buttons = 0;
+    std::uint8_t key = 0, aux = 0;
+    kit::MousePosition(x, y, buttons);
+    kit::PollKey(key, aux);
+    if (key != 0 || aux != 0 || buttons == 1) return;
+  }
+}
+
+void ShowPlayNotice(std::string_view text) {
+  // Drawn like the leave question: a green box with a white frame.
+  const int width = kit::FontStringWidth(text, static_cast<int>(text.size()));
+  const int left = 160 - width / 2;
+  kit::MouseVisible(0);
+  kit::SetColor(2);
+  kit::FillRect(left - 6, left + width + 6, 95, 111);
+  kit::SetColor(255);
+  kit::DrawBox(left - 7, left + width + 7, 94, 112);
+  DrawText(left, 105, 255, text);
+  WaitForKeyOrClick();
+  ClickSound();
+}

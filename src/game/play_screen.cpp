@@ -1,0 +1,266 @@
+// The play screen: one game, word after word, until the player leaves; then the result
+// goes into the list's score table and the table is shown.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/gallows.h"
+#include "game/hint_screen.h"
+#include "game/leave_dialog.h"
+#include "game/letter_board.h"
+#include "game/play_game.h"
+#include "game/play_pages.h"
+#include "game/word_picker.h"
+#include "scores/score_screen.h"
+#include "scores/score_table.h"
+#include "services/kit/kit.h"
+#include "services/program_state.h"
+#include "services/screen_text.h"
+#include "services/sound_effects.h"
+#include "wordlists/word_list_file.h"
+
+namespace {
+
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kF1 = 59;
+constexpr std::uint8_t kF2 = 60;
+constexpr std::uint8_t kF3 = 61;
+constexpr std::uint8_t kF4 = 62;
+constexpr std::size_t kNameCapacity = 25;
+constexpr std::string_view kPlayFont = "BLOCK05.FGF";
+constexpr std::string_view kNoWordNotice = "THIS LIST HAS NO WORD TO PLAY";
+
+// A plus sign drawn as an outline, with one inverted dot at its centre, the hot spot.
+constexpr std::array<std::uint16_t, 16> kPlayPointerScreen = {
+    0xE03F, 0xEFBF, 0xEFBF, 0x0F87, 0x7FF7, 0x7FF7, 0x7FF7, 0x7FF7,
+    0x7FF7, 0x0F87, 0xEFBF, 0xEFBF, 0xE03F, 0xFFFF, 0xFFFF, 0xFFFF};
+constexpr std::array<std::uint16_t, 16> kPlayPointerCursor = {
+    0, 0, 0, 0, 0, 0, 0x0200, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+struct GameTally {
+  int wordsWon = 0;
+  int wordsLost = 0;
+  int wordsPlayed = 0;
+};
+
+struct Game {
+  int level = 1;
+  std::string listId;
+  std::string playerName;
+  int hintsOn = 0;
+  GameTally tally;
+  WordState word;
+  UsedLetters used;
+  bool leave = false;
+  LoadedFont font;
+  int animateLibrary = 0;
+  ScoreBoard board;
+};
+
+Game game;
+
+std::string Number(int value) { return std::to_string(value); }
+
+void DrawPlayScreen() {
+  kit::MouseVisible(0);
+  kit::ErasePage();
+  kit::MoveTo(0, 0);
+  kit::ShowLibraryImage("PLAY.PCX", 0, ScreenLibrary);
+
+  for (int y : {10, 19, 28}) DrawText(295, y, 150, "0");
+  DrawText(66, 193, 255, game.listId);
+  DrawText(60, 193, 255, "\"");
+  DrawText(96, 193, 255, "\"");
+
+  const int nameX = 154 - 2 * static_cast<int>(game.playerName.size());
+  DrawTextUpper(nameX, 10, 249, game.playerName);
+  const int afterName = kit::GetCursorX();
+  DrawText(nameX - 5, 10, 249, "\"");
+  DrawText(afterName + 1, 10, 249, "\"");
+
+  DrawText(174, 28, 255, Number(game.level));
+  DrawText(74, 184, 255, Number(game.word.wordLength));
+}
+
+void ShowStatus() {
+  kit::SetColor(0);
+  kit::FillRect(295, 315, 5, 30);
+  DrawText(295, 10, 255, Number(game.tally.wordsWon));
+  DrawText(295, 19, 255, Number(game.tally.wordsLost));
+  DrawText(295, 28, 255, Number(game.tally.wordsPlayed));
+  kit::SetColor(0);
+  kit::FillRect(72, 85, 168, 186);
+  DrawText(74, 175, 255, Number(game.level - game.word.misses));
+  DrawText(74, 184, 255, Number(game.word.wordLength - game.word.lettersRevealed));
+  if (game.hintsOn == 0) {
+    DrawText(68, 19, 255, "OFF");
+    DrawText(68, 28, 255, "OFF");
+  }
+}
+
+void TakeWordFromEntry() {
+  game.word.guessWord = EntryWord(CurrentEntry());
+  game.word.wordLength = static_cast<int>(game.word.guessWord.size());
+}
+
+void ResetWord() {
+  ResetUsedLetters(game.used);
+  game.word.lettersRevealed = 0;
+  game.word.misses = 0;
+  game.word.ignoreInput = false;
+  game.word.wordOver = false;
+}
+
+void StartNextWord() {
+  kit::MouseVisible(0);
+  game.leave = false;
+  ResetWord();
+  const PickResult picked = PickWord(game.listId);
+  // A list that has lost its file keeps the word the current entry holds; a list left
+  // with nothing to play ends the game.
+  if (picked == PickResult::kNoWord) {
+    BringBackPage(kCleanPlayPage);
+    ShowPlayNotice(kNoWordNotice);
+    game.leave = true;
+    return;
+  }
+  TakeWordFromEntry();
+  kit::SetCapsLock(0);
+  BringBackPage(kCleanPlayPage);
+  DrawBlanks(game.word);
+  ShowStatus();
+  ConfinePointerToBoard();
+  ResetGallows();
+}
+
+void ShowScoreView() {
+  ClickSound();
+  kit::MouseVisible(0);
+  kit::CopyPage(0, kCoveredPage);
+  // The score screen loads a font of its own; the play font comes back afterwards.
+  ReleaseFont(game.font);
+  ShowScores(game.listId, game.board);
+  game.font = LoadFont(kPlayFont);
+  BringBackPage(kCoveredPage);
+  kit::MouseVisible(1);
+}
+
+void Guess(std::uint8_t key, int buttons, int x, int y) {
+  WordState& word = game.word;
+  TakeGuess(key, buttons, x, y, word, game.used);
+  if (word.ignoreInput) {
+    word.ignoreInput = false;
+    return;
+  }
+  JudgeLetter(word);
+  AdvanceGallows(game.level, word.misses);
+  if (WordLost(word, game.level)) {
+    LoseTune();
+    kit::MouseVisible(0);
+    RevealWord(word.guessWord);
+    kit::MouseVisible(1);
+    ++game.tally.wordsLost;
+    ++game.tally.wordsPlayed;
+    ShowStatus();
+    word.wordOver = true;
+  }
+  if (WordWon(word)) {
+    WinTune();
+    ++game.tally.wordsWon;
+    ++game.tally.wordsPlayed;
+    ShowStatus();
+    word.wordOver = true;
+  }
+  ShowStatus();
+  if (word.wordOver) {
+    if (LeaveDialog(LeaveVariant::kWordOver) == LeaveAnswer::kYes) {
+      game.leave = true;
+    } else {
+      StartNextWord();
+    }
+  }
+}
+
+void PlayLoop() {
+  while (!game.leave) {
+    std::uint8_t key = 0, aux = 0;
+    int x = 0, y = 0, buttons = 0;
+    kit::PollKey(key, aux);
+    kit::MousePosition(x, y, buttons);
+
+    if (key == kEsc) {
+      ClickSound();
+      if (LeaveDialog(LeaveVariant::kQuit) == LeaveAnswer::kYes) game.leave = true;
+    } else if (aux == kF1) {
+      ShowPlayHelp();
+    } else if (game.hintsOn == 1 && aux == kF2) {
+      ShowHintScreen(EntryHint(CurrentEntry()));
+    } else if (game.hintsOn == 1 && aux == kF3) {
+      ShowHintScreen(EntryWord(CurrentEntry()));
+    } else if (aux == kF4) {
+      ShowScoreView();
+    } else if (buttons == 1 || key != 0) {
+      Guess(key, buttons, x, y);
+    }
+  }
+}
+
+// The list gave no word at the start: the player is told on the play screen, and the
+// game ends without a result.
+void EndWithoutWord() {
+  DrawPlayScreen();
+  ShowPlayNotice(kNoWordNotice);
+  kit::MouseVisible(0);
+  ReleaseFont(game.font);
+  kit::SetPalette(0, 256, MenuPalette.data());
+}
+
+void EndGame() {
+  kit::MouseVisible(0);
+  kit::MouseInit();
+  kit::MouseVisible(1);
+  ReleaseFont(game.font);
+  kit::CloseFile(game.animateLibrary);
+  game.animateLibrary = 0;
+  RecordScore(game.playerName, game.listId, game.level, game.tally.wordsPlayed,
+              game.tally.wordsWon, game.board);
+  ShowScores(game.listId, game.board);
+}
+
+}  // namespace
+
+void PlayGame(int level, std::string_view listId, std::string_view playerName, int hintsOn) {
+  game = Game{};
+  game.level = level;
+  game.listId = std::string(listId);
+  game.playerName = std::string(playerName.substr(0, kNameCapacity));
+  game.hintsOn = hintsOn;
+
+  const int speed = kit::MeasureSpeed();
+  kit::MouseVisible(0);
+  ResetUsedLetters(game.used);
+  ResetPickHistory();
+  game.font = LoadFont(kPlayFont);
+
+  if (PickWord(game.listId) != PickResult::kPicked) {
+    EndWithoutWord();
+    game = Game{};
+    return;
+  }
+  TakeWordFromEntry();
+  kit::SetCapsLock(0);
+  DrawPlayScreen();
+  kit::CopyPage(0, kCleanPlayPage);
+
+  game.animateLibrary = kit::OpenLibrary("ANIMATE.FGI");
+  StartGallows(game.animateLibrary, speed);
+  ResetGallows();
+  ShowStatus();
+  DrawBlanks(game.word);
+  ConfinePointerToBoard();
+  kit::MousePointer(kPlayPointerScreen.data(), kPlayPointerCursor.data(), 6, 6);
+
+  PlayLoop();
+  EndGame();
+  game = Game{};
+}

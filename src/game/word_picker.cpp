@@ -1,0 +1,41 @@
+#include "game/word_picker.h"
+
+#include <random>
+#include <string>
+
+#include "game/pick_pool.h"
+#include "services/file_probes.h"
+#include "services/kit/kit.h"
+#include "wordlists/word_list_file.h"
+
+namespace {
+
+PickPool pickHistory;
+std::mt19937 generator;
+
+bool Usable(const WordEntry& entry) {
+  const std::string word = EntryWord(entry);
+  return !word.empty() && word != kBlankWord;
+}
+
+}  // namespace
+
+void ResetPickHistory() { pickHistory.Reset(); }
+
+PickResult PickWord(std::string_view listId) {
+  const std::string fileName = WordListFileName(listId);
+  if (!FileExists(fileName)) return PickResult::kNoFile;
+  generator.seed(static_cast<std::mt19937::result_type>(kit::TimeOfDayHundredths()));
+
+  // Only the drawn entries are read, each into the current entry, and the file is closed
+  // again before the word is played.
+  const int count = OpenWordList(fileName);
+  const auto entry = pickHistory.Pick(count, generator, [](int n) {
+    ReadWordEntry(n);
+    return Usable(CurrentEntry());
+  });
+  CloseWordList();
+  return entry ? PickResult::kPicked : PickResult::kNoWord;
+}
+
+int PicksInCycle() { return pickHistory.PlayedInCycle(); }

@@ -1,0 +1,71 @@
+#include "scores/score_screen.h"
+
+#include <cstdint>
+#include <string>
+
+#include "services/file_probes.h"
+#include "services/kit/kit.h"
+#include "services/program_state.h"
+#include "services/sound_effects.h"
+
+namespace {
+
+constexpr int kTextX = 150;
+constexpr int kRowStep = 15;
+constexpr int kBestTop = 40;
+constexpr int kRunnerUpTop = 120;
+constexpr int kBestColour = 35;
+constexpr int kRunnerUpColour = 45;
+constexpr std::size_t kListShown = 5;
+
+void DrawRow(int y, int colour, std::string_view text) {
+  kit::SetColor(colour);
+  kit::MoveTo(kTextX, y);
+  kit::DrawFontString(text, static_cast<int>(text.size()));
+}
+
+// The five rows of one entry, each a colour further down the picture's palette.
+void DrawEntry(const ScoreEntry& entry, std::string_view listId, int top, int colour) {
+  DrawRow(top, colour, entry.name);
+  DrawRow(top + kRowStep, colour + 1, std::to_string(entry.wordsWon));
+  DrawRow(top + 2 * kRowStep, colour + 2, std::to_string(entry.wordsPlayed));
+  DrawRow(top + 3 * kRowStep, colour + 3, std::to_string(entry.level));
+  // The list shown is the one asked for, not the one stored in the entry.
+  DrawRow(top + 4 * kRowStep, colour + 4, listId.substr(0, kListShown));
+}
+
+void WaitForPlayer() {
+  for (;;) {
+    int x = 0, y = 0, buttons = 0;
+    std::uint8_t key = 0, aux = 0;
+    kit::MousePosition(x, y, buttons);
+    kit::PollKey(key, aux);
+    if (key != 0 || aux != 0 || buttons == 1) return;
+  }
+}
+
+}  // namespace
+
+void ShowScores(std::string_view listId, ScoreBoard& board) {
+  board.fileName = ScoreTableFileName(listId);
+  board.font = LoadFont("SIMPLE09.FGF");
+
+  kit::SetPalette(0, 256, DefaultPalette.data());
+  kit::MoveTo(0, 0);
+  kit::MouseVisible(0);
+  kit::ErasePage();
+  kit::ShowLibraryImage("SCORE.PCX", 0, ScreenLibrary);
+
+  if (FileExists(board.fileName)) {
+    ScoreTable table;
+    if (ReadScoreTable(board.fileName, listId, table)) {
+      DrawEntry(table.best, listId, kBestTop, kBestColour);
+      DrawEntry(table.runnerUp, listId, kRunnerUpTop, kRunnerUpColour);
+    }
+  }
+
+  WaitForPlayer();
+  ClickSound();
+  ReleaseFont(board.font);
+  kit::SetPalette(0, 256, MenuPalette.data());
+}
