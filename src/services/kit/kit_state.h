@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -15,6 +16,10 @@ namespace kit::detail {
 inline constexpr int kWidth = host::kScreenWidth;
 inline constexpr int kHeight = host::kScreenHeight;
 inline constexpr int kPageSize = kWidth * kHeight;
+// The keyboard buffer holds this many keys; keys that arrive when it is full are lost.
+inline constexpr std::size_t kKeyBufferSize = 16;
+// A blank text cell: a space in light grey on black.
+inline constexpr std::uint16_t kBlankCell = 0x0720;
 
 using PageBytes = std::array<std::uint8_t, kPageSize>;
 
@@ -23,6 +28,9 @@ struct PointerState {
   int x = 160;
   int y = 100;
   int buttons = 0;
+  // Where the host last put the real pointer; the kit's position is this clamped to the
+  // limits.
+  int hostX = 160, hostY = 100;
   int minX = 0, maxX = kWidth - 1, minY = 0, maxY = kHeight - 1;
   int hotX = 0, hotY = 0;
   std::array<std::uint16_t, 16> screenMask{};
@@ -30,6 +38,19 @@ struct PointerState {
   std::array<int, 3> presses{};
   std::array<int, 3> pressX{}, pressY{};
 };
+
+// Everything an input read can observe. Two equal signatures in a row mean a screen's
+// polling loop went a whole pass without new input and without drawing anything.
+struct ReadSignature {
+  bool valid = false;
+  std::uint64_t changes = 0;
+  int x = 0, y = 0, buttons = 0;
+  std::size_t keys = 0;
+  friend bool operator==(const ReadSignature&, const ReadSignature&) = default;
+};
+
+enum class ReadKind { kPollKey, kMousePosition, kKeyWaiting, kButtonPresses };
+inline constexpr int kReadKinds = 4;
 
 struct State {
   host::Host* host = nullptr;
@@ -65,6 +86,9 @@ struct State {
   std::deque<std::uint16_t> keys;  // character | scan << 8
   bool capsLock = false;
 
+  // What each kind of input read saw last time (see ReadInput).
+  std::array<ReadSignature, kReadKinds> lastRead{};
+
   host::Micros epoch = 0;            // Now() at Attach: tick 0
   host::Micros musicEndsAt = 0;      // music plays until then
 
@@ -95,5 +119,23 @@ inline void Plot(int page, int x, int y, std::uint8_t colour) {
 
 // Gathers host input and shows the picture if it changed; `until` as host::Host::Poll.
 void Pump(host::Micros until);
+
+// Gathers pending input for an input read of the given kind. When the read sees exactly
+// what the previous read of its kind saw, the program has nothing to do until input
+// arrives, so this sleeps in the host first.
+void ReadInput(ReadKind kind);
+
+// Pumps until the host clock reaches deadline.
+void WaitUntil(host::Micros deadline);
+
+// Text screen helpers shared by the text mode and the console.
+void ClearCells(int left, int top, int right, int bottom, std::uint8_t attribute);
+void ScrollUp(int left, int top, int right, int bottom, std::uint8_t attribute);
+void PutCell(int row, int column, std::uint8_t character, std::uint8_t attribute);
+
+// Resets the pointer to its start state (standard arrow, hidden, whole screen, centre).
+void ResetPointer();
+// Hides the pointer and gives it the standard image again (a mode change does this).
+void ForgetPointer();
 
 }  // namespace kit::detail

@@ -1,0 +1,138 @@
+// The text console: a window on the text screen with its own colours, writing with wrap
+// and scroll, and key reads with their one or two codes. In the terminal mode writes go
+// to the host's terminal instead.
+#include <string>
+
+#include "host.h"
+#include "services/kit/kit_state.h"
+
+namespace kit {
+
+using detail::S;
+
+namespace {
+
+std::uint8_t Attribute() {
+  const detail::State& s = S();
+  return static_cast<std::uint8_t>((s.consoleForeground & 15) | (s.consoleBackground & 7) << 4);
+}
+
+bool OnTerminal() { return S().videoMode == kTerminalMode; }
+
+void MoveCursor(int row, int column) {
+  detail::State& s = S();
+  if (row == s.textRow && column == s.textColumn) return;
+  s.textRow = row;
+  s.textColumn = column;
+  detail::Changed();
+}
+
+// Down a line inside the window, scrolling the window at its last line.
+void LineFeed() {
+  detail::State& s = S();
+  if (s.textRow < s.windowBottom) {
+    MoveCursor(s.textRow + 1, s.textColumn);
+    return;
+  }
+  detail::ScrollUp(s.windowLeft, s.windowTop, s.windowRight, s.windowBottom, Attribute());
+}
+
+void WriteCharacter(char c) {
+  detail::State& s = S();
+  switch (c) {
+    case '\r':
+      MoveCursor(s.textRow, s.windowLeft);
+      return;
+    case '\n':
+      LineFeed();
+      return;
+    case '\b':
+      if (s.textColumn > s.windowLeft) MoveCursor(s.textRow, s.textColumn - 1);
+      return;
+    case '\a':
+      return;
+    default:
+      break;
+  }
+  detail::PutCell(s.textRow, s.textColumn, static_cast<std::uint8_t>(c), Attribute());
+  if (s.textColumn < s.windowRight) {
+    MoveCursor(s.textRow, s.textColumn + 1);
+    return;
+  }
+  MoveCursor(s.textRow, s.windowLeft);
+  LineFeed();
+}
+
+}  // namespace
+
+void ConsoleWindow(int left, int top, int right, int bottom) {
+  if (left < 1 || top < 1 || left > right || top > bottom || right > host::kTextColumns ||
+      bottom > host::kTextRows) {
+    return;  // an impossible window leaves the old one in place
+  }
+  detail::State& s = S();
+  s.windowLeft = left - 1;
+  s.windowTop = top - 1;
+  s.windowRight = right - 1;
+  s.windowBottom = bottom - 1;
+  MoveCursor(s.windowTop, s.windowLeft);
+}
+
+void ConsoleClear() {
+  detail::State& s = S();
+  if (OnTerminal()) {
+    s.host->TerminalClear();
+    return;
+  }
+  detail::ClearCells(s.windowLeft, s.windowTop, s.windowRight, s.windowBottom, Attribute());
+  MoveCursor(s.windowTop, s.windowLeft);
+}
+
+void ConsoleTextColor(int colour) { S().consoleForeground = colour & 15; }
+void ConsoleTextBackground(int colour) { S().consoleBackground = colour & 7; }
+
+void ConsoleGotoXY(int x, int y) {
+  const detail::State& s = S();
+  const int row = s.windowTop + y - 1;
+  const int column = s.windowLeft + x - 1;
+  if (x < 1 || y < 1 || row > s.windowBottom || column > s.windowRight) return;
+  MoveCursor(row, column);
+}
+
+int ConsoleWhereX() { return S().textColumn - S().windowLeft + 1; }
+int ConsoleWhereY() { return S().textRow - S().windowTop + 1; }
+
+void ConsoleWrite(std::string_view text) {
+  if (OnTerminal()) {
+    S().host->TerminalWrite(text, S().consoleForeground);
+    return;
+  }
+  for (char c : text) WriteCharacter(c);
+}
+
+void ConsoleLineEnd() { ConsoleWrite(OnTerminal() ? "\n" : "\r\n"); }
+
+std::uint8_t ConsoleReadKey() {
+  detail::State& s = S();
+  if (s.pendingScan >= 0) {
+    const auto scan = static_cast<std::uint8_t>(s.pendingScan);
+    s.pendingScan = -1;
+    return scan;
+  }
+  detail::Pump(s.host->Now());
+  while (s.keys.empty()) detail::Pump(host::kForever);
+  const std::uint16_t k = s.keys.front();
+  s.keys.pop_front();
+  const auto character = static_cast<std::uint8_t>(k & 0xFF);
+  if (character == 0) s.pendingScan = k >> 8;
+  return character;
+}
+
+void ConsoleFlushKeys() {
+  detail::State& s = S();
+  detail::Pump(s.host->Now());
+  s.keys.clear();
+  s.pendingScan = -1;
+}
+
+}  // namespace kit

@@ -1,0 +1,40 @@
+// The keyboard buffer as the program reads it.
+#include "host.h"
+#include "services/kit/kit_state.h"
+
+namespace kit {
+
+using detail::S;
+
+void PollKey(std::uint8_t& key, std::uint8_t& aux) {
+  detail::ReadInput(detail::ReadKind::kPollKey);
+  detail::State& s = S();
+  key = 0;
+  aux = 0;
+  if (s.keys.empty()) return;
+  const std::uint16_t k = s.keys.front();
+  s.keys.pop_front();
+  key = static_cast<std::uint8_t>(k & 0xFF);
+  if (key == 0) aux = static_cast<std::uint8_t>(k >> 8);
+}
+
+void WaitKey() {
+  detail::State& s = S();
+  if (s.videoMode == kTerminalMode) {
+    s.host->TerminalWaitKey();
+    return;
+  }
+  detail::Pump(s.host->Now());
+  s.keys.clear();
+  while (s.keys.empty()) detail::Pump(host::kForever);
+  s.keys.pop_front();
+}
+
+bool KeyWaiting() {
+  detail::ReadInput(detail::ReadKind::kKeyWaiting);
+  return !S().keys.empty();
+}
+
+void SetCapsLock(int on) { S().capsLock = on != 0; }
+
+}  // namespace kit

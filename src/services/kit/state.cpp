@@ -1,0 +1,134 @@
+// The kit's one state, attaching to a host, and the pump that moves input in and
+// pictures out.
+#include <algorithm>
+
+#include "services/kit/kit_state.h"
+
+namespace kit::detail {
+namespace {
+
+State state;
+
+// Receives the host's input events inside Poll.
+class Sink final : public host::InputSink {
+ public:
+  void Key(std::uint8_t character, std::uint8_t scan) override {
+    State& s = S();
+    if (s.capsLock) {
+      if (character >= 'a' && character <= 'z') {
+        character = static_cast<std::uint8_t>(character - 'a' + 'A');
+      } else if (character >= 'A' && character <= 'Z') {
+        character = static_cast<std::uint8_t>(character - 'A' + 'a');
+      }
+    }
+    if (s.keys.size() >= kKeyBufferSize) return;  // a full buffer loses the key
+    s.keys.push_back(static_cast<std::uint16_t>(character | scan << 8));
+  }
+
+  void PointerAt(int x, int y) override {
+    PointerState& p = S().pointer;
+    p.hostX = x;
+    p.hostY = y;
+    const int nx = std::clamp(x, p.minX, std::max(p.minX, p.maxX));
+    const int ny = std::clamp(y, p.minY, std::max(p.minY, p.maxY));
+    if (nx == p.x && ny == p.y) return;
+    p.x = nx;
+    p.y = ny;
+    if (p.visible) Changed();
+  }
+
+  void Button(int button, bool down) override {
+    if (button < 0 || button > 2) return;
+    PointerState& p = S().pointer;
+    const int bit = 1 << button;
+    if (down && !(p.buttons & bit)) {
+      ++p.presses[button];
+      p.pressX[button] = p.x;
+      p.pressY[button] = p.y;
+    }
+    p.buttons = down ? (p.buttons | bit) : (p.buttons & ~bit);
+  }
+};
+
+Sink sink;
+
+host::Frame BuildFrame(State& s) {
+  host::Frame f;
+  if (s.videoMode == kTextMode) {
+    f.mode = host::Frame::Mode::kText;
+    f.cells = s.cells.data();
+    f.cursorRow = s.textRow;
+    f.cursorColumn = s.textColumn;
+    f.cursorVisible = s.textCursorVisible;
+    f.cursorStart = s.textCursorStart;
+    f.cursorEnd = s.textCursorEnd;
+    return f;
+  }
+  f.mode = host::Frame::Mode::kGraphics;
+  f.pixels = s.pages[0].data();
+  f.palette = s.palette.data();
+  f.panX = s.panX;
+  f.panY = s.panY;
+  const PointerState& p = s.pointer;
+  f.pointerVisible = p.visible;
+  f.pointerX = p.x;
+  f.pointerY = p.y;
+  f.hotX = p.hotX;
+  f.hotY = p.hotY;
+  std::copy(p.screenMask.begin(), p.screenMask.end(), f.screenMask);
+  std::copy(p.cursorMask.begin(), p.cursorMask.end(), f.cursorMask);
+  return f;
+}
+
+ReadSignature Signature(const State& s) {
+  return {true, s.changeCount, s.pointer.x, s.pointer.y, s.pointer.buttons, s.keys.size()};
+}
+
+}  // namespace
+
+State& S() { return state; }
+
+void Pump(host::Micros until) {
+  State& s = S();
+  s.host->Poll(until, sink);
+  if (!s.displayDirty) return;
+  s.displayDirty = false;
+  // The terminal is the host's own business; only the two screen modes are presented.
+  if (s.videoMode != kGraphicsMode && s.videoMode != kTextMode) return;
+  s.host->Present(BuildFrame(s));
+}
+
+void ReadInput(ReadKind kind) {
+  State& s = S();
+  Pump(s.host->Now());
+  ReadSignature& last = s.lastRead[static_cast<int>(kind)];
+  ReadSignature now = Signature(s);
+  if (now == last) {
+    // A whole pass went by with nothing new: sleep until the player does something.
+    Pump(host::kForever);
+    now = Signature(s);
+  }
+  last = now;
+}
+
+void WaitUntil(host::Micros deadline) {
+  State& s = S();
+  while (s.host->Now() < deadline) Pump(deadline);
+}
+
+}  // namespace kit::detail
+
+namespace kit {
+
+void Attach(host::Host& host) {
+  detail::State& s = detail::S();
+  s = detail::State{};
+  s.host = &host;
+  s.epoch = host.Now();
+  s.cells.fill(detail::kBlankCell);
+  detail::ResetPointer();
+}
+
+void Detach() { detail::S() = detail::State{}; }
+
+}  // namespace kit
