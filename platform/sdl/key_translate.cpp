@@ -1,0 +1,163 @@
+#include "key_translate.h"
+
+#include <array>
+
+namespace sdl_host {
+namespace {
+
+using pc_keys::Code;
+using pc_keys::Modifier;
+
+// The upper half of code page 437 in Unicode.
+constexpr std::array<char16_t, 128> kHighHalf = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
+    0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2,
+    0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1,
+    0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD,
+    0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562,
+    0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534,
+    0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560,
+    0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393,
+    0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6,
+    0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0,
+    0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+
+// Keys that type nothing, by the name pc_keys knows them by. Keypad keys count as their
+// cursor-key twins while Num Lock is off (with it on they type digits as text).
+std::string_view NameOf(SDL_Keycode key, bool numLock) {
+  switch (key) {
+    case SDLK_ESCAPE: return "Esc";
+    case SDLK_RETURN: case SDLK_KP_ENTER: case SDLK_RETURN2: return "Enter";
+    case SDLK_BACKSPACE: return "Backspace";
+    case SDLK_TAB: return "Tab";
+    case SDLK_HOME: return "Home";
+    case SDLK_UP: return "Up";
+    case SDLK_PAGEUP: return "PageUp";
+    case SDLK_LEFT: return "Left";
+    case SDLK_RIGHT: return "Right";
+    case SDLK_END: return "End";
+    case SDLK_DOWN: return "Down";
+    case SDLK_PAGEDOWN: return "PageDown";
+    case SDLK_INSERT: return "Insert";
+    case SDLK_DELETE: return "Delete";
+    case SDLK_F1: return "F1";
+    case SDLK_F2: return "F2";
+    case SDLK_F3: return "F3";
+    case SDLK_F4: return "F4";
+    case SDLK_F5: return "F5";
+    case SDLK_F6: return "F6";
+    case SDLK_F7: return "F7";
+    case SDLK_F8: return "F8";
+    case SDLK_F9: return "F9";
+    case SDLK_F10: return "F10";
+    case SDLK_F11: return "F11";
+    case SDLK_F12: return "F12";
+    default: break;
+  }
+  if (!numLock) {
+    switch (key) {
+      case SDLK_KP_7: return "Home";
+      case SDLK_KP_8: return "Up";
+      case SDLK_KP_9: return "PageUp";
+      case SDLK_KP_4: return "Left";
+      case SDLK_KP_6: return "Right";
+      case SDLK_KP_1: return "End";
+      case SDLK_KP_2: return "Down";
+      case SDLK_KP_3: return "PageDown";
+      case SDLK_KP_0: return "Insert";
+      case SDLK_KP_PERIOD: return "Delete";
+      default: break;
+    }
+  }
+  return {};
+}
+
+// Alt is the left Alt key only: the right one is AltGr on many layouts and types text.
+Modifier ModifierOf(Uint16 m) {
+  if (m & KMOD_LALT) return Modifier::kAlt;
+  if ((m & KMOD_CTRL) && !(m & KMOD_RALT)) return Modifier::kCtrl;
+  if (m & KMOD_SHIFT) return Modifier::kShift;
+  return Modifier::kNone;
+}
+
+}  // namespace
+
+KeyDownResult TranslateKeyDown(SDL_Keycode key, Uint16 modifiers) {
+  KeyDownResult result;
+  const Modifier modifier = ModifierOf(modifiers);
+
+  if ((modifiers & KMOD_ALT) && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+    result.action = KeyAction::kToggleFullscreen;
+    result.swallowText = true;
+    return result;
+  }
+
+  const std::string_view name = NameOf(key, (modifiers & KMOD_NUM) != 0);
+  if (!name.empty()) {
+    const std::optional<Code> code = pc_keys::Named(name, modifier);
+    if (code && code->scan != 0) {
+      result.action = KeyAction::kKey;
+      result.code = *code;
+    }
+    result.swallowText = true;
+    return result;
+  }
+
+  const bool letter = key >= SDLK_a && key <= SDLK_z;
+  const bool digit = key >= SDLK_0 && key <= SDLK_9;
+  if (modifier == Modifier::kAlt && (letter || digit)) {
+    result.action = KeyAction::kKey;
+    result.code = letter ? pc_keys::AltLetter(static_cast<char>(key)) : pc_keys::AltDigit(static_cast<char>(key));
+    result.swallowText = true;
+  } else if (modifier == Modifier::kCtrl && letter) {
+    result.action = KeyAction::kKey;
+    result.code = pc_keys::CtrlLetter(static_cast<char>(key));
+    result.swallowText = true;
+  } else if (modifier == Modifier::kCtrl || modifier == Modifier::kAlt) {
+    // Other Ctrl and Alt combinations type nothing on a PC either.
+    result.swallowText = true;
+  }
+  return result;
+}
+
+std::optional<std::uint8_t> ToCodePage437(char32_t point) {
+  if (point >= 0x20 && point < 0x7F) return static_cast<std::uint8_t>(point);
+  for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
+    if (kHighHalf[i] == point) return static_cast<std::uint8_t>(0x80 + i);
+  }
+  return std::nullopt;
+}
+
+std::vector<Code> TranslateText(std::string_view utf8, bool capsLock) {
+  std::vector<Code> codes;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (length == 0 || i + length > utf8.size()) {
+      ++i;  // a stray byte: skip it
+      continue;
+    }
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    bool valid = true;
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(utf8[i + k]);
+      if ((next & 0xC0) != 0x80) valid = false;
+      point = (point << 6) | (next & 0x3F);
+    }
+    i += valid ? length : 1;
+    if (!valid) continue;
+
+    const std::optional<std::uint8_t> c = ToCodePage437(point);
+    if (!c) continue;
+    char ch = static_cast<char>(*c);
+    if (capsLock && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    else if (capsLock && ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    codes.push_back(*c < 0x80 ? pc_keys::Typed(ch) : Code{*c, 0});
+  }
+  return codes;
+}
+
+}  // namespace sdl_host

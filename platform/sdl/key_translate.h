@@ -1,0 +1,40 @@
+// Keyboard events of SDL -> keys as a PC keyboard delivers them (pc_keys.h).
+//
+// Keys that type nothing (Enter, Esc, cursor and function keys) and Ctrl or Alt
+// combinations are translated from the key-down event. Printable characters come from
+// the text-input event instead, so they follow the player's keyboard layout; a key-down
+// that will be followed by such text yields nothing here. Letters are reported as if Caps
+// Lock were off: the game keeps its own Caps Lock state.
+#pragma once
+
+#include <SDL_keyboard.h>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "pc_keys.h"
+
+namespace sdl_host {
+
+enum class KeyAction { kNone, kKey, kToggleFullscreen };
+
+struct KeyDownResult {
+  KeyAction action = KeyAction::kNone;
+  pc_keys::Code code;
+  // The text-input event that SDL sends for this key press (if any) must be dropped:
+  // the press was already delivered as a Ctrl or Alt combination.
+  bool swallowText = false;
+};
+
+KeyDownResult TranslateKeyDown(SDL_Keycode key, Uint16 modifiers);
+
+// The UTF-8 text of a text-input event -> PC characters (code page 437); characters the
+// PC cannot type are dropped. capsLock: the system's Caps Lock is on, so letters arrive
+// with their case swapped and are swapped back.
+std::vector<pc_keys::Code> TranslateText(std::string_view utf8, bool capsLock);
+
+// A code page 437 character for a Unicode code point, or nothing.
+std::optional<std::uint8_t> ToCodePage437(char32_t point);
+
+}  // namespace sdl_host

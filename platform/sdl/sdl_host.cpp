@@ -1,0 +1,194 @@
+#include "sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include "audio.h"
+#include "key_translate.h"
+#include "terminal.h"
+#include "video.h"
+
+namespace host {
+namespace {
+
+int ButtonIndex(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+SdlHost::SdlHost()
+    : video_(std::make_unique<sdl_host::Video>()),
+      audio_(std::make_unique<sdl_host::Audio>()),
+      terminal_(std::make_unique<sdl_host::Terminal>()) {
+  SDL_SetMainReady();
+  // Keep the desktop's compositor on and the screen saver off, as a game should.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+SdlHost::~SdlHost() {
+  audio_.reset();
+  video_.reset();
+  SDL_Quit();
+}
+
+Micros SdlHost::Now() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int SdlHost::TimeOfDayHundredths() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t t = system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const auto hundredths = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
+  return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 + static_cast<int>(hundredths);
+}
+
+bool SdlHost::DisplayAvailable() {
+  if (!displayChecked_) {
+    displayChecked_ = true;
+    display_ = video_->Open();
+  }
+  return display_;
+}
+
+// A windowing system always comes with a pointer.
+bool SdlHost::MouseAvailable() { return DisplayAvailable(); }
+
+void SdlHost::WarpPointer(int x, int y) {
+  // Only while the pointer is over our window: moving it in from elsewhere would snatch
+  // it from whatever the player is doing there.
+  if (!video_->IsOpen() || SDL_GetMouseFocus() != video_->Window()) return;
+  int wx = 0, wy = 0;
+  video_->ScreenToWindow(x, y, wx, wy);
+  SDL_WarpMouseInWindow(video_->Window(), wx, wy);
+}
+
+void SdlHost::Present(const Frame& frame) {
+  presented_ = true;
+  video_->Submit(frame, Now());
+}
+
+void SdlHost::PlayTones(const std::vector<Tone>& tones) { audio_->Play(tones); }
+
+void SdlHost::TerminalClear() { terminal_->Clear(); }
+
+void SdlHost::TerminalWrite(std::string_view text, int colour) {
+  // The program went back to the terminal: the window has nothing more to show.
+  video_->Hide();
+  presented_ = false;
+  terminal_->Write(text, colour);
+}
+
+void SdlHost::TerminalWaitKey() { terminal_->WaitKey(kForever, Now()); }
+
+void SdlHost::FinishTerminal() { terminal_->ShowMessageBoxIfDue(nullptr); }
+
+bool SdlHost::HandleEvent(const void* raw, InputSink& sink) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+  switch (e.type) {
+    case SDL_QUIT:
+      throw QuitRequested{};
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw QuitRequested{};
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        video_->Redraw();
+      }
+      return false;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      video_->Redraw();
+      return false;
+    case SDL_KEYDOWN: {
+      const sdl_host::KeyDownResult r = sdl_host::TranslateKeyDown(e.key.keysym.sym, e.key.keysym.mod);
+      swallowText_ = r.swallowText;
+      if (r.action == sdl_host::KeyAction::kToggleFullscreen) {
+        if (!e.key.repeat) video_->ToggleFullscreen();
+        return false;
+      }
+      if (r.action != sdl_host::KeyAction::kKey) return false;
+      sink.Key(r.code.character, r.code.scan);
+      return true;
+    }
+    case SDL_TEXTINPUT: {
+      if (swallowText_) {
+        swallowText_ = false;
+        return false;
+      }
+      const bool caps = (SDL_GetModState() & KMOD_CAPS) != 0;
+      bool any = false;
+      for (const pc_keys::Code& c : sdl_host::TranslateText(e.text.text, caps)) {
+        sink.Key(c.character, c.scan);
+        any = true;
+      }
+      return any;
+    }
+    case SDL_MOUSEMOTION: {
+      int x = 0, y = 0;
+      video_->WindowToScreen(e.motion.x, e.motion.y, x, y);
+      sink.PointerAt(x, y);
+      return true;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const int button = ButtonIndex(e.button.button);
+      if (button < 0) return false;
+      int x = 0, y = 0;
+      video_->WindowToScreen(e.button.x, e.button.y, x, y);
+      sink.PointerAt(x, y);
+      sink.Button(button, e.type == SDL_MOUSEBUTTONDOWN);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void SdlHost::Poll(Micros until, InputSink& sink) {
+  // Back on the terminal after a failure: the program waits for a key there (or for the
+  // message box to be dismissed); the window is gone.
+  if (terminal_->HasMessage() && !presented_) {
+    if (const std::optional<std::uint8_t> key = terminal_->WaitKey(until, Now())) {
+      sink.Key(*key, *key == 13 ? pc_keys::kEnter.scan : pc_keys::ScanForCharacter(static_cast<char>(*key)));
+    }
+    return;
+  }
+  if (!video_->IsOpen()) return;
+
+  // Audio starts at the first quiet moment after the first frame, so that it costs the
+  // start-up nothing and is ready for the first click.
+  if (presented_ && ++idlePolls_ == 1) audio_->Open();
+
+  bool delivered = false;
+  SDL_Event e;
+  for (;;) {
+    while (SDL_PollEvent(&e)) delivered |= HandleEvent(&e, sink);
+    Micros now = Now();
+    video_->Service(now);
+    if (delivered || now >= until) return;
+
+    const Micros wake = std::min(until, video_->NextDeadline());
+    int got = 0;
+    if (wake == kForever) {
+      got = SDL_WaitEvent(&e);
+    } else {
+      // Round up: waking a little late is harmless, waking early would spin.
+      const Micros ms = std::clamp<Micros>((wake - now + 999) / 1000, 0, 1 << 30);
+      got = SDL_WaitEventTimeout(&e, static_cast<int>(ms));
+    }
+    if (got) delivered |= HandleEvent(&e, sink);
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,56 @@
+// The desktop host: the game in a window on SDL2, with keyboard, mouse and speaker sound.
+#pragma once
+
+#include <memory>
+
+#include "host.h"
+
+namespace sdl_host {
+class Video;
+class Audio;
+class Terminal;
+}  // namespace sdl_host
+
+namespace host {
+
+// Thrown from Poll when the player closes the window; main catches it and ends the
+// program at once with exit code 0.
+struct QuitRequested {};
+
+class SdlHost final : public Host {
+ public:
+  SdlHost();
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  Micros Now() override;
+  int TimeOfDayHundredths() override;
+  void Poll(Micros until, InputSink& sink) override;
+  void Present(const Frame& frame) override;
+  void PlayTones(const std::vector<Tone>& tones) override;
+  bool DisplayAvailable() override;
+  bool MouseAvailable() override;
+  void WarpPointer(int x, int y) override;
+  void TerminalClear() override;
+  void TerminalWrite(std::string_view text, int colour) override;
+  void TerminalWaitKey() override;
+
+  // At the end of the program: a start-up failure that nobody could see on a terminal is
+  // shown in a message box before the program ends.
+  void FinishTerminal();
+
+ private:
+  bool HandleEvent(const void* event, InputSink& sink);
+
+  std::unique_ptr<sdl_host::Video> video_;
+  std::unique_ptr<sdl_host::Audio> audio_;
+  std::unique_ptr<sdl_host::Terminal> terminal_;
+  bool displayChecked_ = false;
+  bool display_ = false;
+  bool swallowText_ = false;  // drop the text of a key press already delivered
+  bool presented_ = false;    // a frame has been shown since the terminal was last used
+  std::uint64_t idlePolls_ = 0;
+};
+
+}  // namespace host

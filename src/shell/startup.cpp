@@ -1,0 +1,149 @@
+// Start-up and shutdown. Every check that fails ends the program at once with a message
+// on the terminal and exit code 1; nothing is written to disk here.
+#include "shell/startup.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "services/file_probes.h"
+#include "services/kit/kit.h"
+#include "services/program_state.h"
+#include "shell/main_menu.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kRequiredFiles = {
+    "ANIMATE.FGI",
+    "PCXLIB.FGI",
+    "FONTLIB.FGI",
+    "FILES.EXE",
+};
+
+constexpr int kLightRed = 12;
+constexpr int kWhite = 15;
+
+void Say(std::string_view text) { kit::ConsoleWrite(text); }
+void LineEnds(int n) {
+  for (int i = 0; i < n; ++i) kit::ConsoleLineEnd();
+}
+
+// The line editor of the word list screens keeps no state that needs setting up.
+void InitLineInput() {}
+
+int ReportMissingFile(std::string_view name) {
+  kit::ConsoleClear();
+  LineEnds(1);
+  kit::ConsoleTextColor(kLightRed);
+  Say(std::string(name) + " does not exist.  This program needs this file to run.");
+  LineEnds(2);
+  return 1;
+}
+
+int ReportNoVideo() {
+  Say("This program requires 320x200 VGA. Press any key...");
+  LineEnds(1);
+  kit::WaitKey();
+  kit::ResetTextScreen();
+  kit::SetVideoMode(SavedVideoMode);
+  return 1;
+}
+
+int ReportNoMouse() {
+  kit::SetVideoMode(SavedVideoMode);
+  kit::ConsoleTextColor(kLightRed);
+  LineEnds(1);
+  Say("This program requires a MOUSE, there is no mouse loaded.");
+  LineEnds(2);
+  Say("Check the CONFIG.SYS to see if the MOUSE DRIVER is loaded.");
+  LineEnds(2);
+  kit::ConsoleTextColor(kWhite);
+  Say("                Press any key to EXIT...");
+  LineEnds(1);
+  kit::WaitKey();
+  kit::ResetTextScreen();
+  return 1;
+}
+
+// Waits for a key that types something, or the left or right button alone.
+void WaitForKeyOrButton() {
+  for (;;) {
+    std::uint8_t key = 0, aux = 0;
+    kit::PollKey(key, aux);
+    if (key != 0) return;
+    int x = 0, y = 0, buttons = 0;
+    kit::MousePosition(x, y, buttons);
+    if (buttons == 1 || buttons == 2) return;
+  }
+}
+
+int ReportNoScreenLibrary() {
+  kit::SetVideoMode(SavedVideoMode);
+  kit::ConsoleTextColor(kLightRed);
+  Say("You are missing a file named PCXLIB.FGI !");
+  LineEnds(2);
+  Say("This is required to print the screens.");
+  LineEnds(2);
+  kit::ConsoleTextColor(kWhite);
+  Say("     Press any key to EXIT...");
+  LineEnds(1);
+  WaitForKeyOrButton();
+  kit::ResetTextScreen();
+  return 1;
+}
+
+// Only a first argument of exactly "N" or "n" turns the sound off.
+bool SoundOffRequested(std::span<const std::string_view> arguments) {
+  return !arguments.empty() && (arguments[0] == "N" || arguments[0] == "n");
+}
+
+void ShutDown() {
+  kit::MouseVisible(0);
+  kit::CloseFile(ScreenLibrary);
+  ScreenLibrary = 0;
+  kit::SetPalette(0, 256, DefaultPalette.data());
+  kit::MouseFinish();
+  kit::SetVideoMode(SavedVideoMode);
+  kit::ResetTextScreen();
+}
+
+}  // namespace
+
+int RunProgram(std::span<const std::string_view> arguments) {
+  SoundOn = 0;
+  InitLineInput();
+
+  for (std::string_view name : kRequiredFiles) {
+    if (FileMissing(name)) return ReportMissingFile(name);
+  }
+
+  kit::SetCapsLock(0);
+
+  SavedVideoMode = static_cast<std::int16_t>(kit::GetVideoMode());
+  if (kit::BestMode(320, 200, 4) < 0) return ReportNoVideo();
+  kit::SetVideoMode(kit::kGraphicsMode);
+
+  if (kit::MouseInit() < 0) return ReportNoMouse();
+
+  SoundOn = 1;
+  kit::GetPalette(0, 256, DefaultPalette.data());
+  if (SoundOffRequested(arguments)) SoundOn = 0;
+
+  ScreenLibrary = kit::OpenLibrary("PCXLIB.FGI");
+  if (ScreenLibrary == 0) return ReportNoScreenLibrary();
+
+  kit::MoveTo(0, 0);
+  kit::ShowLibraryImage("MAINMENU.PCX", 0, ScreenLibrary);
+  kit::GetPalette(0, 256, MenuPalette.data());
+
+  MainMenu();
+
+  ShutDown();
+  return 0;
+}
+
+int RunProgram(int argc, char** argv) {
+  std::vector<std::string_view> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return RunProgram(arguments);
+}
