@@ -25,6 +25,9 @@ namespace kit {
 void Attach(host::Host& host);
 // Disconnects; later calls are undefined until the next Attach.
 void Detach();
+// Shows what is drawn now. Input reads and waits do this anyway; a program that ends, or
+// a tool that draws without reading input, calls it to show its last picture.
+void PresentNow();
 
 // ---- Modes --------------------------------------------------------------------------
 

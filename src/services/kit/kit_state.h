@@ -117,8 +117,11 @@ inline void Plot(int page, int x, int y, std::uint8_t colour) {
   if (page == 0) Changed();
 }
 
-// Gathers host input and shows the picture if it changed; `until` as host::Host::Poll.
+// Shows the picture if it changed since it was last shown, then gathers host input;
+// `until` as host::Host::Poll.
 void Pump(host::Micros until);
+// Hands the picture to the host if it changed.
+void Present();
 
 // Gathers pending input for an input read of the given kind. When the read sees exactly
 // what the previous read of its kind saw, the program has nothing to do until input

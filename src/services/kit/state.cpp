@@ -88,14 +88,21 @@ ReadSignature Signature(const State& s) {
 
 State& S() { return state; }
 
-void Pump(host::Micros until) {
+void Present() {
   State& s = S();
-  s.host->Poll(until, sink);
   if (!s.displayDirty) return;
   s.displayDirty = false;
   // The terminal is the host's own business; only the two screen modes are presented.
   if (s.videoMode != kGraphicsMode && s.videoMode != kTextMode) return;
   s.host->Present(BuildFrame(s));
+}
+
+void Pump(host::Micros until) {
+  // What is drawn is shown before the program waits, so a picture drawn before a tick
+  // wait or an input wait is on the screen during that wait; input that changes the
+  // picture (the pointer) is shown at the next pump, which follows at once.
+  Present();
+  S().host->Poll(until, sink);
 }
 
 void ReadInput(ReadKind kind) {
@@ -128,6 +135,8 @@ void Attach(host::Host& host) {
   s.cells.fill(detail::kBlankCell);
   detail::ResetPointer();
 }
+
+void PresentNow() { detail::Present(); }
 
 void Detach() { detail::S() = detail::State{}; }
 
