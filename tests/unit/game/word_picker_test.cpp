@@ -1,0 +1,122 @@
+#include "game/word_picker.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/fixture_kit.h"
+#include "unit/game/word_list_fixture.h"
+#include "wordlists/word_list_file.h"
+
+namespace {
+
+using namespace wordlist_fixture;
+
+// The null host's clock always reads midnight, so every run picks the same words.
+class WordPickerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::Attach(host_);
+    ResetPickHistory();
+  }
+  void TearDown() override { kit::Detach(); }
+
+  static std::string Pick() {
+    EXPECT_EQ(PickWord("BASIC"), PickResult::kPicked);
+    return EntryWord(CurrentEntry());
+  }
+
+  fixture::NullHost host_;
+  fixture::ScratchFolder folder_;
+};
+
+TEST_F(WordPickerTest, SingleEntryComesAtEveryPickAndEndsEachCycle) {
+  WriteWords("BASIC.WRD", {"cat"});
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Pick(), "cat");
+    EXPECT_EQ(EntryHint(CurrentEntry()), "hint of cat");
+    EXPECT_EQ(PicksInCycle(), 0);
+  }
+}
+
+TEST_F(WordPickerTest, EveryUsableEntryOncePerCycle) {
+  const std::vector<std::string> words = {"ant", "bee", "cow", "dog", "eel"};
+  WriteWords("BASIC.WRD", words);
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      EXPECT_EQ(PicksInCycle(), static_cast<int>(i));
+      seen.insert(Pick());
+    }
+    EXPECT_EQ(seen, std::set<std::string>(words.begin(), words.end()));
+    EXPECT_EQ(PicksInCycle(), 0);
+  }
+}
+
+// "blank" and empty words are never played, and the picker does not hang once every
+// other entry of the cycle has been played; "Blank" is an ordinary word.
+TEST_F(WordPickerTest, MarkerAndEmptyWordsAreNeverPlayed) {
+  WriteWords("BASIC.WRD", {"blank", "", "Blank", "blank ", "cat", "blank"});
+  std::multiset<std::string> seen;
+  for (int i = 0; i < 9; ++i) seen.insert(Pick());
+  EXPECT_EQ(seen.count("Blank"), 3u);
+  EXPECT_EQ(seen.count("blank "), 3u);
+  EXPECT_EQ(seen.count("cat"), 3u);
+}
+
+TEST_F(WordPickerTest, ListWithNothingToPlayGivesNoWord) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {{"no entries", {}}, {"only markers and empty words", {"blank", "", "blank"}}};
+  for (const Case& c : cases) {
+    WriteWords("BASIC.WRD", c.words);
+    EXPECT_EQ(PickWord("BASIC"), PickResult::kNoWord) << c.what;
+    EXPECT_EQ(PickWord("BASIC"), PickResult::kNoWord) << c.what << ", again";
+  }
+}
+
+TEST_F(WordPickerTest, MissingListChangesNothing) {
+  WriteWords("BASIC.WRD", {"ant", "bee", "cow"});
+  const std::string first = Pick();
+  std::filesystem::remove("BASIC.WRD");
+  EXPECT_EQ(PickWord("BASIC"), PickResult::kNoFile);
+  EXPECT_EQ(EntryWord(CurrentEntry()), first);
+  EXPECT_EQ(PicksInCycle(), 1);
+  EXPECT_EQ(PickWord("MISC5"), PickResult::kNoFile);
+}
+
+TEST_F(WordPickerTest, SameClockGivesTheSameWords) {
+  std::vector<std::string> words;
+  for (int i = 0; i < 40; ++i) words.push_back("w" + std::to_string(i));
+  WriteWords("BASIC.WRD", words);
+  std::vector<std::string> first, second;
+  for (int i = 0; i < 10; ++i) first.push_back(Pick());
+  ResetPickHistory();
+  for (int i = 0; i < 10; ++i) second.push_back(Pick());
+  EXPECT_EQ(first, second);
+}
+
+// Lists beyond a thousand entries play like short ones: a whole cycle without a repeat.
+TEST_F(WordPickerTest, LongListPlaysEveryEntryOnce) {
+  std::vector<std::string> words;
+  for (int i = 0; i < 1500; ++i) words.push_back("w" + std::to_string(i));
+  WriteWords("BASIC.WRD", words);
+  std::set<std::string> seen;
+  for (int i = 0; i < 1500; ++i) seen.insert(Pick());
+  EXPECT_EQ(seen.size(), 1500u);
+  EXPECT_EQ(PicksInCycle(), 0);
+}
+
+TEST_F(WordPickerTest, OverlongLengthByteReadsAsTheWholeField) {
+  WordEntry entry = Record("abcdefghijklmnopqrstuvwxy");
+  entry.wordLength = 90;
+  WriteList("BASIC.WRD", {entry});
+  EXPECT_EQ(Pick(), "abcdefghijklmnopqrstuvwxy");
+}
+
+}  // namespace
