@@ -1,0 +1,41 @@
+// MAINMENU.PCX: the title, PLAY A GAME, the eight word lists, LEAVE and HELP.
+#include "pictures.h"
+#include "style.h"
+
+namespace artgen {
+
+namespace {
+
+// A small chalk gallows between the two button columns.
+void Doodle(Canvas& c, const Art& art) {
+  const int chalk = art("chalk"), wood = art("wood_light");
+  c.Fill(146, 174, 158, 159, chalk);           // ground
+  c.Fill(150, 151, 88, 157, wood);             // post
+  c.Fill(150, 168, 88, 89, wood);              // beam
+  c.Line(152, 98, 160, 90, wood);              // brace
+  c.Fill(166, 166, 90, 102, art("rope_light"));  // rope
+  c.Box(164, 168, 103, 107, art("rope_light"));  // noose
+}
+
+}  // namespace
+
+void DrawMainMenu(Canvas& c, const Art& art) {
+  Chalkboard(c, art);
+  Smudges(c, art, 5, 314, 5, 194, 1);
+  Title(c, art, 160, 24, "WORD GALLOWS");
+  c.TextCentred(art.simple, 160, 40, art("chalk_green"), "Guess the word before the rope comes down");
+
+  Button(c, art, 20, 140, 50, 65, "PLAY A GAME", art.simple, "ink_green");
+  const char* lists[] = {"BASIC", "ADVCD", "MISC1", "MISC2", "MISC3", "MISC4", "MISC5", "MISC6"};
+  for (int i = 0; i < 8; ++i) {
+    const bool left = i < 4;  // BASIC..MISC2 under PLAY A GAME, MISC3..MISC6 on the right
+    const int x1 = left ? 20 : 180;
+    const int y1 = left ? 75 + 25 * i : 50 + 25 * (i - 4);
+    Button(c, art, x1, x1 + 120, y1, y1 + 15, std::string("EDIT LIST ") + lists[i], art.simple);
+  }
+  Button(c, art, 180, 300, 150, 165, "LEAVE  (ESC)", art.simple, "ink_red");
+  Button(c, art, 99, 221, 174, 191, "HELP  (F1)", art.simple);
+  Doodle(c, art);
+}
+
+}  // namespace artgen

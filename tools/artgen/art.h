@@ -1,0 +1,53 @@
+// What the drawing programs in assets/art/ get to work with, and what they hand back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "glyph_font.h"
+#include "palette.h"
+
+namespace artgen {
+
+// The palette by name and the game's four fonts.
+struct Art {
+  const Palette& palette;
+  const GlyphFont& block;    // BLOCK05
+  const GlyphFont& simple;   // SIMPLE09
+  const GlyphFont& tradit;   // TRADIT08
+  const GlyphFont& clasic;   // CLASIC08
+
+  int operator()(const std::string& colour) const { return palette[colour]; }
+};
+
+// A full-screen picture: its item name and the program that draws it on a 320x200 canvas.
+struct PictureProgram {
+  std::string item;
+  void (*draw)(Canvas& canvas, const Art& art);
+};
+
+// An animation frame: its item name and its image (drawn by the game as an opaque
+// rectangle with its lower-left corner at the graphics cursor).
+struct SpriteImage {
+  std::string item;
+  Canvas image;
+};
+
+// Defined by the drawing programs (assets/art/).
+std::vector<PictureProgram> Pictures();
+std::vector<SpriteImage> Sprites(const Art& art);
+
+// The fonts: item name and glyph file name, in library order.
+struct FontSource {
+  const char* item;
+  const char* file;
+};
+inline constexpr FontSource kFonts[] = {
+    {"BLOCK05.FGF", "BLOCK05.txt"},
+    {"SIMPLE09.FGF", "SIMPLE09.txt"},
+    {"TRADIT08.FGF", "TRADIT08.txt"},
+    {"CLASIC08.FGF", "CLASIC08.txt"},
+};
+
+}  // namespace artgen
