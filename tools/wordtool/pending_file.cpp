@@ -1,0 +1,73 @@
+#include "pending_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The permissions a new file would get, or those of the file being replaced.
+mode_t PermissionsFor(const std::string& target) {
+  struct stat st{};
+  if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+PendingFile::PendingFile(std::string target, std::string temporary)
+    : target_(std::move(target)), temporary_(std::move(temporary)) {}
+
+PendingFile::PendingFile(PendingFile&& other) noexcept
+    : target_(std::move(other.target_)), temporary_(std::move(other.temporary_)) {
+  other.temporary_.clear();
+}
+
+PendingFile::~PendingFile() {
+  if (!temporary_.empty()) std::remove(temporary_.c_str());
+}
+
+std::optional<PendingFile> PendingFile::Create(const std::string& target, std::string& error) {
+  const fs::path targetPath(target);
+  fs::path folder = targetPath.parent_path();
+  if (folder.empty()) folder = ".";
+  // Hidden, and named after the target, so a leftover after a crash explains itself.
+  const std::string pattern =
+      (folder / ("." + targetPath.filename().string() + ".XXXXXX")).string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) {
+    error = "cannot create a file in " + folder.string() + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  ::fchmod(fd, PermissionsFor(target));
+  ::close(fd);
+  return PendingFile(target, std::string(name.data()));
+}
+
+bool PendingFile::Commit(std::string& error) {
+  const int fd = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0) {
+    error = "cannot save " + target_ + ": " + std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    return false;
+  }
+  ::close(fd);
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    error = "cannot save " + target_ + ": " + std::strerror(errno);
+    return false;
+  }
+  temporary_.clear();
+  return true;
+}
