@@ -80,9 +80,11 @@ std::vector<std::uint8_t> FixtureFont() {
         if (row == 0 || row == kGlyphHeight - 1) {
           bits = 0xF8;  // columns 0..4
         } else {
-          // Frame sides, and in between one bit of the code per inner row.
+          // Frame sides; inside, bits 0..4 of the code down column 2 and bits 5 and 6
+          // in column 1 of rows 2 and 4, so every character has its own glyph.
           bits = 0x88;
           if (c & (1 << (row - 1))) bits |= 0x20;
+          if ((row == 2 && (c & 0x20)) || (row == 4 && (c & 0x40))) bits |= 0x40;
         }
       }
       font.push_back(bits);

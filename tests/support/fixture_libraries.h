@@ -6,8 +6,8 @@
 // FONTLIB.FGI: the four font names all hold the same font: every character 32..127 is
 //   kGlyphWidth wide and kGlyphHeight high, base line 0 (the lowest row of a glyph lies on
 //   the cursor's y, its top kGlyphHeight - 1 rows above). Glyphs 33..127 are a 5x7 frame
-//   (columns 0..4, column 5 blank) with the character code's bits inside; the space has
-//   no ink.
+//   (columns 0..4, column 5 blank) with the character code's seven bits inside, so each
+//   character looks different; the space has no ink.
 // ANIMATE.FGI: each sprite is a SpriteWidth() x SpriteHeight() rectangle of one colour,
 //   SpriteColour(name), as a pixel-run item.
 // FILES.EXE: empty.

@@ -1,0 +1,18 @@
+// The fuzz targets' entry functions: each takes arbitrary bytes and feeds them to one of
+// the kit's readers of outside data. The libFuzzer targets call them, and the corpus
+// replay test calls them with every committed corpus file, so both build the same code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Bytes as a library file: lookups of a few names through the directory chain, and the
+// found item drawn.
+void FuzzLibraryLookup(const std::uint8_t* data, std::size_t size);
+// Bytes as a PCX item.
+void FuzzPcx(const std::uint8_t* data, std::size_t size);
+// Seven bytes of set-up (cursor x and y as signed 16-bit values, the width as an
+// unsigned one, then a byte whose low bit picks the packed form), then the item.
+void FuzzPixelRuns(const std::uint8_t* data, std::size_t size);
+// A byte of text length, the text, then a font item; draws and measures the text.
+void FuzzFont(const std::uint8_t* data, std::size_t size);
