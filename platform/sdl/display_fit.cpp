@@ -47,8 +47,10 @@ void OutputToScreen(const Rect& target, int screenW, int screenH, int outX, int 
     screenX = screenY = 0;
     return;
   }
-  screenX = FloorDiv(static_cast<long>(outX - target.x) * screenW, target.w);
-  screenY = FloorDiv(static_cast<long>(outY - target.y) * screenH, target.h);
+  // The centre of the output pixel decides, so that a pixel shared by two screen rows
+  // belongs to the one that covers most of it.
+  screenX = FloorDiv((2L * (outX - target.x) + 1) * screenW, 2L * target.w);
+  screenY = FloorDiv((2L * (outY - target.y) + 1) * screenH, 2L * target.h);
 }
 
 void ScreenToOutput(const Rect& target, int screenW, int screenH, int screenX, int screenY,
