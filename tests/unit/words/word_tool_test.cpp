@@ -1,0 +1,339 @@
+// The word list tool: what import accepts and rejects, that a rejected import leaves
+// everything as it was, export and import round trips, and what check reports.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/work_dir.h"
+#include "word_tool.h"
+#include "wordlists/word_list_file.h"
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// Every file in the work folder, to show that nothing was left behind.
+std::vector<std::string> FolderContents() {
+  std::vector<std::string> names;
+  for (const auto& item : fs::directory_iterator(".")) names.push_back(item.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct ToolRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+ToolRun RunTool(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunWordTool(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// A word list file made byte by byte, not by the tool, for check and export.
+WordEntry RawEntry(const std::string& word, const std::string& hint) {
+  WordEntry entry;
+  SetEntryWord(entry, word);
+  SetEntryHint(entry, hint);
+  return entry;
+}
+
+void WriteList(const std::string& path, const std::vector<WordEntry>& entries) {
+  std::ofstream file(path, std::ios::binary);
+  for (const WordEntry& entry : entries) {
+    file.write(reinterpret_cast<const char*>(&entry), sizeof entry);
+  }
+}
+
+std::vector<std::pair<std::string, std::string>> LoadWithGameReading(const std::string& path) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  const int count = OpenWordList(path);
+  for (int n = 0; n < count; ++n) {
+    ReadWordEntry(n);
+    entries.emplace_back(EntryWord(CurrentEntry()), EntryHint(CurrentEntry()));
+  }
+  CloseWordList();
+  return entries;
+}
+
+struct BadLine {
+  const char* what;
+  const char* line;
+  const char* message;
+};
+
+const BadLine kBadLines[] = {
+    {"no tab", "giraffe The animal with the longest neck", "missing tab"},
+    {"no tab, word alone", "giraffe", "missing tab"},
+    {"empty word", "\tA hint without its word", "the word is empty"},
+    {"capital", "Giraffe\tA tall animal", "the word \"Giraffe\" has \"G\""},
+    {"space inside", "ice cream\tA cold treat", "the word \"ice cream\" has a space"},
+    {"hyphen", "yo-yo\tA toy on a string", "the word \"yo-yo\" has \"-\""},
+    {"digit", "b4\tEarlier", "the word \"b4\" has \"4\""},
+    {"accented letter", "caf\xC3\xA9\tA coffee shop", "the word \"caf\\xC3\\xA9\" has byte 0xC3"},
+    {"19 letters", "abcdefghijklmnopqrs\tToo long", "the word \"abcdefghijklmnopqrs\" has 19 letters; the board shows at most 18"},
+    {"blank marker", "blank\tNot a word", "the word \"blank\" marks an entry left empty"},
+    {"hint of 44", "owl\tAbcdefghij abcdefghij abcdefghij abcdefghijk", "the hint has 44 characters; at most 43 fit"},
+    {"accented hint", "cafe\tCaf\xC3\xA9 au lait", "the hint has byte 0xC3"},
+    {"second tab", "cat\tA pet\tthat purrs", "the hint has a tab"},
+    {"duplicate", "apple\tAgain", "the word \"apple\" is already on line 1"},
+};
+
+void PrintTo(const BadLine& bad, std::ostream* os) { *os << bad.what; }
+
+class ImportRejects : public ::testing::TestWithParam<BadLine> {
+ protected:
+  test_support::WorkDir work;
+};
+
+TEST_P(ImportRejects, ReportsTheLineAndWritesNothing) {
+  const BadLine& bad = GetParam();
+  WriteFile("words.txt", std::string("apple\tA crunchy fruit\n") + bad.line + "\nzebra\tStripes\n");
+
+  const ToolRun run = RunTool({"import", "words.txt", "OUT.WRD"});
+
+  EXPECT_EQ(run.status, kToolProblemsFound);
+  EXPECT_THAT(run.err, HasSubstr(std::string("words.txt:2: ") + bad.message));
+  EXPECT_THAT(run.err, HasSubstr("nothing was written"));
+  EXPECT_THAT(run.err, Not(HasSubstr("words.txt:1:")));
+  EXPECT_THAT(run.err, Not(HasSubstr("words.txt:3:")));
+  EXPECT_EQ(FolderContents(), std::vector<std::string>{"words.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(BadLines, ImportRejects, ::testing::ValuesIn(kBadLines),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char c : std::string(info.param.what)) {
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           }
+                           return name;
+                         });
+
+class WordTool : public ::testing::Test {
+ protected:
+  test_support::WorkDir work;
+};
+
+TEST_F(WordTool, RejectedImportLeavesAnExistingListAsItWas) {
+  WriteList("OUT.WRD", {RawEntry("cat", "A pet that purrs")});
+  const std::string before = ReadFile("OUT.WRD");
+  WriteFile("words.txt", "dog\tBarks\nDog\tBarks too\nx\t\n\nowl\n");
+
+  const ToolRun run = RunTool({"import", "words.txt", "OUT.WRD"});
+
+  EXPECT_EQ(run.status, kToolProblemsFound);
+  EXPECT_THAT(run.err, HasSubstr("words.txt:2: "));
+  EXPECT_THAT(run.err, HasSubstr("words.txt:5: missing tab"));
+  EXPECT_THAT(run.err, HasSubstr("2 lines need fixing; nothing was written and OUT.WRD is unchanged"));
+  EXPECT_EQ(ReadFile("OUT.WRD"), before);
+  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"OUT.WRD", "words.txt"}));
+}
+
+TEST_F(WordTool, ImportWithoutAnyWordWritesNothing) {
+  WriteFile("words.txt", "# only a comment\n\n   \n");
+  const ToolRun run = RunTool({"import", "words.txt", "OUT.WRD"});
+  EXPECT_EQ(run.status, kToolProblemsFound);
+  EXPECT_THAT(run.err, HasSubstr("no words found"));
+  EXPECT_FALSE(fs::exists("OUT.WRD"));
+}
+
+TEST_F(WordTool, ImportTakesTextFromAnyEditorAndRoundTripsThroughExport) {
+  const std::string longest = "abcdefghijklmnopqr";                         // 18 letters
+  const std::string fullHint = "Abcdefghij abcdefghij abcdefghij abcdefghij";  // 43 characters
+  WriteFile("words.txt",
+            "\xEF\xBB\xBF# Our class words, saved by an editor on Windows\r\n"
+            "apple\tA crunchy fruit\r\n"
+            "  zebra  \t  Stripes, black and white  \n"
+            "\n"
+            "   # an indented comment\n"
+            "owl\t\n" +
+                longest + "\t" + fullHint);  // the last line has no line end
+
+  const ToolRun imported = RunTool({"import", "words.txt", "OUT.WRD"});
+  ASSERT_EQ(imported.status, kToolDone) << imported.err;
+  EXPECT_THAT(imported.out, HasSubstr("4 words"));
+
+  // The game's own reading sees exactly the words, with the empty hint filled in.
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"apple", "A crunchy fruit"},
+      {"zebra", "Stripes, black and white"},
+      {"owl", std::string(kNoHint)},
+      {longest, fullHint}};
+  EXPECT_EQ(fs::file_size("OUT.WRD"), 4u * kWordEntrySize);
+  EXPECT_EQ(LoadWithGameReading("OUT.WRD"), expected);
+
+  const ToolRun exported = RunTool({"export", "OUT.WRD", "again.txt"});
+  ASSERT_EQ(exported.status, kToolDone) << exported.err;
+  const ToolRun reimported = RunTool({"import", "again.txt", "AGAIN.WRD"});
+  ASSERT_EQ(reimported.status, kToolDone) << reimported.err;
+  EXPECT_EQ(ReadFile("AGAIN.WRD"), ReadFile("OUT.WRD"));
+
+  // Without a file name the text goes to standard output.
+  const ToolRun shown = RunTool({"export", "OUT.WRD"});
+  EXPECT_EQ(shown.status, kToolDone);
+  EXPECT_EQ(shown.out, ReadFile("again.txt"));
+  EXPECT_THAT(shown.out, HasSubstr("apple\tA crunchy fruit\nzebra\tStripes, black and white\n"));
+}
+
+TEST_F(WordTool, ImportReplacesAnExistingListAndKeepsItsPermissions) {
+  WriteList("OUT.WRD", {RawEntry("cat", "A pet"), RawEntry("dog", "Another pet")});
+  ::chmod("OUT.WRD", 0640);
+  WriteFile("words.txt", "owl\tHoots at night\n");
+
+  ASSERT_EQ(RunTool({"import", "words.txt", "OUT.WRD"}).status, kToolDone);
+
+  EXPECT_EQ(LoadWithGameReading("OUT.WRD"),
+            (std::vector<std::pair<std::string, std::string>>{{"owl", "Hoots at night"}}));
+  EXPECT_EQ(fs::status("OUT.WRD").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"OUT.WRD", "words.txt"}));
+}
+
+TEST_F(WordTool, ImportWarnsAboutAHintThatGivesTheWordAwayButTakesIt) {
+  WriteFile("words.txt", "cat\tA Cat is a pet\n");
+  const ToolRun run = RunTool({"import", "words.txt", "OUT.WRD"});
+  EXPECT_EQ(run.status, kToolDone);
+  EXPECT_THAT(run.err, HasSubstr("words.txt:1: warning: the hint spells out the word \"cat\""));
+  EXPECT_EQ(fs::file_size("OUT.WRD"), static_cast<std::uintmax_t>(kWordEntrySize));
+}
+
+TEST_F(WordTool, NeitherCommandWritesOverItsOwnInput) {
+  WriteFile("words.txt", "owl\tHoots\n");
+  EXPECT_EQ(RunTool({"import", "words.txt", "./words.txt"}).status, kToolFailed);
+  EXPECT_EQ(ReadFile("words.txt"), "owl\tHoots\n");
+
+  WriteList("OUT.WRD", {RawEntry("owl", "Hoots")});
+  const std::string list = ReadFile("OUT.WRD");
+  EXPECT_EQ(RunTool({"export", "OUT.WRD", "OUT.WRD"}).status, kToolFailed);
+  EXPECT_EQ(ReadFile("OUT.WRD"), list);
+}
+
+TEST_F(WordTool, ExportKeepsBlankEntriesAsCommentsAndTheLinesIntact) {
+  WriteList("LIST.WRD", {RawEntry("cat", "A pet"), RawEntry("blank", "Left empty"),
+                         RawEntry("", "No word at all"), RawEntry("Dog", "Tab\there"),
+                         RawEntry("owl", "Line\nbreak")});
+
+  const ToolRun run = RunTool({"export", "LIST.WRD"});
+
+  EXPECT_EQ(run.status, kToolDone);
+  EXPECT_THAT(run.out, HasSubstr("\ncat\tA pet\n"));
+  EXPECT_THAT(run.out, HasSubstr("\n# entry 2 is blank and never played; its hint: Left empty\n"));
+  EXPECT_THAT(run.out, HasSubstr("\n# entry 3 is blank and never played; its hint: No word at all\n"));
+  EXPECT_THAT(run.out, HasSubstr("\nDog\tTab?here\n"));
+  EXPECT_THAT(run.out, HasSubstr("\nowl\tLine?break\n"));
+  EXPECT_THAT(run.err, HasSubstr("entry 4: the word \"Dog\" has \"D\""));
+  EXPECT_THAT(run.err, HasSubstr("entry 5: control characters"));
+}
+
+TEST_F(WordTool, CheckListsEveryEntryTheBoardCannotWin) {
+  WordEntry longWordByte = RawEntry("cat", "Fine hint");
+  longWordByte.wordLength = 30;
+  WordEntry longHintByte = RawEntry("dog", "Hint");
+  longHintByte.hintLength = 50;
+  WriteList("LIST.WRD", {RawEntry("cat", "A pet that purrs"),          // 1: fine
+                         RawEntry("Cat", "A capital"),                 // 2
+                         RawEntry("ice cream", "A space"),             // 3
+                         RawEntry("abcdefghijklmnopqrs", "19"),        // 4
+                         RawEntry("blank", "The editor's marker"),     // 5
+                         RawEntry("", "Empty"),                        // 6
+                         longWordByte,                                 // 7
+                         longHintByte,                                 // 8
+                         RawEntry("abcdefghijklmnopqr", "18 is fine")});  // 9
+
+  const ToolRun run = RunTool({"check", "LIST.WRD"});
+
+  EXPECT_EQ(run.status, kToolProblemsFound);
+  EXPECT_THAT(run.out, Not(HasSubstr("entry 1:")));
+  EXPECT_THAT(run.out, HasSubstr("entry 2: the word \"Cat\" has \"C\""));
+  EXPECT_THAT(run.out, HasSubstr("entry 3: the word \"ice cream\" has a space"));
+  EXPECT_THAT(run.out, HasSubstr("entry 4: the word \"abcdefghijklmnopqrs\" has 19 letters"));
+  EXPECT_THAT(run.out, HasSubstr("entry 5: the word \"blank\" marks"));
+  EXPECT_THAT(run.out, HasSubstr("entry 6: the word is empty"));
+  EXPECT_THAT(run.out, HasSubstr("entry 7: the word's length byte says 30"));
+  EXPECT_THAT(run.out, HasSubstr("entry 8: the hint's length byte says 50"));
+  EXPECT_THAT(run.out, Not(HasSubstr("entry 9:")));
+  EXPECT_THAT(run.out, HasSubstr("LIST.WRD: 9 entries, 7 cannot be won"));
+}
+
+TEST_F(WordTool, CheckOfPlayableListsAndOfListsTheGameCannotUse) {
+  WriteList("GOOD.WRD", {RawEntry("cat", "A pet"), RawEntry("owl", "Hoots")});
+  // A stray tail after the last whole entry is ignored by the game, so it is only a note.
+  WriteFile("TAIL.WRD", ReadFile("GOOD.WRD") + "12345");
+  WriteFile("EMPTY.WRD", "");
+  WriteList("LOCKED.WRD", {RawEntry("cat", "A pet")});
+  ::chmod("LOCKED.WRD", 0444);
+
+  const ToolRun good = RunTool({"check", "GOOD.WRD"});
+  EXPECT_EQ(good.status, kToolDone);
+  EXPECT_THAT(good.out, HasSubstr("GOOD.WRD: 2 entries, all can be won"));
+
+  const ToolRun tail = RunTool({"check", "TAIL.WRD"});
+  EXPECT_EQ(tail.status, kToolDone);
+  EXPECT_THAT(tail.err, HasSubstr("the last 5 bytes"));
+
+  const ToolRun empty = RunTool({"check", "EMPTY.WRD"});
+  EXPECT_EQ(empty.status, kToolProblemsFound);
+  EXPECT_THAT(empty.out, HasSubstr("no entries"));
+
+  const ToolRun locked = RunTool({"check", "LOCKED.WRD"});
+  EXPECT_EQ(locked.status, kToolFailed);
+  EXPECT_THAT(locked.err, HasSubstr("read-only"));
+
+  EXPECT_EQ(RunTool({"check", "MISSING.WRD"}).status, kToolFailed);
+  // Several lists at once: the worst result counts.
+  EXPECT_EQ(RunTool({"check", "GOOD.WRD", "EMPTY.WRD"}).status, kToolProblemsFound);
+  EXPECT_EQ(RunTool({"check", "MISSING.WRD", "EMPTY.WRD"}).status, kToolFailed);
+}
+
+struct CommandLine {
+  std::vector<std::string> args;
+  int status;
+  const char* says;
+};
+
+TEST_F(WordTool, CommandLineMistakesGetAFriendlyAnswer) {
+  WriteFile("words.txt", "owl\tHoots\n");
+  const CommandLine cases[] = {
+      {{}, kToolFailed, "which command?"},
+      {{"--help"}, kToolDone, "wordtool import WORDS.txt LIST.WRD"},
+      {{"import", "--help"}, kToolDone, "Exit status"},
+      {{"frob"}, kToolFailed, "unknown command \"frob\""},
+      {{"import", "words.txt"}, kToolFailed, "import needs a text file and a word list"},
+      {{"export"}, kToolFailed, "export needs a word list"},
+      {{"export", "a", "b", "c"}, kToolFailed, "export needs a word list"},
+      {{"check"}, kToolFailed, "check needs a word list"},
+      {{"import", "missing.txt", "OUT.WRD"}, kToolFailed, "cannot read missing.txt"},
+      {{"import", "words.txt", "no/such/folder/OUT.WRD"}, kToolFailed, "cannot create a file in no/such/folder"},
+      {{"export", "missing.WRD"}, kToolFailed, "cannot open missing.WRD"},
+  };
+  for (const CommandLine& command : cases) {
+    SCOPED_TRACE(::testing::PrintToString(command.args));
+    const ToolRun run = RunTool(command.args);
+    EXPECT_EQ(run.status, command.status);
+    EXPECT_THAT(run.out + run.err, HasSubstr(command.says));
+  }
+  EXPECT_EQ(FolderContents(), std::vector<std::string>{"words.txt"});
+}
+
+}  // namespace
