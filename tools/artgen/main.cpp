@@ -2,7 +2,8 @@
 //
 //   artgen --assets DIR --out GAMEDIR        writes PCXLIB.FGI, ANIMATE.FGI and FONTLIB.FGI
 //   artgen --assets DIR --png OUTDIR [--scale N]
-//                                            renders every picture and sprite to PNG
+//                                            renders every picture and sprite to PNG, and
+//                                            in review/ the screens with the game's texts
 //
 // DIR is the assets folder (palette/, fonts/). Fonts become raw items, pictures PCX items
 // with the master palette, sprites pixel-run items.
@@ -15,6 +16,7 @@
 #include "art.h"
 #include "fgi_writer.h"
 #include "png_writer.h"
+#include "review.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -74,6 +76,7 @@ void WritePngs(const fs::path& out, int scale, const Palette& palette, const Art
   }
   for (const SpriteImage& sprite : Sprites(art))
     WritePng(out / (sprite.item.substr(0, sprite.item.find('.')) + ".png"), sprite.image, palette.rgb, scale);
+  WriteReviewPngs(out / "review", scale, art);
 }
 
 }  // namespace

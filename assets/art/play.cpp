@@ -1,0 +1,121 @@
+// PLAY.PCX: the gallows scene, the letter board, the word strip and the captions of every
+// value the game writes on this screen.
+//
+// The scene x 9..190, y 36..138 is one flat board colour except the gallows itself: the
+// man walks from x 150 to x 70 with his feet on row 138, the rope comes down at x 75, and
+// the game erases every moving figure by copying clean board back from its spare page,
+// sometimes from a spot a few pixels away. The beam stays above row 49 and the post left
+// of x 30 so that every copied patch is plain board.
+#include <string>
+
+#include "pictures.h"
+#include "play_layout.h"
+#include "style.h"
+
+namespace artgen {
+
+namespace {
+
+void Gallows(Canvas& c, const Art& art) {
+  const int wood = art("wood"), light = art("wood_light"), dark = art("wood_dark");
+  // Ground from row 139 down to the letter board.
+  c.Fill(5, 314, 139, 140, art("ground"));
+  c.Fill(5, 314, 139, 139, art("ground_dark"));
+  for (int x = 7; x < 314; x += 5) c.Put(x, 140, art("ground_dark"));
+  // Stone footing and post.
+  c.Fill(12, 30, 134, 138, art("grey"));
+  c.Fill(12, 30, 134, 134, art("grey_light"));
+  c.Box(12, 30, 134, 138, art("grey_dark"));
+  c.Fill(18, 23, kBeamTop, 133, wood);
+  c.Fill(18, 18, kBeamTop, 133, light);
+  c.Fill(23, 23, kBeamTop, 133, dark);
+  // Beam, ending past the rope.
+  c.Fill(16, kBeamEnd, kBeamTop, kBeamBottom, wood);
+  c.Fill(16, kBeamEnd, kBeamTop, kBeamTop, light);
+  c.Fill(16, kBeamEnd, kBeamBottom, kBeamBottom, dark);
+  c.Box(16, kBeamEnd, kBeamTop - 1, kBeamBottom, dark);
+  // Brace between post and beam, two pixels thick.
+  for (int i = 0; i < 16; ++i) {
+    c.Put(24 + i, 64 - i, wood);
+    c.Put(25 + i, 64 - i, light);
+    c.Put(24 + i, 65 - i, dark);
+  }
+  // Iron ring for the rope, on the beam.
+  c.Box(74, 78, kBeamBottom - 3, kBeamBottom, art("grey_light"));
+}
+
+// A soft chalk cloud, kept clear of every path the figures take.
+void Cloud(Canvas& c, const Art& art, int x, int y) {
+  c.Oval(x, x + 12, y + 2, y + 8, art("board_light"));
+  c.Oval(x + 6, x + 20, y, y + 8, art("board_light"));
+  c.Oval(x + 14, x + 26, y + 3, y + 8, art("board_light"));
+  c.Fill(x + 2, x + 24, y + 8, y + 8, art("chalk_blue"));
+}
+
+void LetterTile(Canvas& c, const Art& art, const BoardCell& cell, int y1, int y2) {
+  c.Fill(cell.from - 1, cell.to + 1, y1 - 2, y2 + 2, art("paper"));
+  c.Fill(cell.from - 1, cell.to + 1, y1 - 2, y1 - 2, art("paper_light"));
+  c.Fill(cell.from - 1, cell.to + 1, y2 + 2, y2 + 2, art("paper_shade"));
+  c.Fill(cell.to + 2, cell.to + 2, y1 - 1, y2 + 3, art("board_dark"));
+  c.Fill(cell.from, cell.to + 2, y2 + 3, y2 + 3, art("board_dark"));
+  std::string letter(1, cell.letter);
+  const Glyph* glyph = art.block.Find(static_cast<unsigned char>(cell.letter));
+  const int ink = glyph->width - 1;
+  const int x = cell.from + (cell.to - cell.from + 1 - ink) / 2;
+  c.Text(art.block, x, y2, art("ink"), letter);
+}
+
+}  // namespace
+
+void DrawPlay(Canvas& c, const Art& art) {
+  Chalkboard(c, art);
+  const int caption = art("chalk_green"), yellow = art("chalk_yellow");
+
+  // Top left: the hint and word keys; the game writes OFF at x 68 when hints are off.
+  c.Text(art.block, 10, 10, caption, "HELP (F1)");
+  c.Text(art.block, 10, 19, caption, "HINT (F2)");
+  c.Text(art.block, 10, 28, caption, "WORD (F3)");
+  // Top middle: the player's name at y 10, the level at x 174, y 28.
+  TextRight(c, art.block, 170, 28, caption, "LEVEL");
+  // Top right: the three counters at x 295, y 10 / 19 / 28, in a black box.
+  TextRight(c, art.block, 290, 10, caption, "WORDS WON");
+  TextRight(c, art.block, 290, 19, caption, "WORDS LOST");
+  TextRight(c, art.block, 290, 28, caption, "WORDS PLAYED");
+  SlateBox(c, art, 295, 315, 5, 30);
+
+  Gallows(c, art);
+  Cloud(c, art, 104, 76);
+  Cloud(c, art, 150, 94);
+
+  // The word: letters at x 137 + 10k on y 60, blanks on y 62.
+  c.Text(art.block, 137, 48, yellow, "THE WORD");
+  c.Fill(133, 313, 52, 65, art("board_dark"));
+  c.Box(132, 314, 51, 66, art("board_line"));
+
+  // Keys panel, clear of the leave question at x 139..214.
+  c.Box(220, 312, 76, 134, art("board_line"));
+  c.Text(art.simple, 226, 88, yellow, "KEYS");
+  c.Text(art.block, 226, 100, art("chalk"), "A-Z   GUESS");
+  c.Text(art.block, 226, 109, art("chalk"), "F4    SCORES");
+  c.Text(art.block, 226, 118, art("chalk"), "ESC   QUIT");
+  c.Text(art.block, 226, 128, caption, "OR CLICK");
+
+  // The letter board: consonants above, vowels below.
+  for (const BoardCell& cell : kConsonantCells) LetterTile(c, art, cell, 144, 148);
+  for (const BoardCell& cell : kVowelCells) LetterTile(c, art, cell, 157, 161);
+
+  // Misses left (y 175) and letters left (y 184) in a black box at x 72..85.
+  TextRight(c, art.block, 68, 175, caption, "MISSES");
+  TextRight(c, art.block, 68, 184, caption, "LETTERS");
+  SlateBox(c, art, 72, 85, 168, 186);
+  c.Text(art.block, 90, 180, caption, "LEFT");
+
+  // Tried letters, listed from x 125 on y 183.
+  c.Text(art.block, 125, 172, yellow, "LETTERS TRIED");
+  c.Fill(122, 312, 177, 186, art("board_dark"));
+
+  // The list name in quotes at x 60..96, y 193.
+  TextRight(c, art.block, 55, 193, caption, "LIST");
+}
+
+}  // namespace artgen
