@@ -106,15 +106,19 @@ void ScreenDriver::OnPoll(host::Micros until) {
   }
   if (!idle && !(mode_ == RunMode::kUntilRead && read)) return;
 
+  pausedIdle_ = idle;
   programTurn_ = false;
   turn_.notify_all();
   turn_.wait(lock, [this] { return programTurn_ || stopping_; });
+  pausedIdle_ = false;
   if (stopping_) throw Stop{};
 }
 
 void ScreenDriver::Resume(RunMode mode) {
   std::unique_lock lock(mutex_);
   if (finished_) return;
+  // A program asleep waiting for input has nothing to do until some arrives.
+  if (pausedIdle_ && !host_.InputPending()) return;
   mode_ = mode;
   readsSinceResume_ = 0;
   resumedAt_ = host_.Now();

@@ -65,6 +65,8 @@ class ScreenDriver {
   // An extended key (character 0), e.g. Extended(59) for F1.
   void Extended(std::uint8_t scan) { Key(0, scan); }
 
+  // Runs the program until it idles or ends. A program that is already idle and has no
+  // new input stays where it is.
   void RunUntilIdle();
   // Runs the program until its next input read (or until it idles or ends).
   void Step();
@@ -107,6 +109,7 @@ class ScreenDriver {
   bool programTurn_ = false;
   bool stopping_ = false;
   bool finished_ = false;
+  bool pausedIdle_ = false;  // stopped in a wait for input
   int exitCode_ = 0;
   RunMode mode_ = RunMode::kUntilIdle;
   std::int64_t readsSinceResume_ = 0;

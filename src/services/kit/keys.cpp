@@ -7,15 +7,17 @@ namespace kit {
 using detail::S;
 
 void PollKey(std::uint8_t& key, std::uint8_t& aux) {
-  detail::ReadInput(detail::ReadKind::kPollKey);
+  detail::BeginRead(detail::ReadKind::kPollKey);
   detail::State& s = S();
   key = 0;
   aux = 0;
-  if (s.keys.empty()) return;
-  const std::uint16_t k = s.keys.front();
-  s.keys.pop_front();
-  key = static_cast<std::uint8_t>(k & 0xFF);
-  if (key == 0) aux = static_cast<std::uint8_t>(k >> 8);
+  if (!s.keys.empty()) {
+    const std::uint16_t k = s.keys.front();
+    s.keys.pop_front();
+    key = static_cast<std::uint8_t>(k & 0xFF);
+    if (key == 0) aux = static_cast<std::uint8_t>(k >> 8);
+  }
+  detail::EndRead(detail::ReadKind::kPollKey);
 }
 
 void WaitKey() {
@@ -31,7 +33,8 @@ void WaitKey() {
 }
 
 bool KeyWaiting() {
-  detail::ReadInput(detail::ReadKind::kKeyWaiting);
+  detail::BeginRead(detail::ReadKind::kKeyWaiting);
+  detail::EndRead(detail::ReadKind::kKeyWaiting);
   return !S().keys.empty();
 }
 

@@ -46,11 +46,14 @@ struct ReadSignature {
   std::uint64_t changes = 0;
   int x = 0, y = 0, buttons = 0;
   std::size_t keys = 0;
+  int presses = 0;  // presses not yet collected by MouseButtonPresses
   friend bool operator==(const ReadSignature&, const ReadSignature&) = default;
 };
 
-enum class ReadKind { kPollKey, kMousePosition, kKeyWaiting, kButtonPresses };
-inline constexpr int kReadKinds = 4;
+// Each button's press count is its own kind of read: a loop that asks for the left and
+// then the right button has not gone round when it asks for the right one.
+enum class ReadKind { kPollKey, kMousePosition, kKeyWaiting, kLeftPresses, kRightPresses, kMiddlePresses };
+inline constexpr int kReadKinds = 6;
 
 struct State {
   host::Host* host = nullptr;
@@ -86,7 +89,7 @@ struct State {
   std::deque<std::uint16_t> keys;  // character | scan << 8
   bool capsLock = false;
 
-  // What each kind of input read saw last time (see ReadInput).
+  // What each kind of input read saw last time (see BeginRead).
   std::array<ReadSignature, kReadKinds> lastRead{};
 
   host::Micros epoch = 0;            // Now() at Attach: tick 0
@@ -123,10 +126,12 @@ void Pump(host::Micros until);
 // Hands the picture to the host if it changed.
 void Present();
 
-// Gathers pending input for an input read of the given kind. When the read sees exactly
-// what the previous read of its kind saw, the program has nothing to do until input
-// arrives, so this sleeps in the host first.
-void ReadInput(ReadKind kind);
+// An input read of the given kind: BeginRead gathers pending input; when the state is
+// exactly as the previous read of this kind left it, the program has nothing to do until
+// input arrives, so it sleeps in the host first. EndRead, after the read has taken what
+// it takes (a key, press counts), remembers the state it leaves.
+void BeginRead(ReadKind kind);
+void EndRead(ReadKind kind);
 
 // Pumps until the host clock reaches deadline.
 void WaitUntil(host::Micros deadline);

@@ -81,7 +81,8 @@ void MouseVisible(int on) {
 }
 
 void MousePosition(int& x, int& y, int& buttons) {
-  detail::ReadInput(detail::ReadKind::kMousePosition);
+  detail::BeginRead(detail::ReadKind::kMousePosition);
+  detail::EndRead(detail::ReadKind::kMousePosition);
   const detail::PointerState& p = S().pointer;
   x = p.x;
   y = p.y;
@@ -89,18 +90,21 @@ void MousePosition(int& x, int& y, int& buttons) {
 }
 
 void MouseButtonPresses(int button, int& count, int& x, int& y) {
-  detail::ReadInput(detail::ReadKind::kButtonPresses);
   detail::PointerState& p = S().pointer;
   if (button < 0 || button > 2) {
+    detail::Pump(S().host->Now());
     count = 0;
     x = p.x;
     y = p.y;
     return;
   }
+  const auto kind = static_cast<detail::ReadKind>(static_cast<int>(detail::ReadKind::kLeftPresses) + button);
+  detail::BeginRead(kind);
   count = p.presses[button];
   p.presses[button] = 0;
   x = p.pressX[button];
   y = p.pressY[button];
+  detail::EndRead(kind);
 }
 
 void MouseLimits(int minX, int maxX, int minY, int maxY) {

@@ -81,7 +81,9 @@ host::Frame BuildFrame(State& s) {
 }
 
 ReadSignature Signature(const State& s) {
-  return {true, s.changeCount, s.pointer.x, s.pointer.y, s.pointer.buttons, s.keys.size()};
+  const PointerState& p = s.pointer;
+  return {true,        s.changeCount, p.x, p.y, p.buttons, s.keys.size(),
+          p.presses[0] + p.presses[1] + p.presses[2]};
 }
 
 }  // namespace
@@ -105,17 +107,18 @@ void Pump(host::Micros until) {
   S().host->Poll(until, sink);
 }
 
-void ReadInput(ReadKind kind) {
+void BeginRead(ReadKind kind) {
   State& s = S();
   Pump(s.host->Now());
-  ReadSignature& last = s.lastRead[static_cast<int>(kind)];
-  ReadSignature now = Signature(s);
-  if (now == last) {
+  if (Signature(s) == s.lastRead[static_cast<int>(kind)]) {
     // A whole pass went by with nothing new: sleep until the player does something.
     Pump(host::kForever);
-    now = Signature(s);
   }
-  last = now;
+}
+
+void EndRead(ReadKind kind) {
+  State& s = S();
+  s.lastRead[static_cast<int>(kind)] = Signature(s);
 }
 
 void WaitUntil(host::Micros deadline) {
