@@ -126,9 +126,10 @@ void Pump(host::Micros until);
 // Hands the picture to the host if it changed.
 void Present();
 
-// An input read of the given kind: BeginRead gathers pending input; when the state is
-// exactly as the previous read of this kind left it, the program has nothing to do until
-// input arrives, so it sleeps in the host first. EndRead, after the read has taken what
+// An input read of the given kind: BeginRead gathers pending input; when the read has
+// nothing to hand out (no waiting key for PollKey, no counted press for the button) and
+// the state is exactly as the previous read of this kind left it, the program has nothing
+// to do until input arrives, so it sleeps in the host first. EndRead, after the read has taken what
 // it takes (a key, press counts), remembers the state it leaves.
 void BeginRead(ReadKind kind);
 void EndRead(ReadKind kind);

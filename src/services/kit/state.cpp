@@ -110,6 +110,20 @@ void Pump(host::Micros until) {
 void BeginRead(ReadKind kind) {
   State& s = S();
   Pump(s.host->Now());
+  // A read that has something to hand out (a waiting key, counted presses) answers.
+  const PointerState& p = s.pointer;
+  switch (kind) {
+    case ReadKind::kPollKey:
+      if (!s.keys.empty()) return;
+      break;
+    case ReadKind::kLeftPresses:
+    case ReadKind::kRightPresses:
+    case ReadKind::kMiddlePresses:
+      if (p.presses[static_cast<int>(kind) - static_cast<int>(ReadKind::kLeftPresses)] > 0) return;
+      break;
+    default:
+      break;
+  }
   if (Signature(s) == s.lastRead[static_cast<int>(kind)]) {
     // A whole pass went by with nothing new: sleep until the player does something.
     Pump(host::kForever);
