@@ -36,13 +36,11 @@ std::string LineInput(int column, int row, int maxLength) {
 
   std::string text;
   for (;;) {
-    if (!kit::KeyWaiting()) {
-      int x = 0, y = 0, buttons = 0;
-      kit::MousePosition(x, y, buttons);
-      // Left works as Enter and right as Esc: both keep the text.
-      if ((buttons & 3) != 0) break;
-      continue;
-    }
+    int x = 0, y = 0, buttons = 0;
+    kit::MousePosition(x, y, buttons);
+    // Left works as Enter and right as Esc: both keep the text.
+    if ((buttons & 3) != 0) break;
+    if (!kit::KeyWaiting()) continue;
     const std::uint8_t key = kit::ConsoleReadKey();
     if (key == 0) {
       kit::ConsoleReadKey();  // the second code of an extended key: swallowed
@@ -60,7 +58,7 @@ std::string LineInput(int column, int row, int maxLength) {
     if (key == kEnter || key == kEsc) break;
   }
 
-  // Park the hardware cursor on the row below the last one, out of sight.
-  kit::TextLocate(25, 0);
+  // The cursor goes out of sight until the caller places it again.
+  kit::SetTextCursor(0);
   return text;
 }

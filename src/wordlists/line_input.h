@@ -13,6 +13,5 @@
 // - After every key the text is shown in yellow on blue; the console keeps those colours.
 // - Enter or the left button end the field, and so do Esc or the right button: either
 //   way the text typed so far is given back.
-// - The text cursor is a full block while typing and is parked below the screen at the
-//   end.
+// - The text cursor is a full block while typing and is hidden at the end.
 std::string LineInput(int column, int row, int maxLength);
