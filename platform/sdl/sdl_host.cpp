@@ -95,7 +95,7 @@ void SdlHost::TerminalWaitKey() { terminal_->WaitKey(kForever, Now()); }
 
 void SdlHost::FinishTerminal() { terminal_->ShowMessageBoxIfDue(nullptr); }
 
-bool SdlHost::HandleEvent(const void* raw, InputSink& sink) {
+SdlHost::Handled SdlHost::HandleEvent(const void* raw, InputSink& sink) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
   switch (e.type) {
     case SDL_QUIT:
@@ -105,53 +105,53 @@ bool SdlHost::HandleEvent(const void* raw, InputSink& sink) {
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         video_->Redraw();
       }
-      return false;
+      return Handled::kNothing;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       video_->Redraw();
-      return false;
+      return Handled::kNothing;
     case SDL_KEYDOWN: {
       const sdl_host::KeyDownResult r = sdl_host::TranslateKeyDown(e.key.keysym.sym, e.key.keysym.mod);
       swallowText_ = r.swallowText;
       if (r.action == sdl_host::KeyAction::kToggleFullscreen) {
-        if (!e.key.repeat) video_->ToggleFullscreen();
-        return false;
+        if (!e.key.repeat) video_->ToggleFullscreen(Now());
+        return Handled::kNothing;
       }
-      if (r.action != sdl_host::KeyAction::kKey) return false;
+      if (r.action != sdl_host::KeyAction::kKey) return Handled::kNothing;
       sink.Key(r.code.character, r.code.scan);
-      return true;
+      return Handled::kInput;
     }
     case SDL_TEXTINPUT: {
       if (swallowText_) {
         swallowText_ = false;
-        return false;
+        return Handled::kNothing;
       }
       const bool caps = (SDL_GetModState() & KMOD_CAPS) != 0;
-      bool any = false;
+      Handled handled = Handled::kNothing;
       for (const pc_keys::Code& c : sdl_host::TranslateText(e.text.text, caps)) {
         sink.Key(c.character, c.scan);
-        any = true;
+        handled = Handled::kInput;
       }
-      return any;
+      return handled;
     }
     case SDL_MOUSEMOTION: {
       int x = 0, y = 0;
       video_->WindowToScreen(e.motion.x, e.motion.y, x, y);
       sink.PointerAt(x, y);
-      return true;
+      return Handled::kInput;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const int button = ButtonIndex(e.button.button);
-      if (button < 0) return false;
+      if (button < 0) return Handled::kNothing;
       int x = 0, y = 0;
       video_->WindowToScreen(e.button.x, e.button.y, x, y);
       sink.PointerAt(x, y);
       sink.Button(button, e.type == SDL_MOUSEBUTTONDOWN);
-      return true;
+      return Handled::kButton;
     }
     default:
-      return false;
+      return Handled::kNothing;
   }
 }
 
@@ -170,11 +170,20 @@ void SdlHost::Poll(Micros until, InputSink& sink) {
   // start-up nothing and is ready for the first click.
   if (presented_ && ++idlePolls_ == 1) audio_->Open();
 
+  // The screens read the buttons as they are at the moment of the read, like a mouse
+  // driver's state. A quick tap brings the press and the release in one batch, so the
+  // events after a button change wait in SDL's queue for the next Poll: every state the
+  // buttons went through is seen by at least one read.
   bool delivered = false;
+  bool buttonChanged = false;
   SDL_Event e;
   for (;;) {
-    while (SDL_PollEvent(&e)) delivered |= HandleEvent(&e, sink);
-    Micros now = Now();
+    while (!buttonChanged && SDL_PollEvent(&e)) {
+      const Handled h = HandleEvent(&e, sink);
+      delivered |= h != Handled::kNothing;
+      buttonChanged = h == Handled::kButton;
+    }
+    const Micros now = Now();
     video_->Service(now);
     if (delivered || now >= until) return;
 
@@ -187,7 +196,11 @@ void SdlHost::Poll(Micros until, InputSink& sink) {
       const Micros ms = std::clamp<Micros>((wake - now + 999) / 1000, 0, 1 << 30);
       got = SDL_WaitEventTimeout(&e, static_cast<int>(ms));
     }
-    if (got) delivered |= HandleEvent(&e, sink);
+    if (got) {
+      const Handled h = HandleEvent(&e, sink);
+      delivered |= h != Handled::kNothing;
+      buttonChanged = h == Handled::kButton;
+    }
   }
 }
 

@@ -41,7 +41,8 @@ class SdlHost final : public Host {
   void FinishTerminal();
 
  private:
-  bool HandleEvent(const void* event, InputSink& sink);
+  enum class Handled { kNothing, kInput, kButton };
+  Handled HandleEvent(const void* event, InputSink& sink);
 
   std::unique_ptr<sdl_host::Video> video_;
   std::unique_ptr<sdl_host::Audio> audio_;

@@ -30,6 +30,10 @@ namespace {
 // blinking characters every 16.
 constexpr host::Micros kBlinkStep = 8 * 1'000'000 / 70;
 
+// After a switch to or from full screen the window size is watched this long, this often.
+constexpr host::Micros kSettleTime = 1'000'000;
+constexpr host::Micros kSettleStep = 50'000;
+
 void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
   if (texture) SDL_SetTextureScaleMode(texture, mode);
 }
@@ -158,6 +162,14 @@ bool Video::UploadText(host::Micros now) {
 
 void Video::Service(host::Micros now) {
   if (!window_) return;
+  // While the window settles after a switch to or from full screen, follow its size
+  // even where no resize event comes (some window managers, or none at all).
+  if (now < settleUntil_ && visible_) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != drawnW_ || h != drawnH_) Redraw();
+    nextSettle_ = now + kSettleStep;
+  }
   if (textMode_ && visible_ && UploadText(now)) pending_ = true;
   if (pending_ && now - lastShown_ >= refresh_) Show(now);
 }
@@ -165,6 +177,7 @@ void Video::Service(host::Micros now) {
 host::Micros Video::NextDeadline() const {
   host::Micros next = host::kForever;
   if (pending_) next = lastShown_ + refresh_;
+  if (nextSettle_ < settleUntil_) next = std::min(next, nextSettle_);
   if (textMode_ && visible_ && textBlinks_) next = std::min(next, nextBlink_);
   return next;
 }
@@ -187,6 +200,7 @@ void Video::Show(host::Micros now) {
 
 void Video::Redraw() {
   if (!window_ || !source_ || !visible_) return;
+  SDL_GetRendererOutputSize(renderer_, &drawnW_, &drawnH_);
   const Rect t = Target();
   EnsureTextures(sourceW_, sourceH_, t);
   const SDL_Rect destination{t.x, t.y, t.w, t.h};
@@ -204,11 +218,13 @@ void Video::Redraw() {
   SDL_RenderPresent(renderer_);
 }
 
-void Video::ToggleFullscreen() {
+void Video::ToggleFullscreen(host::Micros now) {
   if (!window_) return;
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   Redraw();
+  settleUntil_ = now + kSettleTime;
+  nextSettle_ = now + kSettleStep;
 }
 
 void Video::Hide() {

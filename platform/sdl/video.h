@@ -35,7 +35,7 @@ class Video {
 
   // Redraws after the window was resized, exposed or changed screen.
   void Redraw();
-  void ToggleFullscreen();
+  void ToggleFullscreen(host::Micros now);
   // The window goes away while the program writes to the terminal.
   void Hide();
 
@@ -57,6 +57,9 @@ class Video {
   int sourceW_ = 0, sourceH_ = 0;
   int enlargedW_ = 0, enlargedH_ = 0;
   bool visible_ = false;
+  int drawnW_ = 0, drawnH_ = 0;  // the output size last drawn at
+  host::Micros settleUntil_ = 0;
+  host::Micros nextSettle_ = 0;
 
   host::Micros refresh_ = 16667;
   host::Micros lastShown_ = -1'000'000'000;
