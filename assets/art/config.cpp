@@ -42,6 +42,7 @@ void DrawConfig(Canvas& c, const Art& art) {
   // The name field: the game types the name in the highlight colour from x 135.
   c.TextCentred(art.block, 185, 87, art("chalk_yellow"), "CLICK TO TYPE NAME");
   Button(c, art, 130, 240, 90, 100, "", art.block);
+  c.Fill(132, 237, 92, 97, art("paper_light"));
   for (int x = 134; x <= 236; x += 2) c.Put(x, 98, art("paper_shade"));  // writing line
 
   Button(c, art, 130, 160, 130, 140, "PLAY", art.block, "ink_green");

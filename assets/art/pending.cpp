@@ -2,7 +2,7 @@
 #include "style.h"
 namespace artgen {
 #define PENDING(name) void name(Canvas& c, const Art& art) { Chalkboard(c, art); }
-PENDING(DrawScore) PENDING(DrawWordMenu) PENDING(DrawErase)
+
 PENDING(DrawMainHelp1) PENDING(DrawMainHelp2) PENDING(DrawConfigHelp1) PENDING(DrawConfigHelp2)
 PENDING(DrawPlayHelp) PENDING(DrawEditHelp1) PENDING(DrawEditHelp2)
 

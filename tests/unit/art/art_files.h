@@ -1,0 +1,32 @@
+// The artwork as the build laid it out: the libraries in the game directory, decoded.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fgi_writer.h"
+#include "palette.h"
+
+namespace art_test {
+
+// ${build}/game, where the build writes PCXLIB.FGI, ANIMATE.FGI and FONTLIB.FGI.
+std::filesystem::path GameDir();
+// The master palette from assets/palette/roles.txt.
+const artgen::Palette& MasterPalette();
+// Every item of a library in the game directory (read once).
+const std::vector<fgi::Item>& LibraryItems(const std::string& library);
+// One item; fails the test (and returns an empty item) when it is missing.
+const fgi::Item& FindItem(const std::string& library, const std::string& name);
+// A picture of PCXLIB.FGI, decoded.
+const fgi::Picture& Picture(const std::string& name);
+
+// A 320x200 picture's pixel.
+inline int PixelOf(const fgi::Picture& picture, int x, int y) { return picture.pixels[y * picture.width + x]; }
+
+// Perceived brightness 0..1 of a palette entry.
+double Luminance(const std::uint8_t* rgb, int index);
+double Contrast(const std::uint8_t* rgb, int a, int b);
+
+}  // namespace art_test
