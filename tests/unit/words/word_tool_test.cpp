@@ -324,6 +324,8 @@ TEST_F(WordTool, CommandLineMistakesGetAFriendlyAnswer) {
       {{"export", "a", "b", "c"}, kToolFailed, "export needs a word list"},
       {{"check"}, kToolFailed, "check needs a word list"},
       {{"import", "missing.txt", "OUT.WRD"}, kToolFailed, "cannot read missing.txt"},
+      {{"import", ".", "OUT.WRD"}, kToolFailed, "cannot read .: it is a folder"},
+      {{"check", "."}, kToolFailed, ". is not a word list file"},
       {{"import", "words.txt", "no/such/folder/OUT.WRD"}, kToolFailed, "cannot create a file in no/such/folder"},
       {{"export", "missing.WRD"}, kToolFailed, "cannot open missing.WRD"},
   };
