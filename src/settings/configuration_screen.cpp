@@ -347,8 +347,10 @@ void Open() {
 void RunPasses() {
   while (!screen.leave) {
     kit::MouseLimits(20, 290, 30, 180);
-    kit::PollKey(screen.key, screen.aux);
+    // Pointer before key, as in the main menu: the kit's idle wait sits in the first
+    // read of a quiet pass.
     ReadPointer();
+    kit::PollKey(screen.key, screen.aux);
 
     bool matched = false;
     for (int index = 0; index < kZoneCount; ++index) {

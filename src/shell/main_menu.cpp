@@ -267,8 +267,10 @@ void MainMenu() {
 
   for (;;) {
     ConfineToMenu();  // every pass, so it holds again after a sub-screen
-    kit::PollKey(menu.key, menu.aux);
+    // The pointer is read before the key: the kit's idle wait sits in the first read of
+    // a quiet pass, and a read after the one that took a key must not wait again.
     ReadPointer();
+    kit::PollKey(menu.key, menu.aux);
 
     bool matched = false;
     for (int index = 0; index < static_cast<int>(kZones.size()); ++index) {
