@@ -111,7 +111,10 @@ Canvas Hanging(const Art& art, int width, int height, int ropeColumn, int manTop
                bool feetDangling) {
   std::vector<std::string> rows(height, std::string(width, '.'));
   const std::vector<std::string> man = HangingMan(eyesShut, feetDangling);
-  for (int y = 0; y < manTop + 6; ++y) rows[y][ropeColumn] = (y % 2) ? 'r' : 'R';
+  for (int y = 0; y < manTop + 6; ++y) {  // the same twist as the rope frames
+    rows[y][ropeColumn + (y % 2 ? 1 : -1)] = 'R';
+    rows[y][ropeColumn] = 'r';
+  }
   for (int y = 0; y < static_cast<int>(man.size()) && manTop + y < height; ++y)
     for (int x = 0; x < 9; ++x)
       if (man[y][x] != '.') rows[manTop + y][ropeColumn - 4 + x] = man[y][x];

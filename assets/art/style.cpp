@@ -1,5 +1,7 @@
 #include "style.h"
 
+#include <stdexcept>
+
 namespace artgen {
 
 void Chalkboard(Canvas& c, const Art& art, int border) {
@@ -83,6 +85,7 @@ void HelpPage(Canvas& c, const Art& art, const std::string& title, const std::ve
   c.Fill(14, 305, 28, 28, art("board_line"));
   int y = 42;
   for (const std::string& line : lines) {
+    if (art.simple.Width(line) > 296) throw std::runtime_error("help line too long: " + line);
     if (line.empty()) {
       y += 5;
       continue;
@@ -97,6 +100,7 @@ void HelpPage(Canvas& c, const Art& art, const std::string& title, const std::ve
     }
     y += 11;
   }
+  if (y > 176) throw std::runtime_error("help page too long: " + title);
   c.Fill(14, 305, 176, 176, art("board_line"));
   c.TextCentred(art.block, 160, 185, art("chalk_green"), footer1);
   c.TextCentred(art.block, 160, 193, art("chalk_green"), footer2);
