@@ -71,7 +71,7 @@ void FuzzPixelRuns(const std::uint8_t* data, std::size_t size) {
 
 void FuzzFont(const std::uint8_t* data, std::size_t size) {
   if (size < 5) return;
-  const std::size_t textLength = std::min<std::size_t>(data[4], size - 5);
+  const std::size_t textLength = std::min<std::size_t>(data[4] & 63, size - 5);
   const std::string_view text(reinterpret_cast<const char*>(data + 5), textLength);
   kit::InstallFont(Span(data + 5 + textLength, size - 5 - textLength));
   const int n = static_cast<int>(textLength);

@@ -14,5 +14,6 @@ void FuzzPcx(const std::uint8_t* data, std::size_t size);
 // Seven bytes of set-up (cursor x and y as signed 16-bit values, the width as an
 // unsigned one, then a byte whose low bit picks the packed form), then the item.
 void FuzzPixelRuns(const std::uint8_t* data, std::size_t size);
-// A byte of text length, the text, then a font item; draws and measures the text.
+// Cursor x and y (signed 16-bit), a byte of text length (low six bits), the text, then
+// a font item; measures the text and draws it.
 void FuzzFont(const std::uint8_t* data, std::size_t size);

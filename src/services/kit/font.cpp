@@ -3,6 +3,7 @@
 // `fontBaseLine` rows below it, and without a background.
 #include "services/kit/font.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "services/kit/kit.h"
@@ -73,7 +74,8 @@ void DrawFontString(std::string_view text, int n) {
   int underlineFrom = x;
 
   auto drawUnderline = [&] {
-    for (int ux = underlineFrom; ux < x; ++ux)
+    const int from = std::max(underlineFrom, 0), to = std::min(x, detail::kWidth);
+    for (int ux = from; ux < to; ++ux)
       detail::Plot(0, ux, bottom + 2, static_cast<std::uint8_t>(s.colour));
   };
 
@@ -83,9 +85,11 @@ void DrawFontString(std::string_view text, int n) {
         const int width = font.Width(c);
         const int height = font.Height(c);
         const int top = bottom - height + 1;
-        for (int row = 0; row < height; ++row) {
-          if (top + row < 0 || top + row >= detail::kHeight) continue;
-          for (int column = 0; column < width; ++column)
+        // Only the part of the glyph that lies on the page is looked at.
+        const int firstRow = std::max(0, -top), endRow = std::min(height, detail::kHeight - top);
+        const int firstColumn = std::max(0, -x), endColumn = std::min(width, detail::kWidth - x);
+        for (int row = firstRow; row < endRow; ++row) {
+          for (int column = firstColumn; column < endColumn; ++column)
             if (font.Ink(c, row, column))
               detail::Plot(0, x + column, top + row, static_cast<std::uint8_t>(s.colour));
         }
