@@ -28,7 +28,11 @@ constexpr int kNoMinX = 202, kNoMaxX = 214;
 
 constexpr int kLeftButton = 1;
 
-void DrawFrames(const Zone& zone) {
+// The frames stay on the screen while the pointer stays in the zone; drawing them again
+// on every pass would change nothing but flicker the pointer.
+void DrawFrames(const Zone& zone, const Zone*& framed) {
+  if (framed == &zone) return;
+  framed = &zone;
   kit::SetColor(1);
   kit::MouseVisible(0);
   kit::DrawBox(zone.x1, zone.x2, zone.y1, zone.y2);
@@ -57,19 +61,26 @@ void DeleteWithDots(std::string_view fileName) {
 void AskAndErase(std::string_view fileName) {
   static constexpr std::string_view kQuestion = "Are you sure Y / N";
   ClickSound();
+  bool asked = false;
   for (;;) {
     kit::WaitTicks(1);
-    kit::MoveTo(110, kQuestionY);
-    kit::SetColor(15);
-    kit::MouseVisible(0);
-    kit::DrawFontString(kQuestion, static_cast<int>(kQuestion.size()));
-    kit::MouseVisible(1);
+    // Nothing covers the question while it is asked: it is drawn once.
+    if (!asked) {
+      kit::MoveTo(110, kQuestionY);
+      kit::SetColor(15);
+      kit::MouseVisible(0);
+      kit::DrawFontString(kQuestion, static_cast<int>(kQuestion.size()));
+      kit::MouseVisible(1);
+      asked = true;
+    }
     kit::MouseLimits(178, 213, kQuestionY, kQuestionY);
 
+    // The pointer is read before the key, so that a press is seen by the read that
+    // looks at the buttons.
     std::uint8_t key = 0, aux = 0;
     int x = 0, y = 0, buttons = 0;
-    kit::PollKey(key, aux);
     kit::MousePosition(x, y, buttons);
+    kit::PollKey(key, aux);
     const bool click = buttons == kLeftButton && y == kQuestionY;
     bool yes = false;
     bool no = false;
@@ -104,30 +115,33 @@ void EraseWordList(std::string_view fileName) {
   kit::MouseVisible(0);
   kit::MoveTo(0, 0);
   kit::ShowLibraryImage("ERASE.PCX", 0, ScreenLibrary);
-  // Stays the current font after the screen: the menu draws the list name with it.
+  // The font stays current after its memory is released, for the question and for the
+  // list name the menu draws afterwards.
   LoadedFont font = LoadFont("TRADIT08.FGF");
   kit::SetColor(15);
   kit::MoveTo(129, 35);
   kit::DrawFontString(name, static_cast<int>(name.size()));
+  ReleaseFont(font);
   kit::CopyPage(0, 3);
   kit::MouseVisible(1);
 
   bool clean = true;
   bool done = false;
+  const Zone* framed = nullptr;
   while (!done) {
     kit::WaitTicks(1);
     kit::MouseLimits(160, 160, 65, 105);
     int x = 0, y = 0, buttons = 0;
     kit::MousePosition(x, y, buttons);
     if (kEraseZone.Contains(x, y)) {
-      DrawFrames(kEraseZone);
+      DrawFrames(kEraseZone, framed);
       clean = false;
       if (buttons == kLeftButton) {
         AskAndErase(fileName);
         done = true;
       }
     } else if (kReturnZone.Contains(x, y)) {
-      DrawFrames(kReturnZone);
+      DrawFrames(kReturnZone, framed);
       clean = false;
       if (buttons == kLeftButton) {
         ClickSound();
@@ -139,10 +153,10 @@ void EraseWordList(std::string_view fileName) {
       kit::CopyPage(3, 0);
       kit::MouseVisible(1);
       clean = true;
+      framed = nullptr;
     }
   }
 
-  ReleaseFont(font);
   kit::MouseVisible(0);
   ShowWordMenu();
   kit::MouseVisible(1);

@@ -132,10 +132,12 @@ void WordListMenu(std::string_view fileName) {
 
   bool clean = true;
   for (;;) {
+    // The pointer is read before the key, so that a press is seen by the read that
+    // looks at the buttons.
     std::uint8_t key = 0, aux = 0;
     int x = 0, y = 0, buttons = 0;
-    kit::PollKey(key, aux);
     kit::MousePosition(x, y, buttons);
+    kit::PollKey(key, aux);
 
     const Zone* zone = nullptr;
     bool keyed = false;

@@ -65,8 +65,16 @@ inline bool FileThere(const std::string& fileName) { return std::filesystem::exi
 
 // Sets things up the way start-up and the main menu leave them: the graphics mode, the
 // mouse, sound on, both palettes and the screen library; then runs the screen.
+// The screen library is closed however the program ends, also when a test stops it
+// half-way.
 inline std::function<int()> Program(std::function<void()> screen) {
   return [screen] {
+    struct CloseLibrary {
+      ~CloseLibrary() {
+        if (ScreenLibrary != 0) kit::CloseFile(ScreenLibrary);
+        ScreenLibrary = 0;
+      }
+    } closeLibrary;
     kit::SetVideoMode(kit::kGraphicsMode);
     kit::MouseInit();
     SoundOn = 1;
@@ -76,8 +84,6 @@ inline std::function<int()> Program(std::function<void()> screen) {
     kit::ShowLibraryImage("MAINMENU.PCX", 0, ScreenLibrary);
     kit::GetPalette(0, 256, MenuPalette.data());
     screen();
-    kit::CloseFile(ScreenLibrary);
-    ScreenLibrary = 0;
     return 0;
   };
 }
