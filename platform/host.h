@@ -98,8 +98,9 @@ class Host {
   // by throwing (window closed).
   virtual void Poll(Micros until, InputSink& sink) = 0;
 
-  // The display changed: show frame. Called at most once per Poll, and only when
-  // something visible changed. A host may show it later (at the next display refresh).
+  // The display changed: show frame. Called at most once per Poll, right before it, and
+  // only when something visible changed, so the picture a program waits on is always the
+  // one presented last. A host may show it later (at the next display refresh).
   virtual void Present(const Frame& frame) = 0;
 
   // Starts playing tones now, one after another. The kit never overlaps two tunes.

@@ -87,6 +87,7 @@ class ScreenDriver {
   bool Finished() const;
   int ExitCode() const;
   HeadlessHost& Host() { return host_; }
+  const HeadlessHost& Host() const { return host_; }
   host::Micros Now() { return host_.Now(); }
 
  private:
