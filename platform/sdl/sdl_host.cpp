@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "audio.h"
@@ -30,6 +32,7 @@ SdlHost::SdlHost()
       audio_(std::make_unique<sdl_host::Audio>()),
       terminal_(std::make_unique<sdl_host::Terminal>()) {
   SDL_SetMainReady();
+  timing_ = std::getenv("WORDGALLOWS_TIMING") != nullptr;
   // Keep the desktop's compositor on and the screen saver off, as a game should.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
@@ -77,7 +80,25 @@ void SdlHost::WarpPointer(int x, int y) {
 
 void SdlHost::Present(const Frame& frame) {
   presented_ = true;
+  // The frame answers the input of the Poll just before it.
+  if (inputAt_ >= 0 && answeredInputAt_ < 0) answeredInputAt_ = inputAt_;
+  inputAt_ = -1;
   video_->Submit(frame, Now());
+  ReportTiming();
+}
+
+void SdlHost::ReportTiming() {
+  if (!timing_ || video_->ShownFrames() == framesReported_) return;
+  if (framesReported_ == 0) {
+    using namespace std::chrono;
+    const auto wall = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+    std::fprintf(stderr, "timing first-frame %lld\n", static_cast<long long>(wall));
+  }
+  if (answeredInputAt_ >= 0) {
+    std::fprintf(stderr, "timing input-to-frame %lld\n", static_cast<long long>(Now() - answeredInputAt_));
+    answeredInputAt_ = -1;
+  }
+  framesReported_ = video_->ShownFrames();
 }
 
 void SdlHost::PlayTones(const std::vector<Tone>& tones) { audio_->Play(tones); }
@@ -170,6 +191,9 @@ void SdlHost::Poll(Micros until, InputSink& sink) {
   // start-up nothing and is ready for the first click.
   if (presented_ && ++idlePolls_ == 1) audio_->Open();
 
+  // Input of the last Poll that changed nothing on the screen is not waited for.
+  inputAt_ = -1;
+
   // The screens read the buttons as they are at the moment of the read, like a mouse
   // driver's state. A quick tap brings the press and the release in one batch, so the
   // events after a button change wait in SDL's queue for the next Poll: every state the
@@ -184,7 +208,9 @@ void SdlHost::Poll(Micros until, InputSink& sink) {
       buttonChanged = h == Handled::kButton;
     }
     const Micros now = Now();
+    if (delivered && timing_ && inputAt_ < 0) inputAt_ = now;
     video_->Service(now);
+    ReportTiming();
     if (delivered || now >= until) return;
 
     const Micros wake = std::min(until, video_->NextDeadline());

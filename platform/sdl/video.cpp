@@ -196,6 +196,7 @@ void Video::Show(host::Micros now) {
   Redraw();
   lastShown_ = now;
   pending_ = false;
+  ++shownFrames_;
 }
 
 void Video::Redraw() {

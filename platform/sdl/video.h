@@ -39,6 +39,9 @@ class Video {
   // The window goes away while the program writes to the terminal.
   void Hide();
 
+  // How many frames have reached the screen, and when the last one did.
+  std::uint64_t ShownFrames() const { return shownFrames_; }
+
   // Window coordinates -> screen pixels of the mode shown (320x200 in graphics).
   void WindowToScreen(int windowX, int windowY, int& x, int& y) const;
   // Screen pixel -> window coordinates, for moving the real pointer.
@@ -63,6 +66,7 @@ class Video {
 
   host::Micros refresh_ = 16667;
   host::Micros lastShown_ = -1'000'000'000;
+  std::uint64_t shownFrames_ = 0;
   bool pending_ = false;
 
   // The text screen is kept so that blinking can be redrawn without the kit.
