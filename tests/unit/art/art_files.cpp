@@ -4,23 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 
 namespace art_test {
 
 namespace fs = std::filesystem;
 
-fs::path GameDir() {
-  const char* binary = std::getenv("GAME_BINARY_DIR");
-  return fs::path(binary ? binary : ".") / "game";
-}
+fs::path GameDir() { return ART_GAME_DIR; }
 
 const artgen::Palette& MasterPalette() {
-  static const artgen::Palette palette = [] {
-    const char* source = std::getenv("GAME_SOURCE_DIR");
-    return artgen::LoadPalette(fs::path(source ? source : "..") / "assets" / "palette" / "roles.txt");
-  }();
+  static const artgen::Palette palette =
+      artgen::LoadPalette(fs::path(ART_SOURCE_DIR) / "assets" / "palette" / "roles.txt");
   return palette;
 }
 

@@ -11,7 +11,7 @@
 
 namespace art_test {
 
-// ${build}/game, where the build writes PCXLIB.FGI, ANIMATE.FGI and FONTLIB.FGI.
+// The build's game directory, where it writes PCXLIB.FGI, ANIMATE.FGI and FONTLIB.FGI.
 std::filesystem::path GameDir();
 // The master palette from assets/palette/roles.txt.
 const artgen::Palette& MasterPalette();
