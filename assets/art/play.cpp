@@ -40,16 +40,32 @@ void Gallows(Canvas& c, const Art& art) {
     c.Put(25 + i, 64 - i, light);
     c.Put(24 + i, 65 - i, dark);
   }
+  // A ladder against the post, left of where the man stops (x 70).
+  for (int y = 98; y <= 138; ++y) {
+    c.Put(27, y, light);
+    c.Put(28, y, wood);
+    c.Put(35, y, light);
+    c.Put(36, y, wood);
+    if ((y - 98) % 6 == 3) c.Fill(29, 34, y, y, light);
+  }
   // Iron ring for the rope, on the beam.
   c.Box(74, 78, kBeamBottom - 3, kBeamBottom, art("grey_light"));
 }
 
 // A soft chalk cloud, kept clear of every path the figures take.
 void Cloud(Canvas& c, const Art& art, int x, int y) {
-  c.Oval(x, x + 12, y + 2, y + 8, art("board_light"));
-  c.Oval(x + 6, x + 20, y, y + 8, art("board_light"));
-  c.Oval(x + 14, x + 26, y + 3, y + 8, art("board_light"));
-  c.Fill(x + 2, x + 24, y + 8, y + 8, art("chalk_blue"));
+  Canvas puff(27, 9, art("board"));
+  puff.Oval(0, 12, 2, 8, art("chalk"));
+  puff.Oval(6, 20, 0, 8, art("chalk"));
+  puff.Oval(14, 26, 3, 8, art("chalk"));
+  // Keep only the outline, as if drawn with a stick of chalk.
+  for (int py = 0; py < 9; ++py)
+    for (int px = 0; px < 27; ++px) {
+      if (puff.At(px, py) != art("chalk")) continue;
+      const bool edge = py == 8 || puff.At(px - 1, py) != art("chalk") || puff.At(px + 1, py) != art("chalk") ||
+                        puff.At(px, py - 1) != art("chalk") || puff.At(px, py + 1) != art("chalk");
+      c.Put(x + px, y + py, edge ? art("chalk_blue") : art("board_light"));
+    }
 }
 
 void LetterTile(Canvas& c, const Art& art, const BoardCell& cell, int y1, int y2) {
@@ -86,6 +102,10 @@ void DrawPlay(Canvas& c, const Art& art) {
   Gallows(c, art);
   Cloud(c, art, 104, 76);
   Cloud(c, art, 150, 94);
+  // A bush right of where the man starts (x 150..162).
+  c.Oval(166, 180, 127, 138, art("ink_green"));
+  c.Oval(174, 189, 123, 138, art("ink_green"));
+  for (int i = 0; i < 9; ++i) c.Put(170 + (i * 7) % 17, 126 + (i * 5) % 10, art("chalk_green"));
 
   // The word: letters at x 137 + 10k on y 60, blanks on y 62.
   c.Text(art.block, 137, 48, yellow, "THE WORD");

@@ -89,8 +89,27 @@ void EraseTexts(Canvas& c, const Art& art) {
 
 }  // namespace
 
+// Every character of the four fonts on one sheet.
+void FontSheet(const std::filesystem::path& out, int scale, const Art& art) {
+  Canvas canvas(320, 200, art("board"));
+  const GlyphFont* fonts[] = {&art.block, &art.simple, &art.tradit, &art.clasic};
+  int y = 14;
+  for (const GlyphFont* font : fonts) {
+    canvas.Text(art.block, 4, y - font->height - 2, art("chalk_yellow"), font->name);
+    for (int first = 32; first < 127; first += 48) {
+      std::string line;
+      for (int c = first; c < first + 48 && c < 127; ++c) line += static_cast<char>(c);
+      canvas.Text(*font, 4, y + 8, art("white"), line);
+      y += font->height + 4;
+    }
+    y += 14;
+  }
+  WritePng(out / "FONTS.png", canvas, art.palette.rgb, scale);
+}
+
 void WriteReviewPngs(const std::filesystem::path& out, int scale, const Art& art) {
   std::filesystem::create_directories(out);
+  FontSheet(out, scale, art);
   struct Review {
     const char* item;
     const char* file;
