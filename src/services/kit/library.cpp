@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "services/kit/kit.h"
+#include "services/kit/library_gif.h"
 #include "services/kit/pcx.h"
 #include "services/kit/pixel_runs.h"
 
@@ -69,6 +70,8 @@ int DrawLibraryItem(const LibraryEntry& entry, std::span<const std::uint8_t> byt
   switch (entry.type) {
     case 1:
       return DrawPcx(bytes);
+    case 2:
+      return DrawGif(bytes);
     case 3:
       DrawPixelRuns(bytes, entry.width, false);
       return 0;
@@ -76,8 +79,8 @@ int DrawLibraryItem(const LibraryEntry& entry, std::span<const std::uint8_t> byt
       DrawPixelRuns(bytes, entry.width, true);
       return 0;
     default:
-      // GIF pictures and FLI/FLC animations are valid types, but nothing we ship uses
-      // them and we do not decode them.
+      // FLI/FLC animations (5, 6) are valid types, but nothing we ship uses them and
+      // we do not play them.
       return -3;
   }
 }
