@@ -112,6 +112,9 @@ class Host {
   virtual bool MouseAvailable() = 0;
   // Moves the real pointer to match a program-requested move (screen coordinates).
   virtual void WarpPointer(int x, int y) = 0;
+  // The program has just read the pointer's position and buttons. A host may ignore it;
+  // the headless test driver uses it to hold a click down until the program has seen it.
+  virtual void PointerRead() {}
 
   // The terminal the program was started from (the start-mode text screen): start-up
   // messages go here. colour is a text colour 0..15.

@@ -90,6 +90,8 @@ class HeadlessHost final : public host::Host {
   // program.
   using PollHook = std::function<void(host::Micros until)>;
   void SetPollHook(PollHook hook) { hook_ = std::move(hook); }
+  // Called whenever the program has read the pointer's position and buttons.
+  void SetPointerReadHook(std::function<void()> hook) { pointerReadHook_ = std::move(hook); }
 
   // ---- Records ----
   const std::optional<RecordedFrame>& LastGraphicsFrame() const { return lastGraphics_; }
@@ -113,6 +115,9 @@ class HeadlessHost final : public host::Host {
   bool DisplayAvailable() override { return displayAvailable_; }
   bool MouseAvailable() override { return mouseAvailable_; }
   void WarpPointer(int x, int y) override;
+  void PointerRead() override {
+    if (pointerReadHook_) pointerReadHook_();
+  }
   void TerminalClear() override;
   void TerminalWrite(std::string_view text, int colour) override;
   void TerminalWaitKey() override;
@@ -132,6 +137,7 @@ class HeadlessHost final : public host::Host {
   std::deque<Event> queue_;
   int pointerX_ = 160, pointerY_ = 100;
   PollHook hook_;
+  std::function<void()> pointerReadHook_;
   std::int64_t pollCount_ = 0;
 
   std::optional<RecordedFrame> lastGraphics_, lastText_;

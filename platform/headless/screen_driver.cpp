@@ -37,6 +37,7 @@ ScreenDriver::ScreenDriver(std::function<int()> program, Options options)
   host_.SetTimeOfDay(options_.timeOfDayHundredths);
   host_.RecordAllFrames(options_.recordAllFrames);
   host_.SetPollHook([this](host::Micros until) { OnPoll(until); });
+  host_.SetPointerReadHook([this] { pointerSeen_ = true; });
   thread_ = std::thread([this] { ThreadMain(); });
   Resume(RunMode::kUntilIdle);
 }
@@ -104,7 +105,9 @@ void ScreenDriver::OnPoll(host::Micros until) {
     stopping_ = true;
     throw Stop{};
   }
-  if (!idle && !(mode_ == RunMode::kUntilRead && read)) return;
+  const bool stopHere = idle || (read && (mode_ == RunMode::kUntilRead ||
+                                          (mode_ == RunMode::kUntilPointerSeen && pointerSeen_)));
+  if (!stopHere) return;
 
   pausedIdle_ = idle;
   programTurn_ = false;
@@ -120,6 +123,7 @@ void ScreenDriver::Resume(RunMode mode) {
   // A program asleep waiting for input has nothing to do until some arrives.
   if (pausedIdle_ && !host_.InputPending()) return;
   mode_ = mode;
+  pointerSeen_ = false;
   readsSinceResume_ = 0;
   resumedAt_ = host_.Now();
   programTurn_ = true;
@@ -157,7 +161,7 @@ void ScreenDriver::Press(int buttons) {
 void ScreenDriver::Click(int x, int y, int buttons) {
   host_.QueuePointer(x, y);
   QueueButtons(buttons);
-  Step();
+  Resume(RunMode::kUntilPointerSeen);
   QueueButtons(0);
   RunUntilIdle();
 }

@@ -55,8 +55,8 @@ class ScreenDriver {
   // Holds down exactly the buttons of mask (1 left, 2 right, 4 middle).
   void Press(int buttons);
   void Release() { Press(0); }
-  // Moves and presses; runs until the program has seen the press once and comes to its
-  // next input read; releases; runs until idle.
+  // Moves and presses; runs until the program has read the pointer with the button down
+  // and comes to its next input read; releases; runs until idle.
   void Click(int x, int y, int buttons = 1);
   void Key(std::uint8_t character, std::uint8_t scan);
   void Key(pc_keys::Code code) { Key(code.character, code.scan); }
@@ -91,7 +91,9 @@ class ScreenDriver {
   host::Micros Now() { return host_.Now(); }
 
  private:
-  enum class RunMode { kUntilIdle, kUntilRead };
+  // kUntilPointerSeen: until the program has read the pointer and then comes to its
+  // next input read.
+  enum class RunMode { kUntilIdle, kUntilRead, kUntilPointerSeen };
   struct Stop {};  // unwinds the program thread
 
   void ThreadMain();
@@ -117,6 +119,7 @@ class ScreenDriver {
   host::Micros resumedAt_ = 0;
   std::string failure_;
   int buttons_ = 0;
+  bool pointerSeen_ = false;
 };
 
 }  // namespace headless

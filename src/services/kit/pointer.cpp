@@ -83,6 +83,7 @@ void MouseVisible(int on) {
 void MousePosition(int& x, int& y, int& buttons) {
   detail::BeginRead(detail::ReadKind::kMousePosition);
   detail::EndRead(detail::ReadKind::kMousePosition);
+  S().host->PointerRead();
   const detail::PointerState& p = S().pointer;
   x = p.x;
   y = p.y;
@@ -105,6 +106,7 @@ void MouseButtonPresses(int button, int& count, int& x, int& y) {
   x = p.pressX[button];
   y = p.pressY[button];
   detail::EndRead(kind);
+  S().host->PointerRead();
 }
 
 void MouseLimits(int minX, int maxX, int minY, int maxY) {

@@ -94,6 +94,28 @@ TEST(ScreenDriver, ClickIsSeenPressedOnceThenReleased) {
   d.Release();
 }
 
+// The press may reach the program in the pass's key read; the click still waits for the
+// pointer read that sees it.
+TEST(ScreenDriver, ClickIsSeenByALoopThatReadsTheKeyFirst) {
+  int pressedReads = 0;
+  ScreenDriver d([&] {
+    kit::SetVideoMode(kit::kGraphicsMode);
+    kit::MouseInit();
+    for (;;) {
+      std::uint8_t key, aux;
+      kit::PollKey(key, aux);
+      int x, y, b;
+      kit::MousePosition(x, y, b);
+      if (b == 1) ++pressedReads;
+    }
+    return 0;
+  });
+  for (int i = 1; i <= 3; ++i) {
+    d.Click(100, 100);
+    EXPECT_EQ(pressedReads, i);
+  }
+}
+
 TEST(ScreenDriver, KeysTypedAndExtendedArriveInOrderAndEscEnds) {
   PollingScreen screen;
   ScreenDriver d([&] { return screen.Run(); });
