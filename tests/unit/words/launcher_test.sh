@@ -44,7 +44,7 @@ done
 check "the game runs in the game folder with its arguments" same "$LAUNCH_LOG" "$folder
 [n][two words]"
 check "the game program is not copied" test ! -e "$folder/wordgallows"
-check "no temporary files are left" test -z "$(find "$folder" -name '.*' -type f)"
+check "no temporary files are left" test -z "$(find "$folder" -name '.*' -type f ! -name .starter-lists)"
 
 # The player edits a list and has a score table; the build brings new libraries and
 # lists.
@@ -60,22 +60,22 @@ check "a changed word list is kept" same "$folder/BASIC.WRD" "basic edited by th
 check "a score table is kept" same "$folder/BASIC.SCO" "scores"
 check "a library is refreshed" same "$folder/PCXLIB.FGI" "PCXLIB.FGI v2"
 check "a new starter list arrives" same "$folder/MISC2.WRD" "misc2 v1"
-check "a list the player does not have is copied again" same "$folder/MISC1.WRD" "misc1 v1"
+check "a starter list the player erased stays erased" test ! -e "$folder/MISC1.WRD"
 check "no arguments are passed when none are given" same "$LAUNCH_LOG" "$folder"
 
 # Files installed read-only (as under /usr/share) must arrive writable: the game opens
 # its files for reading and writing and takes a read-only one for missing.
-chmod a-w "$files"/*.FGI "$files/FILES.EXE" "$files/MISC2.WRD"
-rm "$folder/MISC2.WRD"
+echo "misc3 v1" >"$files/MISC3.WRD"
+chmod a-w "$files"/*.FGI "$files/FILES.EXE" "$files/MISC3.WRD"
 "$launcher" --files "$files"
-for name in PCXLIB.FGI FILES.EXE MISC2.WRD; do
+for name in PCXLIB.FGI FILES.EXE MISC3.WRD; do
   check "read-only $name is copied writable" user_writable "$folder/$name"
 done
 chmod u+w "$files"/*
 
 # A dangling link in place of a list is left alone, not written through.
-rm "$folder/MISC2.WRD"
-ln -s "$work/elsewhere.WRD" "$folder/MISC2.WRD"
+echo "misc4 v1" >"$files/MISC4.WRD"
+ln -s "$work/elsewhere.WRD" "$folder/MISC4.WRD"
 "$launcher" --files "$files"
 check "a dangling link is not written through" test ! -e "$work/elsewhere.WRD"
 
