@@ -185,8 +185,10 @@ void PlayLoop() {
   while (!game.leave) {
     std::uint8_t key = 0, aux = 0;
     int x = 0, y = 0, buttons = 0;
-    kit::PollKey(key, aux);
+    // Both are read in the same pass; the pointer first, so that a pass which takes a
+    // key never looks idle to the kit.
     kit::MousePosition(x, y, buttons);
+    kit::PollKey(key, aux);
 
     if (key == kEsc) {
       ClickSound();
