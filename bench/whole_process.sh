@@ -38,7 +38,8 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 export WORDGALLOWS_TIMING=1 SDL_AUDIODRIVER=dummy
 
 start_game() {
-  ./wordgallows n 2>"$work/log" >/dev/null </dev/null &
+  : >"$work/log"
+  ./wordgallows n 2>>"$work/log" >/dev/null </dev/null &
   game_pid=$!
 }
 stop_game() {
@@ -58,16 +59,21 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 median() { sort -n | awk '{a[NR] = $1} END {print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2)}'; }
 
 # ---- Start to first frame ----
+# Wall time depends on what else the machine is doing; the game's own CPU time up to that
+# frame does not, so both are given.
 startups=()
+cpus=()
 for _ in 1 2 3 4 5; do
   t0=$(date +%s%6N)
   start_game
   wait_for_line "first-frame"
   t1=$(awk '/first-frame/ {print $3; exit}' "$work/log")
   startups+=($(( (t1 - t0) / 1000 )))
+  cpus+=($(awk '/first-frame/ {print int($5 / 1000); exit}' "$work/log"))
   stop_game
 done
-echo "start to first frame: median $(printf '%s\n' "${startups[@]}" | median) ms (runs: ${startups[*]} ms; target < 100)"
+echo "start to first frame: median $(printf '%s\n' "${startups[@]}" | median) ms wall (runs: ${startups[*]}), $(printf '%s\n' "${cpus[@]}" | median) ms CPU; target < 100 ms"
+echo "  (machine load average: $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores)"
 
 # ---- Idle CPU at the main menu ----
 hz=$(getconf CLK_TCK)

@@ -1,6 +1,7 @@
 #include "sdl_host.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -92,7 +93,11 @@ void SdlHost::ReportTiming() {
   if (framesReported_ == 0) {
     using namespace std::chrono;
     const auto wall = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-    std::fprintf(stderr, "timing first-frame %lld\n", static_cast<long long>(wall));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000LL +
+                          usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    std::fprintf(stderr, "timing first-frame %lld cpu %lld\n", static_cast<long long>(wall), cpu);
   }
   if (answeredInputAt_ >= 0) {
     std::fprintf(stderr, "timing input-to-frame %lld\n", static_cast<long long>(Now() - answeredInputAt_));
