@@ -142,8 +142,12 @@ class EditorTest : public ::testing::Test {
     KeyClass = 0;
   }
 
+  // A screen that runs on without waiting for input fails the test after ten minutes of
+  // virtual time.
   std::unique_ptr<headless::ScreenDriver> Run(std::function<void()> screen) {
-    return std::make_unique<headless::ScreenDriver>(Program(std::move(screen)));
+    headless::ScreenDriver::Options options;
+    options.maxBusy = 600LL * 1'000'000;
+    return std::make_unique<headless::ScreenDriver>(Program(std::move(screen)), options);
   }
 
   test_support::WorkDir dir_;
