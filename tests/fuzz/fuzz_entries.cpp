@@ -9,6 +9,7 @@
 #include "services/kit/kit.h"
 #include "services/kit/kit_state.h"
 #include "services/kit/library.h"
+#include "services/kit/library_flic.h"
 #include "services/kit/library_gif.h"
 #include "services/kit/pcx.h"
 #include "services/kit/pixel_runs.h"
@@ -61,6 +62,11 @@ void FuzzPcx(const std::uint8_t* data, std::size_t size) {
 
 void FuzzGif(const std::uint8_t* data, std::size_t size) {
   const int result = kit::detail::DrawGif(Span(data, size));
+  if (result != 0 && result != -3) std::abort();
+}
+
+void FuzzFlic(const std::uint8_t* data, std::size_t size) {
+  const int result = kit::detail::PlayFlic(Span(data, size), [](std::int64_t) {});
   if (result != 0 && result != -3) std::abort();
 }
 

@@ -13,6 +13,8 @@ void FuzzLibraryLookup(const std::uint8_t* data, std::size_t size);
 void FuzzPcx(const std::uint8_t* data, std::size_t size);
 // Bytes as a GIF item.
 void FuzzGif(const std::uint8_t* data, std::size_t size);
+// Bytes as an FLI/FLC animation item (played without waiting between frames).
+void FuzzFlic(const std::uint8_t* data, std::size_t size);
 // Seven bytes of set-up (cursor x and y as signed 16-bit values, the width as an
 // unsigned one, then a byte whose low bit picks the packed form), then the item.
 void FuzzPixelRuns(const std::uint8_t* data, std::size_t size);

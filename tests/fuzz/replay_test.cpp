@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Fuzz, CorpusReplay,
                          ::testing::Values(Target{"library_lookup", FuzzLibraryLookup},
                                            Target{"pcx", FuzzPcx},
                                            Target{"gif", FuzzGif},
+                                           Target{"flic", FuzzFlic},
                                            Target{"pixel_runs", FuzzPixelRuns},
                                            Target{"font", FuzzFont}),
                          [](const auto& info) { return std::string(info.param.name); });

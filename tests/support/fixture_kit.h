@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -16,11 +17,15 @@
 
 namespace fixture {
 
+// No input, no display, no sound; its clock moves only when the kit waits, straight to
+// the end of the wait.
 class NullHost final : public host::Host {
  public:
-  host::Micros Now() override { return 0; }
+  host::Micros Now() override { return now_; }
   int TimeOfDayHundredths() override { return 0; }
-  void Poll(host::Micros, host::InputSink&) override {}
+  void Poll(host::Micros until, host::InputSink&) override {
+    if (until != host::kForever) now_ = std::max(now_, until);
+  }
   void Present(const host::Frame&) override {}
   void PlayTones(const std::vector<host::Tone>&) override {}
   bool DisplayAvailable() override { return true; }
@@ -29,6 +34,9 @@ class NullHost final : public host::Host {
   void TerminalClear() override {}
   void TerminalWrite(std::string_view, int) override {}
   void TerminalWaitKey() override {}
+
+ private:
+  host::Micros now_ = 0;
 };
 
 // Makes a fresh folder under the system's temporary folder and works in it until the

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "services/kit/kit.h"
+#include "services/kit/kit_state.h"
+#include "services/kit/library_flic.h"
 #include "services/kit/library_gif.h"
 #include "services/kit/pcx.h"
 #include "services/kit/pixel_runs.h"
@@ -78,9 +80,13 @@ int DrawLibraryItem(const LibraryEntry& entry, std::span<const std::uint8_t> byt
     case 4:
       DrawPixelRuns(bytes, entry.width, true);
       return 0;
+    case 5:
+    case 6:
+      return PlayFlic(bytes, [](std::int64_t micros) {
+        State& s = S();
+        if (s.host) WaitUntil(s.host->Now() + micros);
+      });
     default:
-      // FLI/FLC animations (5, 6) are valid types, but nothing we ship uses them and
-      // we do not play them.
       return -3;
   }
 }

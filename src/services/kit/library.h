@@ -40,8 +40,9 @@ using BlockReader = std::function<bool(std::uint32_t offset, DirectoryBlock& blo
 int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
                          const BlockReader& readBlock, LibraryEntry& entry);
 
-// Draws an item of the given type from its bytes: 0 done, -3 a type that cannot be drawn
-// or an item that fails its own check.
+// Draws an item of the given type from its bytes (an animation plays through, waiting
+// on the kit's clock between frames): 0 done, -3 a type that cannot be drawn or an item
+// that fails its own check.
 int DrawLibraryItem(const LibraryEntry& entry, std::span<const std::uint8_t> bytes);
 
 }  // namespace kit::detail
