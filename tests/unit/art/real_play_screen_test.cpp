@@ -1,0 +1,114 @@
+// The real play screen, run by the game's own code on our pictures, sprites and fonts:
+// everything the game draws lands in a field the picture keeps for it, never on a
+// caption or a button. Set ART_REVIEW_DIR to also get the frames as PPM files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art_files.h"
+#include "game/play_game.h"
+#include "headless/screen_driver.h"
+#include "services/kit/kit.h"
+#include "services/program_state.h"
+#include "support/work_dir.h"
+#include "wordlists/word_list_file.h"
+
+namespace art_test {
+namespace {
+
+struct Area {
+  const char* what;
+  int x1, x2, y1, y2;  // inclusive
+  bool Contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+// Where the game writes on the play screen.
+const Area kFields[] = {
+    {"player name", 100, 215, 4, 11},      {"hints off", 68, 86, 14, 28},
+    {"level", 174, 182, 23, 28},           {"counters", 295, 315, 5, 30},
+    {"gallows scene", 9, 190, 36, 138},    {"word", 137, 315, 55, 62},
+    {"consonant strikes", 10, 190, 144, 148}, {"vowel strikes", 10, 63, 157, 161},
+    {"misses and letters left", 72, 85, 168, 186}, {"tried letters", 125, 315, 179, 183},
+    {"list name", 60, 101, 189, 193},
+};
+const Area kLeaveQuestion = {"leave question", 139, 214, 94, 112};
+
+int RunPlay() {
+  kit::SetVideoMode(kit::kGraphicsMode);
+  kit::MouseInit();
+  SoundOn = 0;
+  kit::GetPalette(0, 256, DefaultPalette.data());
+  ScreenLibrary = kit::OpenLibrary("PCXLIB.FGI");
+  kit::MoveTo(0, 0);
+  kit::ShowLibraryImage("MAINMENU.PCX", 0, ScreenLibrary);
+  kit::GetPalette(0, 256, MenuPalette.data());
+  PlayGame(5, "BASIC", "MARGARET", 0);
+  kit::CloseFile(ScreenLibrary);
+  ScreenLibrary = 0;
+  return 0;
+}
+
+class RealPlayScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* library : {"PCXLIB.FGI", "ANIMATE.FGI", "FONTLIB.FGI"})
+      std::filesystem::copy_file(GameDir() / library, library);
+    std::ofstream out("BASIC.WRD", std::ios::binary);
+    WordEntry entry;
+    SetEntryWord(entry, "apple");
+    SetEntryHint(entry, "a fruit");
+    out.write(reinterpret_cast<const char*>(&entry), sizeof entry);
+  }
+
+  // Every pixel that differs from the clean picture lies in one of the fields.
+  void ExpectOnlyFieldsChanged(const std::string& step, bool questionShown) {
+    SCOPED_TRACE(step);
+    const fgi::Picture& play = Picture("PLAY.PCX");
+    int strays = 0;
+    for (int y = 0; y < 200 && strays < 5; ++y)
+      for (int x = 0; x < 320 && strays < 5; ++x) {
+        if (driver_->Pixel(x, y) == PixelOf(play, x, y)) continue;
+        bool inField = questionShown && kLeaveQuestion.Contains(x, y);
+        for (const Area& field : kFields) inField = inField || field.Contains(x, y);
+        if (!inField) {
+          ADD_FAILURE() << "the game drew at " << x << "," << y << " outside its fields";
+          ++strays;
+        }
+      }
+    if (const char* review = std::getenv("ART_REVIEW_DIR")) {
+      std::FILE* file = std::fopen((std::filesystem::path(review) / ("play-" + step + ".ppm")).c_str(), "wb");
+      if (!file) return;
+      std::fprintf(file, "P6\n320 200\n255\n");
+      for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x)
+          for (int k = 0; k < 3; ++k) std::fputc(play.palette[driver_->Pixel(x, y) * 3 + k] * 255 / 63, file);
+      std::fclose(file);
+    }
+  }
+
+  test_support::WorkDir dir_;
+  std::unique_ptr<headless::ScreenDriver> driver_;
+};
+
+TEST_F(RealPlayScreen, EverythingTheGameDrawsLandsInItsFields) {
+  driver_ = std::make_unique<headless::ScreenDriver>(RunPlay);
+  ExpectOnlyFieldsChanged("start", false);
+  driver_->Type("z");
+  ExpectOnlyFieldsChanged("miss", false);
+  driver_->Type("xwvq");
+  ExpectOnlyFieldsChanged("lost", true);  // level 5: the fifth miss loses the word
+  driver_->Type("n");  // a new word
+  driver_->Type("aple");
+  ExpectOnlyFieldsChanged("won", true);
+  driver_->Type("y");
+  driver_.reset();
+}
+
+}  // namespace
+}  // namespace art_test
