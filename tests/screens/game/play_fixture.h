@@ -1,0 +1,191 @@
+// Plays PlayGame on the headless host in a fresh game folder made of the fixture files,
+// with a word list written for the test, and reads back what the play screen shows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/gallows.h"
+#include "game/play_game.h"
+#include "headless/screen_driver.h"
+#include "scores/score_table.h"
+#include "services/kit/kit.h"
+#include "services/program_state.h"
+#include "support/fixture_libraries.h"
+#include "support/work_dir.h"
+#include "wordlists/word_list_file.h"
+
+namespace play_fixture {
+
+inline constexpr std::uint8_t kEsc = 27;
+inline constexpr std::uint8_t kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62;
+inline constexpr int kLetterColour = 255;
+inline constexpr int kBlankColour = 15;
+
+// What a tune is, told apart by its first note and its length.
+enum class Sound { kClick, kStep, kRepeat, kWin, kLose, kOther };
+
+inline Sound Classify(const headless::PlayedTune& tune) {
+  if (tune.tones.empty()) return Sound::kOther;
+  const int first = tune.tones.front().hz;
+  const bool single = tune.tones.size() == 1;
+  if (first == 2093 && single) return Sound::kClick;
+  if (first == 110 && single) return Sound::kStep;
+  if (first == 33 && single) return Sound::kRepeat;
+  if (first == 523) return Sound::kWin;
+  if (first == 110) return Sound::kLose;
+  return Sound::kOther;
+}
+
+struct Sprite {
+  std::string item;
+  int x, y;
+  bool operator==(const Sprite&) const = default;
+};
+
+inline void PrintTo(const Sprite& s, std::ostream* os) { *os << s.item << "@" << s.x << "," << s.y; }
+
+// Starts the program the way start-up leaves things for the configuration screen: the
+// graphics mode, the mouse, sound on, both palettes and the screen library.
+inline int RunGame(int level, std::string list, std::string name, int hintsOn) {
+  kit::SetVideoMode(kit::kGraphicsMode);
+  kit::MouseInit();
+  SoundOn = 1;
+  kit::GetPalette(0, 256, DefaultPalette.data());
+  ScreenLibrary = kit::OpenLibrary("PCXLIB.FGI");
+  kit::MoveTo(0, 0);
+  kit::ShowLibraryImage("MAINMENU.PCX", 0, ScreenLibrary);
+  kit::GetPalette(0, 256, MenuPalette.data());
+  PlayGame(level, list, name, hintsOn);
+  kit::CloseFile(ScreenLibrary);
+  ScreenLibrary = 0;
+  return 0;
+}
+
+inline void WriteWords(const std::string& fileName, const std::vector<std::string>& words) {
+  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+  for (const std::string& word : words) {
+    WordEntry entry;
+    SetEntryWord(entry, word);
+    SetEntryHint(entry, "hint of " + word);
+    out.write(reinterpret_cast<const char*>(&entry), sizeof entry);
+  }
+}
+
+// The settings a game is started with.
+struct Game {
+  int level = 3;
+  std::string list = "BASIC";
+  std::string name = "ann";
+  int hintsOn = 1;
+};
+
+class PlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFixtureGameFiles(".");
+    ObserveSprites([this](std::string_view item, int x, int y) {
+      sprites_.push_back({std::string(item), x, y});
+    });
+  }
+  void TearDown() override {
+    driver_.reset();
+    ObserveSprites(nullptr);
+    // A game stopped halfway by the end of a test leaves its libraries open, and the
+    // kit keeps library handles across Attach; give them back for the next test.
+    for (int handle = 1; handle <= 16; ++handle) kit::CloseFile(handle);
+  }
+
+  void Start(const Game& game) {
+    driver_ = std::make_unique<headless::ScreenDriver>([game] {
+      return RunGame(game.level, game.list, game.name, game.hintsOn);
+    });
+  }
+  void Start(const std::vector<std::string>& words, const Game& game = Game()) {
+    WriteWords(game.list + ".WRD", words);
+    Start(game);
+  }
+
+  headless::ScreenDriver& D() { return *driver_; }
+  int Pixel(int x, int y) const { return driver_->Pixel(x, y); }
+  int PlayColour() const { return fixture::PictureColour("PLAY.PCX"); }
+
+  // The character drawn in the fixture font with its lower-left corner at (x, y) in the
+  // colour: its code's low five bits, or -1 when no glyph of that colour stands there.
+  int GlyphAt(int x, int y, int colour) const {
+    const int top = y - fixture::kGlyphHeight + 1;
+    if (Pixel(x, y) != colour || Pixel(x + 4, top) != colour || Pixel(x + 4, y) != colour ||
+        Pixel(x, top) != colour) {
+      return -1;
+    }
+    int bits = 0;
+    for (int row = 1; row <= 5; ++row) {
+      if (Pixel(x + 2, top + row) == colour) bits |= 1 << (row - 1);
+    }
+    return bits;
+  }
+  bool Shows(int x, int y, int colour, char c) const { return GlyphAt(x, y, colour) == (c & 31); }
+  // A number drawn at (x, y) in colour 255, one glyph per digit.
+  bool ShowsNumber(int x, int y, int value, int colour = kLetterColour) const {
+    const std::string digits = std::to_string(value);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      if (!Shows(x + static_cast<int>(i) * fixture::kGlyphWidth, y, colour, digits[i])) return false;
+    }
+    return true;
+  }
+  // The three strike marks of a tried letter, 2 pixels apart from firstY down.
+  bool Struck(int x, int firstY) const {
+    return Pixel(x, firstY) == 0 && Pixel(x, firstY + 4) == 0 && Pixel(x + 4, firstY + 4) == 0 &&
+           Pixel(x + 4, firstY - 6) == 0;
+  }
+  static int PlaceX(int k) { return 137 + 10 * k; }
+  bool Uncovered(int k, char letter) const { return Shows(PlaceX(k), 60, kLetterColour, letter); }
+  bool Covered(int k) const { return Shows(PlaceX(k), 62, kBlankColour, '_') && Pixel(PlaceX(k) + 4, 54) != kLetterColour; }
+  int MissesLeftShown(int value) const { return ShowsNumber(74, 175, value); }
+  int LettersLeftShown(int value) const { return ShowsNumber(74, 184, value); }
+  bool CountersShow(int won, int lost, int played) const {
+    return ShowsNumber(295, 10, won) && ShowsNumber(295, 19, lost) && ShowsNumber(295, 28, played);
+  }
+  bool LeaveQuestionShown() const { return Pixel(140, 95) == 2 && Pixel(139, 94) == 255; }
+
+  // The sounds and sprites since the last call.
+  std::vector<Sound> NewSounds() {
+    std::vector<Sound> sounds;
+    const auto& tunes = D().Tunes();
+    for (; soundsSeen_ < tunes.size(); ++soundsSeen_) sounds.push_back(Classify(tunes[soundsSeen_]));
+    return sounds;
+  }
+  std::vector<Sprite> NewSprites() {
+    std::vector<Sprite> fresh(sprites_.begin() + static_cast<std::ptrdiff_t>(spritesSeen_), sprites_.end());
+    spritesSeen_ = sprites_.size();
+    return fresh;
+  }
+  void ForgetSoFar() {
+    NewSounds();
+    NewSprites();
+  }
+
+  // Leaves at the next leave question and closes the score screen.
+  void LeaveAndCloseScores() {
+    D().Type("y");
+    D().Key('a', 30);
+  }
+
+  ScoreTable StoredTable(const std::string& list = "BASIC") const {
+    ScoreTable table;
+    EXPECT_TRUE(ReadScoreTable(list + ".SCO", list, table));
+    return table;
+  }
+
+  test_support::WorkDir dir_;
+  std::unique_ptr<headless::ScreenDriver> driver_;
+  std::vector<Sprite> sprites_;
+  std::size_t spritesSeen_ = 0;
+  std::size_t soundsSeen_ = 0;
+};
+
+}  // namespace play_fixture
