@@ -111,6 +111,23 @@ TEST_F(FontMetrics, FixedGraphicsTextsStayOnTheScreen) {
                          {86, "1 BEFORE THE GAME CAN PLAY ."},
                          {88, "PRESS ANY KEY TO GO BACK . . ."}};
   for (const Line& line : notice) EXPECT_LT(InkOf(line.text, line.x, 100).right, 298) << line.text;
+  // The longest hint, 43 capitals, centred the way the hint screen centres it.
+  const std::string hint(43, 'W');
+  const int width = kit::FontStringWidth(hint, 43);
+  Ink centred = InkOf(hint, 160 - (width / 2 + 4), 80);
+  EXPECT_GE(centred.left, 0);
+  EXPECT_LE(centred.right, 319);
+}
+
+TEST_F(FontMetrics, MissingFileMessageFitsInEitherBookFont) {
+  // The word list menu writes it in whichever book font is current.
+  for (const char* font : {"CLASIC08.FGF", "TRADIT08.FGF"}) {
+    SCOPED_TRACE(font);
+    Use(font);
+    EXPECT_LE(InkOf("MISC6.WRD", 120, 20).right, 319);
+    EXPECT_LE(InkOf("Word file does NOT exist yet.", 68, 100).right, 319);
+    EXPECT_LE(InkOf("Press any key to return. . .", 72, 130).right, 319);
+  }
 }
 
 TEST_F(FontMetrics, EraseQuestionPutsYAndNOverTheirAnswerAreas) {
