@@ -12,6 +12,34 @@ const char* const kLeaveFromFirst = "ESC: LEAVE HELP";
 const char* const kPageBack = "RIGHT CLICK OR UP ARROW: PAGE BACK";
 const char* const kLeaveFromSecond = "LEFT CLICK, DOWN ARROW OR ESC: LEAVE HELP";
 
+// The pointer arrow, tip at (x, y).
+void Arrow(Canvas& c, const Art& art, int x, int y) {
+  for (int row = 0; row < 9; ++row) {
+    c.Fill(x, x + row / 2 + 1, y + row, y + row, art("white"));
+    c.Put(x + row / 2 + 2, y + row, art("black"));
+  }
+  c.Fill(x + 2, x + 3, y + 9, y + 11, art("white"));
+}
+
+// A button with the highlight frame the game draws around it, and the pointer on it.
+void LitButton(Canvas& c, const Art& art, int x1, int y1, const std::string& label) {
+  Button(c, art, x1, x1 + 120, y1, y1 + 15, label, art.simple, "ink_green");
+  c.Box(x1, x1 + 120, y1, y1 + 15, art("highlight"));
+  c.Box(x1 + 1, x1 + 119, y1 + 1, y1 + 14, art("highlight"));
+  Arrow(c, art, x1 + 84, y1 + 9);
+}
+
+// A few tiles of the letter board, some struck out the way the game strikes them.
+void BoardSample(Canvas& c, const Art& art, int x, int y, const std::string& letters, const std::string& struck) {
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const int left = x + 9 * static_cast<int>(i);
+    c.Fill(left - 1, left + 5, y - 6, y + 2, art("paper"));
+    c.Text(art.block, left, y, art("ink"), std::string(1, letters[i]));
+    if (struck.find(letters[i]) != std::string::npos)
+      for (int dy : {-4, -2, 0}) c.Fill(left, left + 4, y + dy, y + dy, art("black"));
+  }
+}
+
 }  // namespace
 
 void DrawMainHelp1(Canvas& c, const Art& art) {
@@ -28,6 +56,7 @@ void DrawMainHelp1(Canvas& c, const Art& art) {
             "the word list editor: add words with a hint,",
             "fix words, or erase the whole list."},
            kNextPage, kLeaveFromFirst);
+  LitButton(c, art, 100, 154, "PLAY A GAME");
 }
 
 void DrawMainHelp2(Canvas& c, const Art& art) {
@@ -88,6 +117,8 @@ void DrawPlayHelp(Canvas& c, const Art& art) {
             "After each word: n plays on, y ends the game.",
             "Your score is the number of words you got."},
            "PRESS ANY KEY OR CLICK", "TO GO BACK TO THE GAME");
+  BoardSample(c, art, 70, 164, "BCDFGH", "CG");
+  c.Text(art.block, 132, 164, art("chalk_green"), "STRUCK OUT: TRIED ALREADY");
 }
 
 void DrawEditHelp1(Canvas& c, const Art& art) {

@@ -78,7 +78,7 @@ void TextRight(Canvas& c, const GlyphFont& font, int x, int y, int colour, const
   c.Text(font, x - font.Width(text) + 2, y, colour, text);
 }
 
-void HelpPage(Canvas& c, const Art& art, const std::string& title, const std::vector<std::string>& lines,
+int HelpPage(Canvas& c, const Art& art, const std::string& title, const std::vector<std::string>& lines,
               const std::string& footer1, const std::string& footer2) {
   Chalkboard(c, art);
   Title(c, art, 160, 22, title, "chalk_yellow");
@@ -104,6 +104,7 @@ void HelpPage(Canvas& c, const Art& art, const std::string& title, const std::ve
   c.Fill(14, 305, 176, 176, art("board_line"));
   c.TextCentred(art.block, 160, 185, art("chalk_green"), footer1);
   c.TextCentred(art.block, 160, 193, art("chalk_green"), footer2);
+  return y;
 }
 
 }  // namespace artgen

@@ -31,8 +31,9 @@ int ScaledText(Canvas& c, const GlyphFont& font, int x, int y, int colour, const
 void TextRight(Canvas& c, const GlyphFont& font, int x, int y, int colour, const std::string& text);
 
 // A help page: title, body lines (a line starting with '*' is a key heading drawn in yellow
-// up to the first ':'), and the page-turning footer.
-void HelpPage(Canvas& c, const Art& art, const std::string& title, const std::vector<std::string>& lines,
+// up to the first ':'), and the page-turning footer. Gives the y below the last line,
+// where a page may add a small picture (the footer starts at y 176).
+int HelpPage(Canvas& c, const Art& art, const std::string& title, const std::vector<std::string>& lines,
               const std::string& footer1, const std::string& footer2);
 
 }  // namespace artgen
