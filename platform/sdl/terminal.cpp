@@ -20,8 +20,10 @@ std::optional<std::uint8_t> ReadTerminalKey(int timeoutMs) {
   termios saved{};
   if (tcgetattr(STDIN_FILENO, &saved) != 0) return std::uint8_t{13};
   termios raw = saved;
-  // One key, unechoed; Ctrl+C still interrupts.
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  // One key, unechoed. Ctrl+C is a key like any other here: it ends the wait, and the
+  // program then ends on its own with the terminal set back, where a signal would kill
+  // it and leave the terminal without echo.
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG);
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);

@@ -63,6 +63,7 @@ class StartupTest : public ::testing::Test {
 // ---- Required files ----
 
 struct MissingCase {
+  const char* name;
   std::vector<const char*> removed;
   const char* reported;
 };
@@ -84,12 +85,14 @@ TEST_P(MissingFileTest, NamesTheFirstMissingFileInRedAndEndsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     InListOrder, MissingFileTest,
-    ::testing::Values(MissingCase{{"ANIMATE.FGI"}, "ANIMATE.FGI"},
-                      MissingCase{{"PCXLIB.FGI"}, "PCXLIB.FGI"},
-                      MissingCase{{"FONTLIB.FGI"}, "FONTLIB.FGI"},
-                      MissingCase{{"FILES.EXE"}, "FILES.EXE"},
-                      MissingCase{{"FILES.EXE", "PCXLIB.FGI"}, "PCXLIB.FGI"},
-                      MissingCase{{"ANIMATE.FGI", "FONTLIB.FGI", "FILES.EXE"}, "ANIMATE.FGI"}));
+    ::testing::Values(MissingCase{"Animate", {"ANIMATE.FGI"}, "ANIMATE.FGI"},
+                      MissingCase{"Pcxlib", {"PCXLIB.FGI"}, "PCXLIB.FGI"},
+                      MissingCase{"Fontlib", {"FONTLIB.FGI"}, "FONTLIB.FGI"},
+                      MissingCase{"FilesExe", {"FILES.EXE"}, "FILES.EXE"},
+                      MissingCase{"PcxlibAndFilesExe", {"FILES.EXE", "PCXLIB.FGI"}, "PCXLIB.FGI"},
+                      MissingCase{"AllButPcxlib", {"ANIMATE.FGI", "FONTLIB.FGI", "FILES.EXE"},
+                                  "ANIMATE.FGI"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, ReadOnlyRequiredFileCountsAsMissing) {
   std::filesystem::permissions("FONTLIB.FGI", std::filesystem::perms::owner_read |
@@ -104,6 +107,7 @@ TEST_F(StartupTest, ReadOnlyRequiredFileCountsAsMissing) {
 // ---- The sound switch of the command line ----
 
 struct SoundCase {
+  const char* name;
   std::vector<std::string> arguments;
   int soundOn;
 };
@@ -124,9 +128,12 @@ TEST_P(SoundArgumentTest, OnlyAFirstArgumentOfNTurnsSoundOff) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, SoundArgumentTest,
-    ::testing::Values(SoundCase{{}, 1}, SoundCase{{"n"}, 0}, SoundCase{{"N"}, 0},
-                      SoundCase{{"n", "x"}, 0}, SoundCase{{"no"}, 1}, SoundCase{{"-n"}, 1},
-                      SoundCase{{"nn"}, 1}, SoundCase{{""}, 1}, SoundCase{{"x", "n"}, 1}));
+    ::testing::Values(SoundCase{"None", {}, 1}, SoundCase{"LowerN", {"n"}, 0},
+                      SoundCase{"UpperN", {"N"}, 0}, SoundCase{"NThenMore", {"n", "x"}, 0},
+                      SoundCase{"No", {"no"}, 1}, SoundCase{"DashN", {"-n"}, 1},
+                      SoundCase{"NN", {"nn"}, 1}, SoundCase{"Empty", {""}, 1},
+                      SoundCase{"NSecond", {"x", "n"}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A normal run ----
 
@@ -210,6 +217,7 @@ TEST_F(UnopenableLibraryTest, ReportsTheLibraryInTextModeAndWaits) {
 }
 
 struct WaitStep {
+  const char* name;
   enum Kind { kKey, kButtons } kind;
   pc_keys::Code key;
   int buttons;
@@ -236,14 +244,15 @@ TEST_P(LibraryWaitTest, EndsOnATypingKeyOrTheLeftOrRightButtonAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, LibraryWaitTest,
-    ::testing::Values(WaitStep{WaitStep::kKey, pc_keys::kEnter, 0, true},
-                      WaitStep{WaitStep::kKey, pc_keys::kEsc, 0, true},
-                      WaitStep{WaitStep::kKey, pc_keys::Typed('q'), 0, true},
-                      WaitStep{WaitStep::kKey, pc_keys::FunctionKey(1), 0, false},
-                      WaitStep{WaitStep::kKey, pc_keys::kDown, 0, false},
-                      WaitStep{WaitStep::kButtons, {}, 1, true},
-                      WaitStep{WaitStep::kButtons, {}, 2, true},
-                      WaitStep{WaitStep::kButtons, {}, 4, false},
-                      WaitStep{WaitStep::kButtons, {}, 3, false}));
+    ::testing::Values(WaitStep{"Enter", WaitStep::kKey, pc_keys::kEnter, 0, true},
+                      WaitStep{"Esc", WaitStep::kKey, pc_keys::kEsc, 0, true},
+                      WaitStep{"Letter", WaitStep::kKey, pc_keys::Typed('q'), 0, true},
+                      WaitStep{"F1", WaitStep::kKey, pc_keys::FunctionKey(1), 0, false},
+                      WaitStep{"Down", WaitStep::kKey, pc_keys::kDown, 0, false},
+                      WaitStep{"Left", WaitStep::kButtons, {}, 1, true},
+                      WaitStep{"Right", WaitStep::kButtons, {}, 2, true},
+                      WaitStep{"Middle", WaitStep::kButtons, {}, 4, false},
+                      WaitStep{"LeftAndRight", WaitStep::kButtons, {}, 3, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
