@@ -101,6 +101,8 @@ class PlayTest : public ::testing::Test {
   }
 
   void Start(const Game& game) {
+    // One driver at a time: the old one detaches the kit when it goes.
+    driver_.reset();
     driver_ = std::make_unique<headless::ScreenDriver>([game] {
       return RunGame(game.level, game.list, game.name, game.hintsOn);
     });
