@@ -1,5 +1,9 @@
 #include "png_writer.h"
 
+#include <stdexcept>
+
+#ifdef ARTGEN_WITH_PNG
+
 #include <png.h>
 
 #include <cstdio>
@@ -40,3 +44,15 @@ void WritePng(const std::filesystem::path& path, const Canvas& canvas,
 }
 
 }  // namespace artgen
+
+#else  // built without libpng: the libraries still build, only the review renders are missing
+
+namespace artgen {
+
+void WritePng(const std::filesystem::path&, const Canvas&, const std::array<std::uint8_t, 768>&, int) {
+  throw std::runtime_error("artgen was built without libpng: no PNG output");
+}
+
+}  // namespace artgen
+
+#endif
