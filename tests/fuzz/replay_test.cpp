@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <vector>
 
 #include "fuzz_entries.h"
@@ -23,6 +24,9 @@ struct Target {
   const char* name;
   void (*entry)(const std::uint8_t*, std::size_t);
 };
+
+// Names the case by its target in test listings.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
 
 class CorpusReplay : public ::testing::TestWithParam<Target> {};
 
