@@ -1,6 +1,7 @@
 #include "fuzz_entries.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <span>
 #include <string_view>
@@ -13,6 +14,8 @@
 #include "services/kit/library_gif.h"
 #include "services/kit/pcx.h"
 #include "services/kit/pixel_runs.h"
+#include "scores/score_table.h"
+#include "wordlists/word_list_file.h"
 
 namespace {
 
@@ -94,4 +97,35 @@ void FuzzFont(const std::uint8_t* data, std::size_t size) {
   // Drawing moves the cursor by exactly the measured width and keeps its row.
   if (kit::GetCursorX() != x + width || kit::GetCursorY() != y) std::abort();
   kit::detail::S().underline = false;
+}
+
+void FuzzScoreRecords(const std::uint8_t* data, std::size_t size) {
+  for (std::size_t at = 0; at + kScoreEntrySize <= size; at += kScoreEntrySize) {
+    ScoreRecord record;
+    std::memcpy(record.data(), data + at, record.size());
+    const ScoreEntry entry = DecodeScoreEntry(record);
+    if (entry.name.size() > kScoreNameCapacity || entry.list.size() > kScoreListCapacity)
+      std::abort();
+    // Writing back what was read and reading it again gives the same entry.
+    ScoreRecord again = record;
+    EncodeScoreEntry(entry, again);
+    const ScoreEntry back = DecodeScoreEntry(again);
+    if (back.name != entry.name || back.list != entry.list || back.wordsWon != entry.wordsWon ||
+        back.wordsPlayed != entry.wordsPlayed || back.level != entry.level)
+      std::abort();
+  }
+}
+
+void FuzzWordRecords(const std::uint8_t* data, std::size_t size) {
+  for (std::size_t at = 0; at + kWordEntrySize <= size; at += kWordEntrySize) {
+    WordEntry entry;
+    std::memcpy(&entry, data + at, sizeof entry);
+    const std::string word = EntryWord(entry);
+    const std::string hint = EntryHint(entry);
+    if (word.size() > kWordCapacity || hint.size() > kHintCapacity) std::abort();
+    WordEntry again = entry;
+    SetEntryWord(again, word);
+    SetEntryHint(again, hint);
+    if (EntryWord(again) != word || EntryHint(again) != hint) std::abort();
+  }
 }

@@ -21,3 +21,7 @@ void FuzzPixelRuns(const std::uint8_t* data, std::size_t size);
 // Cursor x and y (signed 16-bit), a byte of text length (low six bits), the text, then
 // a font item; measures the text and draws it.
 void FuzzFont(const std::uint8_t* data, std::size_t size);
+// Bytes as a score table file: 40-byte entries decoded, encoded and decoded again.
+void FuzzScoreRecords(const std::uint8_t* data, std::size_t size);
+// Bytes as a word list file: 70-byte entries read as WordEntry records.
+void FuzzWordRecords(const std::uint8_t* data, std::size_t size);

@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Fuzz, CorpusReplay,
                                            Target{"gif", FuzzGif},
                                            Target{"flic", FuzzFlic},
                                            Target{"pixel_runs", FuzzPixelRuns},
-                                           Target{"font", FuzzFont}),
+                                           Target{"font", FuzzFont},
+                                           Target{"score_records", FuzzScoreRecords},
+                                           Target{"word_records", FuzzWordRecords}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
