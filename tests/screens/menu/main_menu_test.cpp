@@ -353,7 +353,10 @@ TEST_F(MainMenuTest, AfterHelpTheHelpZoneGetsNoFrameUntilThePointerHasLeftEveryZ
 // The kit shows a picture in no time, so a click is usually still held when the next
 // picture is up: it must not fall through to that picture.
 TEST_F(MainMenuTest, AButtonStillHeldFromTheClickBeforeDoesNotActOnTheNextPicture) {
-  Start();
+  // Without the guard the press would go round the pictures for ever: stop early.
+  ScreenDriver::Options options;
+  options.maxBusy = 60'000'000;
+  Start({}, options);
   D().MovePointer(kHelpZone.CentreX(), kHelpZone.CentreY());
   D().Press(1);
   EXPECT_TRUE(ShowsCleanPicture(kHelp1));

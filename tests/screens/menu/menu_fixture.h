@@ -76,6 +76,23 @@ class MenuTest : public ::testing::Test {
         options);
   }
 
+  // A click held while the screen goes once round its loop, as even the quickest real
+  // click is. The driver's own Click lets go at the program's next input read, and in a
+  // loop that reads the key after the pointer that read may be the key's, so the pointer
+  // read would never see the button down.
+  void Tap(int x, int y, int buttons = 1) {
+    D().MovePointer(x, y);
+    for (int b = 0; b < 3; ++b) {
+      if (buttons & (1 << b)) D().Host().QueueButton(b, true);
+    }
+    D().Step();
+    D().Step();
+    for (int b = 0; b < 3; ++b) {
+      if (buttons & (1 << b)) D().Host().QueueButton(b, false);
+    }
+    D().RunUntilIdle();
+  }
+
   headless::ScreenDriver& D() { return *driver_; }
   const headless::ScreenDriver& D() const { return *driver_; }
   int Pixel(int x, int y) const { return driver_->Pixel(x, y); }
