@@ -15,6 +15,11 @@ void Doodle(Canvas& c, const Art& art) {
   c.Line(152, 98, 160, 90, wood);              // brace
   c.Fill(166, 166, 90, 102, art("rope_light"));  // rope
   c.Box(164, 168, 103, 107, art("rope_light"));  // noose
+  // A chalk stick figure waiting beside the post.
+  const char* figure[] = {".###.", ".#.#.", ".###.", "..#..", "#####", "..#..", "..#..", ".#.#.", "#...#"};
+  for (int row = 0; row < 9; ++row)
+    for (int col = 0; col < 5; ++col)
+      if (figure[row][col] == '#') c.Put(163 + col, 148 + row, chalk);
 }
 
 }  // namespace
