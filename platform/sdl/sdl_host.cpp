@@ -182,15 +182,15 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, InputSink& sink) {
 }
 
 void SdlHost::Poll(Micros until, InputSink& sink) {
-  // Back on the terminal after a failure: the program waits for a key there (or for the
-  // message box to be dismissed); the window is gone.
-  if (terminal_->HasMessage() && !presented_) {
+  // Back on the terminal after a failure, or never out of it: the program waits for a
+  // key there (or for the message box to be dismissed). Where no one can press one the
+  // wait ends at once, so the program neither hangs nor spins.
+  if (!video_->IsOpen() || (terminal_->HasMessage() && !presented_)) {
     if (const std::optional<std::uint8_t> key = terminal_->WaitKey(until, Now())) {
       sink.Key(*key, *key == 13 ? pc_keys::kEnter.scan : pc_keys::ScanForCharacter(static_cast<char>(*key)));
     }
     return;
   }
-  if (!video_->IsOpen()) return;
 
   // Audio starts at the first quiet moment after the first frame, so that it costs the
   // start-up nothing and is ready for the first click.
