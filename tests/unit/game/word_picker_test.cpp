@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "headless/headless_host.h"
 #include "support/fixture_kit.h"
 #include "unit/game/word_list_fixture.h"
 #include "wordlists/word_list_file.h"
@@ -110,6 +113,38 @@ TEST_F(WordPickerTest, LongListPlaysEveryEntryOnce) {
   for (int i = 0; i < 1500; ++i) seen.insert(Pick());
   EXPECT_EQ(seen.size(), 1500u);
   EXPECT_EQ(PicksInCycle(), 0);
+}
+
+// The whole road, with a clock that moves between picks as in play: every usable entry
+// comes first, second, ... equally often over many games.
+TEST(WordPickerDistribution, PicksAreUniformWhenTheClockMoves) {
+  headless::HeadlessHost host;
+  int hundredths = 4'000'000;
+  fixture::ScratchFolder folder;
+  kit::Attach(host);
+  const std::vector<std::string> words = {"ant", "blank", "bee", "cow", "", "dog", "eel", "fox"};
+  WriteWords("BASIC.WRD", words);
+  constexpr int kUsable = 6;
+  constexpr int kGames = 3000;
+  std::map<std::string, std::array<int, kUsable>> seen;
+  for (int game = 0; game < kGames; ++game) {
+    ResetPickHistory();
+    for (int place = 0; place < kUsable; ++place) {
+      hundredths += 137;
+      host.SetTimeOfDay(hundredths);
+      ASSERT_EQ(PickWord("BASIC"), PickResult::kPicked);
+      ++seen[EntryWord(CurrentEntry())][static_cast<std::size_t>(place)];
+    }
+  }
+  kit::Detach();
+  ASSERT_EQ(seen.size(), static_cast<std::size_t>(kUsable));
+  const double expected = static_cast<double>(kGames) / kUsable;
+  double chiSquare = 0;
+  for (const auto& [word, counts] : seen) {
+    for (int count : counts) chiSquare += (count - expected) * (count - expected) / expected;
+  }
+  // 6 places x 5 degrees of freedom = 30; 59.7 is the 0.1% point.
+  EXPECT_LT(chiSquare, 59.7);
 }
 
 TEST_F(WordPickerTest, OverlongLengthByteReadsAsTheWholeField) {
