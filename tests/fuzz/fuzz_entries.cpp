@@ -46,7 +46,7 @@ void FuzzLibraryLookup(const std::uint8_t* data, std::size_t size) {
     LibraryKey key;
     if (!MakeLibraryKey(name, key)) continue;
     LibraryEntry entry;
-    const int found = WalkLibraryDirectory(first, key, readBlock, entry);
+    const int found = WalkLibraryDirectory(first, key, readBlock, size, entry);
     if (found != 0 && found != -1 && found != -2) std::abort();
     if (found != 0) continue;
     // Draw what the item holds, as ShowLibraryImage does with an item cut by the file end.

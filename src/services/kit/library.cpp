@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,10 +40,13 @@ bool MakeLibraryKey(std::string_view name, LibraryKey& key) {
 }
 
 int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
-                         const BlockReader& readBlock, LibraryEntry& entry) {
-  // Offsets of the blocks seen so far: a chain that comes back to one of them would be
-  // walked for ever.
-  std::vector<std::uint32_t> visited{0};
+                         const BlockReader& readBlock, std::uint64_t fileSize,
+                         LibraryEntry& entry) {
+  // Every block of a sound chain takes 792 bytes of its own, so a chain with more blocks
+  // than the file has room for, or one that comes back to a block already seen, is
+  // damaged and would otherwise be walked for ever.
+  const std::uint64_t maxBlocks = fileSize / kDirectoryBlockSize + 1;
+  std::set<std::uint32_t> visited{0};
   DirectoryBlock block = first;
   for (;;) {
     int slot = 0;
@@ -62,8 +65,7 @@ int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
     if (slot == kDirectorySlots) return -2;
     const std::uint32_t next = Get32(block.data() + slot * kDirectorySlotSize + 12);
     if (next == 0) return -2;
-    if (std::find(visited.begin(), visited.end(), next) != visited.end()) return -1;
-    visited.push_back(next);
+    if (!visited.insert(next).second || visited.size() > maxBlocks) return -1;
     if (!readBlock(next, block)) return -1;
   }
 }
@@ -137,7 +139,7 @@ int Lookup(std::string_view itemName, int handle, detail::LibraryEntry& entry) {
       [library](std::uint32_t offset, detail::DirectoryBlock& block) {
         return ReadBlock(*library, offset, block);
       },
-      entry);
+      library->size, entry);
   if (found != 0) return found;
   return SeekTo(library->file, entry.offset) ? 0 : -1;
 }

@@ -33,12 +33,14 @@ bool MakeLibraryKey(std::string_view name, LibraryKey& key);
 // past the end of the file).
 using BlockReader = std::function<bool(std::uint32_t offset, DirectoryBlock& block)>;
 
-// Walks the chain of directory blocks from `first` (the block at offset 0) looking for
-// key: 0 with the entry filled in, -2 when the chain ends without it (an end slot with
-// offset 0, or a block without an end slot), -1 when a block cannot be read or the chain
-// comes back to a block it has already visited.
+// Walks the chain of directory blocks from `first` (the block at offset 0) of a file of
+// fileSize bytes looking for key: 0 with the entry filled in, -2 when the chain ends
+// without it (an end slot with offset 0, or a block without an end slot), -1 when a
+// block cannot be read or the chain is damaged (it comes back to a block it has already
+// visited, or has more blocks than the file has room for).
 int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
-                         const BlockReader& readBlock, LibraryEntry& entry);
+                         const BlockReader& readBlock, std::uint64_t fileSize,
+                         LibraryEntry& entry);
 
 // Draws an item of the given type from its bytes (an animation plays through, waiting
 // on the kit's clock between frames): 0 done, -3 a type that cannot be drawn or an item

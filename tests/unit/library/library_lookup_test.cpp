@@ -138,6 +138,22 @@ TEST_F(LibraryLookup, ChainThatComesBackToAnEarlierBlockEnds) {
   kit::CloseFile(lib);
 }
 
+TEST_F(LibraryLookup, ChainLongerThanTheFileHasRoomForEnds) {
+  // Every slot of a two-block file is an end slot pointing at the next slot: a chain of
+  // 66 overlapping blocks, ending properly at the last. No sound library looks like this,
+  // and a large file built this way would keep a lookup busy for ages.
+  Bytes file(2 * 792, 0);
+  for (std::size_t slot = 0; slot < file.size() / 24; ++slot) {
+    file[slot * 24] = 0xFF;
+    const bool last = (slot + 1) * 24 >= file.size();
+    Put32(file, slot * 24 + 12, last ? 0 : static_cast<std::uint32_t>((slot + 1) * 24));
+  }
+  fgi::WriteFileBytes("LIB.FGI", file);
+  const int lib = kit::OpenLibrary("LIB.FGI");
+  EXPECT_EQ(kit::FindLibraryEntry("X", lib), -1);
+  kit::CloseFile(lib);
+}
+
 TEST_F(LibraryLookup, ShortAndMissingFiles) {
   EXPECT_EQ(kit::OpenLibrary("NOSUCH.FGI"), 0);
   EXPECT_EQ(kit::FindLibraryEntry("X", 0), -1);
