@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor_fixture.h"
+#include "fgi/fgi_writer.h"
 #include "pc_keys.h"
 #include "wordlists/word_list_menu.h"
 
@@ -261,6 +262,30 @@ TEST_F(WordListMenuTest, AfterAnEraseTheListIsGone) {
   d->MovePointer(160, kGapY);
   d->Key(pc_keys::kEsc);
   EXPECT_TRUE(d->Finished());
+}
+
+TEST_F(WordListMenuTest, AfterTheEraseScreenTheNameIsDrawnInItsFont) {
+  // The erase screen's font advances 9 pixels a character, the menu's 6: the second
+  // character of the name starts at x = 136 instead of 133.
+  std::vector<std::uint8_t> wide = fixture::FixtureFont();
+  for (int i = 2; i < 98; ++i) wide[i] = 9;
+  fgi::WriteLibrary("FONTLIB.FGI", {{"CLASIC08.FGF", fgi::kRawItem, 0, fixture::FixtureFont()},
+                                    {"TRADIT08.FGF", fgi::kRawItem, 0, wide}});
+  WriteEntries(kList, {{"kiwi", "a bird"}});
+  auto d = Start();
+  EXPECT_EQ(d->Pixel(133, 37), 0);
+  d->Click(160, kErase.Middle());
+  d->Click(160, 100);  // the erase screen's Return
+  ASSERT_TRUE(NameShown(*d));
+  EXPECT_EQ(d->Pixel(133, 37), Menu());
+  EXPECT_EQ(d->Pixel(136, 37), 0);
+  // So is the missing-file message once the list is gone.
+  std::filesystem::remove(kList);
+  d->MovePointer(160, kGapY);
+  d->Click(160, kFix.Middle());
+  EXPECT_EQ(d->Pixel(120, 20), 15);
+  EXPECT_EQ(d->Pixel(126, 20), 0);
+  EXPECT_EQ(d->Pixel(129, 20), 15);
 }
 
 }  // namespace
