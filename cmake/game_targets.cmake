@@ -24,8 +24,11 @@ function(game_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/platform
                                               ${PROJECT_SOURCE_DIR}/tests)
+  # Where the sources and the built game folder are, for tests that read them.
+  target_compile_definitions(${name} PRIVATE GAME_SOURCE_PATH="${PROJECT_SOURCE_DIR}"
+                                             GAME_BINARY_PATH="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR};GAME_BINARY_DIR=${PROJECT_BINARY_DIR}")
+                       PROPERTIES ENVIRONMENT "GAME_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
 
 # Adds every direct subfolder of <dir> (or <dir> itself) that has a CMakeLists.txt.
