@@ -117,6 +117,17 @@ TEST_F(ConfigurationTest, OpensOnItsPictureWithTheStartSettings) {
   EXPECT_TRUE(NewSounds().empty());
 }
 
+TEST_F(ConfigurationTest, ThePointerStaysWithinTheZonesArea) {
+  WriteListFile("BASIC.WRD");
+  Open();
+  D().MovePointer(0, 0);
+  EXPECT_EQ(D().Frame().pointerX, 20);
+  EXPECT_EQ(D().Frame().pointerY, 30);
+  D().MovePointer(319, 199);
+  EXPECT_EQ(D().Frame().pointerX, 290);
+  EXPECT_EQ(D().Frame().pointerY, 180);
+}
+
 TEST_F(ConfigurationTest, EachZoneFramesItsExactBoundsAndAGapBringsBackTheSettings) {
   WriteAllLists();
   Open();
