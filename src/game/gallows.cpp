@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "services/kit/kit.h"
 #include "services/sound_effects.h"
