@@ -77,6 +77,14 @@ std::string StoredName(const std::string& name) {
   return upper;
 }
 
+// A name as a message can show it: bytes that are not printable become '?'.
+std::string Printable(const std::string& name) {
+  std::string shown = name;
+  for (char& c : shown)
+    if (c < 32 || c > 126) c = '?';
+  return shown;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodePcx(std::span<const std::uint8_t> pixels, int width, int height,
@@ -265,7 +273,8 @@ std::vector<Item> ParseLibrary(std::span<const std::uint8_t> bytes) {
       const std::uint64_t offset = Get32(bytes, at + 12);
       const std::uint64_t size = Get32(bytes, at + 16);
       if (offset + size > bytes.size())
-        throw std::runtime_error("item \"" + item.name + "\" lies past the end of the file");
+        throw std::runtime_error("item \"" + Printable(item.name) +
+                                 "\" lies past the end of the file");
       item.type = bytes[at + 20];
       item.width = static_cast<int>(Get16(bytes, at + 22));
       item.bytes.assign(bytes.begin() + static_cast<std::ptrdiff_t>(offset),

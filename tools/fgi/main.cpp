@@ -34,15 +34,15 @@ bool EndsWithPcx(const std::string& file) {
   return file.size() >= 4 && Upper(file.substr(file.size() - 4)) == ".PCX";
 }
 
-// Takes a trailing ":number" off spec, if there is one.
-bool TakeNumber(std::string& spec, int& value) {
-  const std::size_t colon = spec.rfind(':');
-  if (colon == std::string::npos || colon + 1 == spec.size()) return false;
-  const std::string digits = spec.substr(colon + 1);
+// Takes a trailing ":number" off an item argument, if there is one.
+bool TakeNumber(std::string& argument, int& value) {
+  const std::size_t colon = argument.rfind(':');
+  if (colon == std::string::npos || colon + 1 == argument.size()) return false;
+  const std::string digits = argument.substr(colon + 1);
   if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 6)
     return false;
   value = std::stoi(digits);
-  spec.erase(colon);
+  argument.erase(colon);
   return true;
 }
 
