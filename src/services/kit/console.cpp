@@ -123,6 +123,7 @@ std::uint8_t ConsoleReadKey() {
   while (s.keys.empty()) detail::Pump(host::kForever);
   const std::uint16_t k = s.keys.front();
   s.keys.pop_front();
+  ++s.keysTaken;
   const auto character = static_cast<std::uint8_t>(k & 0xFF);
   if (character == 0) s.pendingScan = k >> 8;
   return character;

@@ -14,6 +14,7 @@ void PollKey(std::uint8_t& key, std::uint8_t& aux) {
   if (!s.keys.empty()) {
     const std::uint16_t k = s.keys.front();
     s.keys.pop_front();
+    ++s.keysTaken;
     key = static_cast<std::uint8_t>(k & 0xFF);
     if (key == 0) aux = static_cast<std::uint8_t>(k >> 8);
   }
@@ -30,6 +31,7 @@ void WaitKey() {
   s.keys.clear();
   while (s.keys.empty()) detail::Pump(host::kForever);
   s.keys.pop_front();
+  ++s.keysTaken;
 }
 
 bool KeyWaiting() {

@@ -46,6 +46,7 @@ struct ReadSignature {
   std::uint64_t changes = 0;
   int x = 0, y = 0, buttons = 0;
   std::size_t keys = 0;
+  std::uint64_t keysTaken = 0;  // a pass that took a key has something to act on
   int presses = 0;  // presses not yet collected by MouseButtonPresses
   friend bool operator==(const ReadSignature&, const ReadSignature&) = default;
 };
@@ -57,6 +58,7 @@ inline constexpr int kReadKinds = 6;
 
 struct State {
   host::Host* host = nullptr;
+  std::uint64_t keysTaken = 0;  // keys taken out of the buffer since Attach
   int videoMode = kTerminalMode;
 
   std::array<PageBytes, kPageCount> pages{};

@@ -82,7 +82,7 @@ host::Frame BuildFrame(State& s) {
 
 ReadSignature Signature(const State& s) {
   const PointerState& p = s.pointer;
-  return {true,        s.changeCount, p.x, p.y, p.buttons, s.keys.size(),
+  return {true,          s.changeCount, p.x, p.y, p.buttons, s.keys.size(), s.keysTaken,
           p.presses[0] + p.presses[1] + p.presses[2]};
 }
 

@@ -65,6 +65,27 @@ TEST(IdleDetection, AChangedStateIsAnsweredWithoutSleeping) {
   EXPECT_EQ(passes, 52);
 }
 
+TEST(IdleDetection, APassThatTookAKeyIsNotIdleWhenItReadsThePointer) {
+  // The key is taken first and acted on after the pointer read, as the play loop does:
+  // the pointer read of that pass must answer at once, or the key waits for more input.
+  std::vector<int> acted;
+  ScreenDriver d([&] {
+    kit::SetVideoMode(kit::kGraphicsMode);
+    for (;;) {
+      std::uint8_t key, aux;
+      kit::PollKey(key, aux);
+      int x, y, b;
+      kit::MousePosition(x, y, b);
+      if (key == 27) return 0;
+      if (key != 0) acted.push_back(key);
+    }
+  });
+  d.Type("ab");
+  EXPECT_EQ(acted, (std::vector<int>{'a', 'b'}));
+  d.Key(27, 1);
+  EXPECT_TRUE(d.Finished());
+}
+
 TEST(IdleDetection, DrawingTheSameValueIsNoChange) {
   int passes = 0;
   ScreenDriver d([&] {
