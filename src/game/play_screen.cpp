@@ -185,10 +185,8 @@ void PlayLoop() {
   while (!game.leave) {
     std::uint8_t key = 0, aux = 0;
     int x = 0, y = 0, buttons = 0;
-    // Both are read in the same pass; the pointer first, so that a pass which takes a
-    // key never looks idle to the kit.
-    kit::MousePosition(x, y, buttons);
     kit::PollKey(key, aux);
+    kit::MousePosition(x, y, buttons);
 
     if (key == kEsc) {
       ClickSound();
