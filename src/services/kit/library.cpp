@@ -189,6 +189,7 @@ int ReadBytes(std::uint8_t* buffer, std::int32_t count, int handle) {
   return std::ferror(library->file) ? -1 : -2;
 }
 
+// The game always passes flags 0: items are drawn as they are, with no other mode.
 int ShowLibraryImage(std::string_view itemName, int /*flags*/, int handle) {
   detail::LibraryEntry entry;
   const int found = Lookup(itemName, handle, entry);
