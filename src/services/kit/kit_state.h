@@ -35,6 +35,9 @@ struct PointerState {
   int hotX = 0, hotY = 0;
   std::array<std::uint16_t, 16> screenMask{};
   std::array<std::uint16_t, 16> cursorMask{};
+  // Buttons pressed since the last MousePosition: a tap whose press and release arrive
+  // between two reads is still seen down once.
+  int pressedSinceRead = 0;
   std::array<int, 3> presses{};
   std::array<int, 3> pressX{}, pressY{};
 };
@@ -79,6 +82,7 @@ struct State {
   // Text screen.
   std::array<std::uint16_t, host::kTextColumns * host::kTextRows> cells{};
   int textRow = 0, textColumn = 0;
+  bool textWrapPending = false;  // the bottom-right cell was written last
   std::uint8_t textAttribute = 0x07;
   bool textCursorVisible = false;
   int textCursorStart = 14, textCursorEnd = 15;

@@ -146,6 +146,10 @@ int Lookup(std::string_view itemName, int handle, detail::LibraryEntry& entry) {
 
 }  // namespace
 
+void detail::CloseAllLibraries() {
+  for (int handle = 1; handle <= kMaxOpenLibraries; ++handle) CloseFile(handle);
+}
+
 int OpenLibrary(std::string_view fileName) {
   auto slot = std::find_if(libraries.begin(), libraries.end(),
                            [](const OpenLibraryFile& l) { return l.file == nullptr; });

@@ -47,4 +47,7 @@ int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
 // that fails its own check.
 int DrawLibraryItem(const LibraryEntry& entry, std::span<const std::uint8_t> bytes);
 
+// Closes every open library (a fresh kit starts with none).
+void CloseAllLibraries();
+
 }  // namespace kit::detail

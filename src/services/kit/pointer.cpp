@@ -84,10 +84,11 @@ void MousePosition(int& x, int& y, int& buttons) {
   detail::BeginRead(detail::ReadKind::kMousePosition);
   detail::EndRead(detail::ReadKind::kMousePosition);
   S().host->PointerRead();
-  const detail::PointerState& p = S().pointer;
+  detail::PointerState& p = S().pointer;
   x = p.x;
   y = p.y;
-  buttons = p.buttons;
+  buttons = p.buttons | p.pressedSinceRead;
+  p.pressedSinceRead = 0;
 }
 
 void MouseButtonPresses(int button, int& count, int& x, int& y) {

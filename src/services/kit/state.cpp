@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/kit/kit_state.h"
+#include "services/kit/library.h"
 
 namespace kit::detail {
 namespace {
@@ -43,6 +44,7 @@ class Sink final : public host::InputSink {
     const int bit = 1 << button;
     if (down && !(p.buttons & bit)) {
       ++p.presses[button];
+      p.pressedSinceRead |= bit;
       p.pressX[button] = p.x;
       p.pressY[button] = p.y;
     }
@@ -145,6 +147,7 @@ void WaitUntil(host::Micros deadline) {
 namespace kit {
 
 void Attach(host::Host& host) {
+  detail::CloseAllLibraries();
   detail::State& s = detail::S();
   s = detail::State{};
   s.host = &host;
@@ -155,6 +158,9 @@ void Attach(host::Host& host) {
 
 void PresentNow() { detail::Present(); }
 
-void Detach() { detail::S() = detail::State{}; }
+void Detach() {
+  detail::CloseAllLibraries();
+  detail::S() = detail::State{};
+}
 
 }  // namespace kit

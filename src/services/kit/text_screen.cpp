@@ -57,6 +57,7 @@ void TextLocate(int row, int column) {
   detail::State& s = S();
   const int r = std::clamp(row, 0, host::kTextRows - 1);
   const int c = std::clamp(column, 0, host::kTextColumns - 1);
+  s.textWrapPending = false;
   if (r == s.textRow && c == s.textColumn) return;
   s.textRow = r;
   s.textColumn = c;
@@ -72,14 +73,21 @@ void TextString(std::string_view text, int n) {
   detail::State& s = S();
   const std::size_t count = std::min(text.size(), static_cast<std::size_t>(std::max(n, 0)));
   for (std::size_t i = 0; i < count; ++i) {
+    if (s.textWrapPending) {
+      // The last cell was written: only the next character moves the screen up a line,
+      // so a frame drawn cell by cell can fill the bottom-right corner.
+      detail::ScrollUp(0, 0, host::kTextColumns - 1, host::kTextRows - 1, 0x07);
+      s.textWrapPending = false;
+      s.textColumn = 0;
+    }
     detail::PutCell(s.textRow, s.textColumn, static_cast<std::uint8_t>(text[i]), s.textAttribute);
     if (++s.textColumn < host::kTextColumns) continue;
-    s.textColumn = 0;
     if (s.textRow < host::kTextRows - 1) {
+      s.textColumn = 0;
       ++s.textRow;
     } else {
-      // Past the last cell the whole screen moves up a line, as the BIOS does.
-      detail::ScrollUp(0, 0, host::kTextColumns - 1, host::kTextRows - 1, 0x07);
+      s.textColumn = host::kTextColumns - 1;
+      s.textWrapPending = true;
     }
   }
   if (count > 0) detail::Changed();  // the cursor moved

@@ -148,6 +148,9 @@ TEST_F(Pointer, ButtonsAndPresses) {
   host.QueueButton(0, false);
   host.QueueButton(1, false);
   kit::MousePosition(x, y, b);
+  EXPECT_EQ(b, 1) << "a tap between two reads is seen down once";
+  host.QueuePointer(50, 61);
+  kit::MousePosition(x, y, b);
   EXPECT_EQ(b, 0);
   int count;
   kit::MouseButtonPresses(0, count, x, y);
