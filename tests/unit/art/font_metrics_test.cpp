@@ -85,9 +85,11 @@ TEST_F(FontMetrics, BlockCapitalsFitTheBoardAndTheWordPlaces) {
     EXPECT_EQ(ink.bottom, 148);
     EXPECT_LE(ink.right - ink.left + 1, 6);  // room between name letters 7 apart
   }
-  // Strike marks drawn 2 rows apart from y 146 cross the top, middle and bottom rows.
-  EXPECT_EQ(InkOf("-", 10, 146).top, 144);
-  EXPECT_EQ(InkOf("-", 10, 146).bottom, 144);
+  // Strike marks drawn 2 rows apart from y 146 fill the gaps between the rows of a
+  // letter (rows 2 and 4 of the cell, and the row under it), so even an E, whose bars
+  // stand on rows 1, 3 and 5, is plainly struck out.
+  EXPECT_EQ(InkOf("-", 10, 146).top, 145);
+  EXPECT_EQ(InkOf("-", 10, 146).bottom, 145);
   EXPECT_GE(InkOf("-", 10, 146).right - 10 + 1, 5);
   // Blanks drawn at y 62 lie under the letters drawn at y 60.
   Ink blank = InkOf("_", 137, 62);

@@ -33,7 +33,7 @@ const Area kFields[] = {
     {"player name", 100, 215, 4, 11},      {"hints off", 68, 86, 14, 28},
     {"level", 174, 182, 23, 28},           {"counters", 295, 315, 5, 30},
     {"gallows scene", 9, 190, 36, 138},    {"word", 137, 315, 55, 62},
-    {"consonant strikes", 10, 190, 144, 148}, {"vowel strikes", 10, 63, 157, 161},
+    {"consonant strikes", 10, 190, 145, 149}, {"vowel strikes", 10, 63, 158, 162},
     {"misses and letters left", 72, 85, 168, 186}, {"tried letters", 125, 315, 179, 183},
     {"list name", 60, 101, 189, 193},
 };
