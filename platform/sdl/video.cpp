@@ -22,13 +22,10 @@
 #include <cstring>
 
 #include "frame_image.h"
+#include "frame_pacer.h"
 
 namespace sdl_host {
 namespace {
-
-// The text screen's blinking: the cursor changes every 8 frames of a 70 Hz display,
-// blinking characters every 16.
-constexpr host::Micros kBlinkStep = 8 * 1'000'000 / 70;
 
 // After a switch to or from full screen the window size is watched this long, this often.
 constexpr host::Micros kSettleTime = 1'000'000;
@@ -84,7 +81,7 @@ bool Video::Open() {
 
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 30) {
-    refresh_ = 1'000'000 / mode.refresh_rate;
+    pacer_.SetRefresh(1'000'000 / mode.refresh_rate);
   }
   // The game draws its own pointer into the picture.
   SDL_ShowCursor(SDL_DISABLE);
@@ -146,17 +143,17 @@ void Video::Submit(const host::Frame& frame, host::Micros now) {
     blinkPhase_ = -1;
     UploadText(now);
   }
-  pending_ = true;
-  if (now - lastShown_ >= refresh_) Show(now);
+  pacer_.Arrived();
+  if (pacer_.Due(now)) Show(now);
 }
 
 bool Video::UploadText(host::Micros now) {
-  const int phase = static_cast<int>((now / kBlinkStep) & 3);
-  nextBlink_ = (now / kBlinkStep + 1) * kBlinkStep;
+  const int phase = BlinkPhase(now);
+  nextBlink_ = NextBlinkStep(now);
   if (phase == blinkPhase_) return false;
   blinkPhase_ = phase;
   pixels_.resize(static_cast<std::size_t>(kTextWidth) * kTextHeight);
-  ComposeText(text_, phase < 2, (phase & 1) == 0, pixels_);
+  ComposeText(text_, BlinkingTextShown(phase), CursorShown(phase), pixels_);
   return true;
 }
 
@@ -170,13 +167,12 @@ void Video::Service(host::Micros now) {
     if (w != drawnW_ || h != drawnH_) Redraw();
     nextSettle_ = now + kSettleStep;
   }
-  if (textMode_ && visible_ && UploadText(now)) pending_ = true;
-  if (pending_ && now - lastShown_ >= refresh_) Show(now);
+  if (textMode_ && visible_ && UploadText(now)) pacer_.Arrived();
+  if (pacer_.Due(now)) Show(now);
 }
 
 host::Micros Video::NextDeadline() const {
-  host::Micros next = host::kForever;
-  if (pending_) next = lastShown_ + refresh_;
+  host::Micros next = pacer_.NextDeadline();
   if (nextSettle_ < settleUntil_) next = std::min(next, nextSettle_);
   if (textMode_ && visible_ && textBlinks_) next = std::min(next, nextBlink_);
   return next;
@@ -194,8 +190,7 @@ void Video::Show(host::Micros now) {
     visible_ = true;
   }
   Redraw();
-  lastShown_ = now;
-  pending_ = false;
+  pacer_.Shown(now);
   ++shownFrames_;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display_fit.h"
+#include "frame_pacer.h"
 #include "host.h"
 
 namespace sdl_host {
@@ -64,10 +65,8 @@ class Video {
   host::Micros settleUntil_ = 0;
   host::Micros nextSettle_ = 0;
 
-  host::Micros refresh_ = 16667;
-  host::Micros lastShown_ = -1'000'000'000;
+  FramePacer pacer_;
   std::uint64_t shownFrames_ = 0;
-  bool pending_ = false;
 
   // The text screen is kept so that blinking can be redrawn without the kit.
   bool textMode_ = false;
