@@ -278,6 +278,12 @@ void NameEntry() {
       screen.key = 0;
       ClickSound();
       screen.nameEntered = true;
+      // The next pass redraws the settings with the new name, but nothing has changed
+      // on the screen since the key was taken, and the kit would take the quiet for a
+      // screen waiting on the player. Showing the pointer anew tells it otherwise; no
+      // picture is shown in between, so the player sees nothing of it.
+      kit::MouseVisible(0);
+      kit::MouseVisible(1);
       return;
     }
   }
@@ -347,10 +353,8 @@ void Open() {
 void RunPasses() {
   while (!screen.leave) {
     kit::MouseLimits(20, 290, 30, 180);
-    // Pointer before key, as in the main menu: the kit's idle wait sits in the first
-    // read of a quiet pass.
-    ReadPointer();
     kit::PollKey(screen.key, screen.aux);
+    ReadPointer();
 
     bool matched = false;
     for (int index = 0; index < kZoneCount; ++index) {

@@ -267,10 +267,8 @@ void MainMenu() {
 
   for (;;) {
     ConfineToMenu();  // every pass, so it holds again after a sub-screen
-    // The pointer is read before the key: the kit's idle wait sits in the first read of
-    // a quiet pass, and a read after the one that took a key must not wait again.
-    ReadPointer();
     kit::PollKey(menu.key, menu.aux);
+    ReadPointer();
 
     bool matched = false;
     for (int index = 0; index < static_cast<int>(kZones.size()); ++index) {

@@ -22,8 +22,6 @@ namespace menu_fixture {
 
 inline constexpr std::uint8_t kF1 = 59;
 inline constexpr int kFrameColour = 1;
-// More than the kit keeps open at once.
-inline constexpr int kLibrarySlots = 32;
 
 // A hot zone as the screens' tables give it: inside means x1 < x < x2 and y1 < y < y2.
 struct Zone {
@@ -56,12 +54,8 @@ class MenuTest : public ::testing::Test {
   void SetUp() override { WriteFixtureGameFiles("."); }
   void TearDown() override { Stop(); }
 
-  // Ends the program where it stands. A program stopped halfway never closes its image
-  // libraries, and the kit's table of open libraries outlives it, so they are closed here.
-  void Stop() {
-    driver_.reset();
-    for (int handle = 1; handle <= kLibrarySlots; ++handle) kit::CloseFile(handle);
-  }
+  // Ends the program where it stands.
+  void Stop() { driver_.reset(); }
 
   // Starts the program with its command-line arguments; it runs until the main menu
   // waits for the player.

@@ -326,8 +326,8 @@ TEST_F(ConfigurationTest, NameEntry) {
     EXPECT_EQ(D().Frame().pointerY, 110);
     for (const Input& input : c.inputs) input();
     EXPECT_EQ(CurrentSettings().playerName, c.expected);
-    // With the pointer in no zone the settings are drawn again, with the new name.
-    D().MovePointer(kGapX, kGapY);
+    // The pointer stands in no zone, so the next pass draws the settings again, with the
+    // new name.
     EXPECT_TRUE(AtConfiguration());
     EXPECT_FALSE(NamePromptShown());
     if (c.expected.find('\x1b') == std::string::npos) {
