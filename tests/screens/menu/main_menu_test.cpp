@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "screens/menu/menu_fixture.h"
-#include "services/kit/kit.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 
 #include "headless/screen_driver.h"
 #include "pc_keys.h"
-#include "services/kit/kit.h"
 #include "shell/startup.h"
 #include "support/fixture_libraries.h"
 #include "support/work_dir.h"
