@@ -209,6 +209,21 @@ TEST_F(ConfigurationTest, EachSettingZoneChangesItsSettingAndItsLine) {
   }
 }
 
+TEST_F(ConfigurationTest, HoldingTheButtonOnASettingRepeatsItEveryPass) {
+  WriteListFile("BASIC.WRD");
+  Open();
+  const Zone level3 = ZoneNamed("Level 3");
+  D().MovePointer(level3.CentreX(), level3.CentreY());
+  D().Host().QueueButton(0, true);
+  // Each pass reads twice; ten passes with the button down act ten times.
+  for (int read = 0; read < 20; ++read) D().Step();
+  EXPECT_GE(NewSounds().size(), 9u);
+  D().Host().QueueButton(0, false);
+  D().RunUntilIdle();
+  EXPECT_TRUE(NewSounds().size() <= 1u);
+  EXPECT_EQ(Shown().level, "3");
+}
+
 TEST_F(ConfigurationTest, AListWithoutAFileBuzzesEvenWithSoundOffAndIsNotTaken) {
   WriteListFile("BASIC.WRD");
   WriteListFile("MISC2.WRD");
