@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <span>
 
 namespace sdl_host {
@@ -28,15 +29,33 @@ bool Audio::Open() {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device_ == 0) return false;
   synth_ = std::make_unique<ToneSynth>(have.freq);
-  SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
-void Audio::Play(const std::vector<host::Tone>& tones) {
+void Audio::Play(const std::vector<host::Tone>& tones, host::Micros now) {
   if (!Open()) return;
   SDL_LockAudioDevice(device_);
   synth_->Play(tones);
   SDL_UnlockAudioDevice(device_);
+  host::Micros length = 0;
+  for (const host::Tone& t : tones) length += std::max<host::Micros>(0, t.duration);
+  // Room for the fade-out and for what still sits in the device's buffers.
+  silentAfter_ = now + length + 200'000;
+  if (!running_) SDL_PauseAudioDevice(device_, 0);
+  running_ = true;
+}
+
+void Audio::Service(host::Micros now) {
+  if (!running_ || now < silentAfter_) return;
+  SDL_LockAudioDevice(device_);
+  const bool idle = synth_->Idle();
+  SDL_UnlockAudioDevice(device_);
+  if (idle) {
+    SDL_PauseAudioDevice(device_, 1);
+    running_ = false;
+  } else {
+    silentAfter_ = now + 50'000;
+  }
 }
 
 void Audio::Callback(void* self, Uint8* stream, int length) {

@@ -106,7 +106,7 @@ void SdlHost::ReportTiming() {
   framesReported_ = video_->ShownFrames();
 }
 
-void SdlHost::PlayTones(const std::vector<Tone>& tones) { audio_->Play(tones); }
+void SdlHost::PlayTones(const std::vector<Tone>& tones) { audio_->Play(tones, Now()); }
 
 void SdlHost::TerminalClear() { terminal_->Clear(); }
 
@@ -215,10 +215,11 @@ void SdlHost::Poll(Micros until, InputSink& sink) {
     const Micros now = Now();
     if (delivered && timing_ && inputAt_ < 0) inputAt_ = now;
     video_->Service(now);
+    audio_->Service(now);
     ReportTiming();
     if (delivered || now >= until) return;
 
-    const Micros wake = std::min(until, video_->NextDeadline());
+    const Micros wake = std::min({until, video_->NextDeadline(), audio_->NextDeadline()});
     int got = 0;
     if (wake == kForever) {
       got = SDL_WaitEvent(&e);
