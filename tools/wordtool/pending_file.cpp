@@ -42,8 +42,11 @@ std::optional<PendingFile> PendingFile::Create(const std::string& target, std::s
   fs::path folder = targetPath.parent_path();
   if (folder.empty()) folder = ".";
   // Hidden, and named after the target, so a leftover after a crash explains itself.
-  const std::string pattern =
-      (folder / ("." + targetPath.filename().string() + ".XXXXXX")).string();
+  // Built piece by piece: GCC 12 at -O3 misreads "." + std::string&& as an overlapping copy.
+  std::string hidden = ".";
+  hidden += targetPath.filename().string();
+  hidden += ".XXXXXX";
+  const std::string pattern = (folder / hidden).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
