@@ -21,24 +21,8 @@ constexpr std::string_view kQuestion = "Another (Y)es / (N)o or (C)hange ";
 constexpr std::string_view kAnswerInstruction =
     "(1) Then press \"Y\" for more, \"N\" to quit, or \"C\" to change.";
 
-void DrawWordPrompt(std::string_view fileName, int entryNumber) {
-  WriteTextAt(27, 3, kLightGreen, kBlack, 0, kStars);
-  WriteTextAt(36, 3, kWhite, kBlack, 0, fileName);
-  WriteTextAt(15, 17, kYellow, kBlack, 0, kWordInstruction);
-  WriteTextAt(15, 18, kWhite, kBlack, 0, kReturnInstruction);
-  WriteTextAt(15, 22, kLightRed, kBlack, 0, kBackSpaceNote);
-  WriteTextAt(43, 10, kYellow, kBlack, 0, kFieldEnd);
-  WriteTextAt(10, 10, kYellow, kBlack, 0, kWordLabel);
-  WriteTextAt(10, 7, kYellow, kBlack, 0, kEntryNumberLabel);
-  WriteTextAt(18, 7, kWhite, kBlack, 0, std::to_string(entryNumber + 1));
-}
-
-void DrawHintPrompt() {
-  ClearCells(15, 17, 45);
-  WriteTextAt(15, 17, kLightGreen, kBlack, 0, kHintInstruction);
-  WriteTextAt(68, 11, kLightGreen, kBlack, 0, kFieldEnd);
-  WriteTextAt(10, 11, kLightGreen, kBlack, 0, kHintLabel);
-}
+// The entry number stands on row 7 of this screen.
+constexpr int kNumberRow = 7;
 
 // The question and its instruction line; drawn in black to hide them.
 void DrawQuestion(bool shown) {
@@ -72,7 +56,9 @@ void AddWords(std::string_view fileName) {
   kit::ConsoleWindow(2, 2, 78, 23);
 
   for (;;) {
-    DrawWordPrompt(fileName, entryNumber);
+    WriteTextAt(27, 3, kLightGreen, kBlack, 0, kStars);
+    WriteTextAt(36, 3, kWhite, kBlack, 0, fileName);
+    DrawWordPrompt(kNumberRow, entryNumber);
     kit::TextLocate(10, 24);
     kit::WaitTicks(2);
     kit::SetCapsLock(0);
@@ -84,7 +70,7 @@ void AddWords(std::string_view fileName) {
     // Stored at once with the hint the buffer still holds, and again when the hint is in.
     WriteWordEntry(entryNumber);
 
-    DrawHintPrompt();
+    DrawHintPrompt(45);
     kit::TextLocate(11, 24);
     kit::WaitTicks(1);
 
@@ -94,8 +80,7 @@ void AddWords(std::string_view fileName) {
     SetEntryHint(CurrentEntry(), hint);
     WriteWordEntry(entryNumber);
 
-    ClearCells(15, 17, 52);
-    ClearCells(15, 18, 41);
+    ClearInstructions();
     DrawQuestion(true);
     kit::SetTextCursor(0);
 

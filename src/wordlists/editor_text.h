@@ -28,6 +28,15 @@ inline constexpr int kWhite = 15;
 // Writes count spaces in black on black from (column, row).
 void ClearCells(int column, int row, int count);
 
+// Before a word is typed: its instructions (rows 17, 18, 22), "<-- End" and the label of
+// row 10, and "Word #: " with the entry's number (entryNumber + 1) on numberRow.
+void DrawWordPrompt(int numberRow, int entryNumber);
+// Before the hint: the word instruction cleared (clearCount cells of row 17), then the
+// hint's instruction, "<-- End" and the label of row 11.
+void DrawHintPrompt(int clearCount);
+// After the hint: both instruction rows hidden.
+void ClearInstructions();
+
 // Only a..z change; the answers compare the code alone, extended or not.
 inline std::uint8_t UpperCode(std::uint8_t code) {
   return (code >= 'a' && code <= 'z') ? static_cast<std::uint8_t>(code - 'a' + 'A') : code;

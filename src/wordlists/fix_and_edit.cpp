@@ -79,22 +79,8 @@ void ClearShownEntry() {
   ClearCells(kWindowLeft, kEntryRow + 1, kWindowRight - kWindowLeft + 1);
 }
 
-void DrawWordPrompt(int entryNumber) {
-  WriteTextAt(15, 17, kYellow, kBlack, 0, kWordInstruction);
-  WriteTextAt(15, 18, kWhite, kBlack, 0, kReturnInstruction);
-  WriteTextAt(15, 22, kLightRed, kBlack, 0, kBackSpaceNote);
-  WriteTextAt(43, 10, kYellow, kBlack, 0, kFieldEnd);
-  WriteTextAt(10, 10, kYellow, kBlack, 0, kWordLabel);
-  WriteTextAt(10, 8, kYellow, kBlack, 0, kEntryNumberLabel);
-  WriteTextAt(18, 8, kWhite, kBlack, 0, std::to_string(entryNumber + 1));
-}
-
-void DrawHintPrompt() {
-  ClearCells(15, 17, 44);
-  WriteTextAt(15, 17, kLightGreen, kBlack, 0, kHintInstruction);
-  WriteTextAt(68, 11, kLightGreen, kBlack, 0, kFieldEnd);
-  WriteTextAt(10, 11, kLightGreen, kBlack, 0, kHintLabel);
-}
+// The entry number stands on row 8 of this screen, under the entry line.
+constexpr int kNumberRow = 8;
 
 // Reads keys until D or R (either case, extended codes included) and gives it.
 std::uint8_t ReadAnswer() {
@@ -113,7 +99,7 @@ void EditShownEntry(const Browse& browse) {
   OpenWordList(browse.fileName);
   for (;;) {
     kit::SetCapsLock(0);
-    DrawWordPrompt(browse.shown);
+    DrawWordPrompt(kNumberRow, browse.shown);
     kit::TextLocate(10, 24);
 
     std::string word = LineInput(25, 10, kEditorWordLength);
@@ -122,7 +108,7 @@ void EditShownEntry(const Browse& browse) {
     SetEntryWord(CurrentEntry(), word);
     WriteWordEntry(browse.shown);
 
-    DrawHintPrompt();
+    DrawHintPrompt(44);
     kit::TextLocate(11, 24);
 
     std::string hint = LineInput(25, 11, kHintCapacity);
@@ -131,8 +117,7 @@ void EditShownEntry(const Browse& browse) {
     SetEntryHint(CurrentEntry(), hint);
     WriteWordEntry(browse.shown);
 
-    ClearCells(15, 17, 52);
-    ClearCells(15, 18, 41);
+    ClearInstructions();
     WriteTextAt(17, 20, kWhite, kBlack, 0, kAnswerInstruction);
     WriteTextAt(25, 15, kYellow, kMagenta, 0, kDoneOrRedo);
     kit::SetTextCursor(0);
