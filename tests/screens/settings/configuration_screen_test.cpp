@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -279,7 +278,6 @@ TEST_F(ConfigurationTest, TheStartListIsTheFirstListWhoseFileIsThere) {
 }
 
 TEST_F(ConfigurationTest, AListFileThatCannotBeWrittenDoesNotCount) {
-  if (geteuid() == 0) GTEST_SKIP() << "read-only files can be opened for writing as root";
   WriteListFile("BASIC.WRD");
   WriteListFile("MISC3.WRD");
   std::filesystem::permissions("BASIC.WRD", std::filesystem::perms::owner_read);
