@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/play_game.h"
+#include "services/help_pages.h"
 #include "services/highlight.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
@@ -20,12 +21,9 @@ constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kEsc = 27;
 constexpr std::uint8_t kF1 = 59;
-constexpr std::uint8_t kUp = 72;
 constexpr std::uint8_t kLeft = 75;
-constexpr std::uint8_t kDown = 80;
 constexpr std::uint8_t kDelete = 83;
 constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
 
 // Hot zones; inside means x1 < x < x2 and y1 < y < y2, and the frame is drawn on the same
 // four numbers.
@@ -83,7 +81,6 @@ struct ScreenState {
   bool highlightShown = false;
   bool needsRestore = false;
   bool leave = false;
-  int helpPage = 1;
   bool nameEntered = false;
   int nameCursorX = kNameStartX;
   // A button still down from the click that brought up the picture now shown (the main
@@ -173,11 +170,6 @@ void ChooseListOfRow(int row) {
   }
 }
 
-void ShowHelpPicture(std::string_view name) {
-  kit::MoveTo(0, 0);
-  kit::ShowLibraryImage(name, 0, ScreenLibrary);
-}
-
 void HelpPages() {
   ClickSound();
   kit::MouseVisible(0);
@@ -187,25 +179,8 @@ void HelpPages() {
   ShowHelpPicture("CONFHLP1.PCX");
   screen.buttonCarried = true;
 
-  while (screen.key != kEsc) {
-    ReadPointer();
-    kit::PollKey(screen.key, screen.aux);
-    bool forward = screen.buttons == kLeftButton || screen.aux == kDown;
-    bool back = screen.buttons == kRightButton || screen.aux == kUp;
-    if (screen.helpPage == 1 && forward) {
-      ClickSound();
-      ShowHelpPicture("CONFHLP2.PCX");
-      screen.helpPage = 2;
-      screen.buttonCarried = true;
-    } else if (screen.helpPage == 2 && back) {
-      ClickSound();
-      ShowHelpPicture("CONFHLP1.PCX");
-      screen.helpPage = 1;
-      screen.buttonCarried = true;
-    } else if (screen.helpPage == 2 && forward) {
-      screen.key = kEsc;
-    }
-  }
+  TurnHelpPages("CONFHLP1.PCX", "CONFHLP2.PCX", screen.key, screen.aux,
+                [] { ReadPointer(); return screen.buttons; }, [] { screen.buttonCarried = true; });
 
   screen.key = 0;  // the Esc that closed help must not also close the screen
   kit::SetPalette(0, 256, MenuPalette.data());
@@ -213,7 +188,6 @@ void HelpPages() {
   kit::MoveTo(0, 0);
   kit::SetHiddenPage(3);
   kit::FadeIn(0);
-  screen.helpPage = 1;
   ShowSettings();
   // The pointer stays hidden until the next pass draws a frame or restores the picture.
   screen.buttonCarried = true;

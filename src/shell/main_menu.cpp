@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "services/help_pages.h"
 #include "services/highlight.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
@@ -19,10 +20,7 @@ constexpr std::uint8_t kLowerY = 121;
 constexpr std::uint8_t kLowerN = 110;
 constexpr std::uint8_t kSpace = 32;
 constexpr std::uint8_t kF1 = 59;
-constexpr std::uint8_t kUp = 72;
-constexpr std::uint8_t kDown = 80;
 constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
 
 // Hot zones; a point is inside when x1 < x < x2 and y1 < y < y2, and the frame is drawn
 // on the same four numbers.
@@ -63,7 +61,6 @@ struct MenuState {
   bool highlightShown = false;
   bool needsRestore = false;
   bool quitConfirmed = false;
-  int helpPage = 1;
   // A button still down from the click that brought up the picture now shown. The kit
   // draws a picture in no time, so without this one ordinary click would also act on
   // whatever lies under the pointer on the next picture. Cleared once no button is down.
@@ -169,39 +166,16 @@ void QuitDialog() {
   }
 }
 
-void ShowHelpPicture(std::string_view name) {
-  kit::MoveTo(0, 0);
-  kit::ShowLibraryImage(name, 0, ScreenLibrary);
-}
-
 void HelpPages() {
   ClickSound();
   kit::MouseVisible(0);  // stays hidden while help is shown
   kit::ErasePage();
   kit::SetPalette(0, 256, DefaultPalette.data());
   ShowHelpPicture("MAINHLP1.PCX");
-  menu.helpPage = 1;
   menu.buttonCarried = true;
 
-  while (menu.key != kEsc) {
-    ReadPointer();
-    kit::PollKey(menu.key, menu.aux);
-    bool forward = menu.buttons == kLeftButton || menu.aux == kDown;
-    bool back = menu.buttons == kRightButton || menu.aux == kUp;
-    if (menu.helpPage == 1 && forward) {
-      ClickSound();
-      ShowHelpPicture("MAINHLP2.PCX");
-      menu.helpPage = 2;
-      menu.buttonCarried = true;
-    } else if (menu.helpPage == 2 && back) {
-      ClickSound();
-      ShowHelpPicture("MAINHLP1.PCX");
-      menu.helpPage = 1;
-      menu.buttonCarried = true;
-    } else if (menu.helpPage == 2 && forward) {
-      menu.key = kEsc;
-    }
-  }
+  TurnHelpPages("MAINHLP1.PCX", "MAINHLP2.PCX", menu.key, menu.aux,
+                [] { ReadPointer(); return menu.buttons; }, [] { menu.buttonCarried = true; });
 
   ClickSound();
   menu.key = kSpace;
@@ -211,7 +185,6 @@ void HelpPages() {
   kit::SetHiddenPage(1);
   kit::FadeIn(0);
   kit::MouseVisible(1);
-  menu.helpPage = 1;
   // The frame that stood around the Help zone went with the dissolve; the flags stay
   // set, so the zone gets no frame until the pointer has left every zone once.
   menu.buttonCarried = true;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "services/file_probes.h"
+#include "services/help_pages.h"
 #include "services/highlight.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
@@ -28,10 +29,7 @@ constexpr Zone kReturnZone{99, 221, 160, 177};
 
 constexpr std::uint8_t kEscKey = 27;
 constexpr std::uint8_t kF1Scan = 59;
-constexpr std::uint8_t kUpScan = 72;
-constexpr std::uint8_t kDownScan = 80;
 constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
 
 // A highlight frame is on page 0. Cleared by ShowWordMenu, which the editor screens call.
 bool frameShown = false;
@@ -58,11 +56,6 @@ void ShowMissingFile(std::string_view fileName) {
   DrawListName(fileName);
 }
 
-void ShowHelpPage(std::string_view itemName) {
-  kit::MoveTo(0, 0);
-  kit::ShowLibraryImage(itemName, 0, ScreenLibrary);
-}
-
 // Two help pages: left button or Down turns to page 2, right button or Up turns back,
 // left button or Down on page 2 and Esc on either page leave.
 void ShowHelpPages(std::string_view fileName) {
@@ -70,26 +63,13 @@ void ShowHelpPages(std::string_view fileName) {
   kit::MouseVisible(0);
   kit::ErasePage();
   kit::SetPalette(0, 256, DefaultPalette.data());
-  ShowHelpPage("EDITHLP1.PCX");
-  int page = 1;
-  for (;;) {
+  ShowHelpPicture("EDITHLP1.PCX");
+  std::uint8_t key = 0, aux = 0;
+  TurnHelpPages("EDITHLP1.PCX", "EDITHLP2.PCX", key, aux, [] {
     int x = 0, y = 0, buttons = 0;
-    std::uint8_t key = 0, aux = 0;
     kit::MousePosition(x, y, buttons);
-    kit::PollKey(key, aux);
-    if (page == 1 && (buttons == kLeftButton || aux == kDownScan)) {
-      ClickSound();
-      ShowHelpPage("EDITHLP2.PCX");
-      page = 2;
-    } else if (page == 2 && (buttons == kRightButton || aux == kUpScan)) {
-      ClickSound();
-      ShowHelpPage("EDITHLP1.PCX");
-      page = 1;
-    } else if (page == 2 && (buttons == kLeftButton || aux == kDownScan)) {
-      break;
-    }
-    if (key == kEscKey) break;
-  }
+    return buttons;
+  });
   ClickSound();
   kit::WaitTicks(1);
   kit::SetPalette(0, 256, MenuPalette.data());

@@ -1,0 +1,43 @@
+#include "services/help_pages.h"
+
+#include "services/kit/kit.h"
+#include "services/program_state.h"
+#include "services/sound_effects.h"
+
+namespace {
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kUp = 72;
+constexpr std::uint8_t kDown = 80;
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+}  // namespace
+
+void ShowHelpPicture(std::string_view itemName) {
+  kit::MoveTo(0, 0);
+  kit::ShowLibraryImage(itemName, 0, ScreenLibrary);
+}
+
+void TurnHelpPages(std::string_view firstPage, std::string_view secondPage, std::uint8_t& key,
+                   std::uint8_t& aux, const std::function<int()>& readButtons,
+                   const std::function<void()>& pageShown) {
+  int page = 1;
+  while (key != kEsc) {
+    const int buttons = readButtons();
+    kit::PollKey(key, aux);
+    const bool forward = buttons == kLeftButton || aux == kDown;
+    const bool back = buttons == kRightButton || aux == kUp;
+    if (page == 1 && forward) {
+      ClickSound();
+      ShowHelpPicture(secondPage);
+      page = 2;
+      pageShown();
+    } else if (page == 2 && back) {
+      ClickSound();
+      ShowHelpPicture(firstPage);
+      page = 1;
+      pageShown();
+    } else if (page == 2 && forward) {
+      key = kEsc;
+    }
+  }
+}
