@@ -27,9 +27,7 @@ constexpr int kLeftButton = 1;
 
 // Hot zones; inside means x1 < x < x2 and y1 < y < y2, and the frame is drawn on the same
 // four numbers.
-struct Zone {
-  int x1, x2, y1, y2;
-};
+using Zone = HotZone;
 
 // The level and list columns share eight rows.
 constexpr int RowTop(int row) { return 10 + 20 * row; }  // row 1..8: 30, 50, ..., 170
@@ -92,10 +90,6 @@ struct ScreenState {
 
 ScreenState screen;
 LoadedFont font;
-
-bool Inside(const Zone& zone, int x, int y) {
-  return zone.x1 < x && x < zone.x2 && zone.y1 < y && y < zone.y2;
-}
 
 // Reads the pointer; a button carried over from the previous picture reads as none.
 void ReadPointer() {
@@ -266,7 +260,7 @@ void NameEntry() {
 }
 
 bool ZoneMatches(int index) {
-  if (Inside(kZones[index], screen.x, screen.y)) return true;
+  if (kZones[index].Contains(screen.x, screen.y)) return true;
   return index == kHelp && screen.aux == kF1;
 }
 

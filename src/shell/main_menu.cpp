@@ -24,9 +24,7 @@ constexpr int kLeftButton = 1;
 
 // Hot zones; a point is inside when x1 < x < x2 and y1 < y < y2, and the frame is drawn
 // on the same four numbers.
-struct Zone {
-  int x1, x2, y1, y2;
-};
+using Zone = HotZone;
 
 enum ZoneIndex { kConfiguration = 0, kFirstList = 1, kLastList = 8, kLeave = 9, kHelp = 10 };
 
@@ -68,10 +66,6 @@ struct MenuState {
 };
 
 MenuState menu;
-
-bool Inside(const Zone& zone, int x, int y) {
-  return zone.x1 < x && x < zone.x2 && zone.y1 < y && y < zone.y2;
-}
 
 // Reads the pointer; a button carried over from the previous picture reads as none.
 void ReadPointer() {
@@ -137,12 +131,12 @@ void QuitDialog() {
     kit::PollKey(menu.key, menu.aux);
     kit::MouseVisible(1);
 
-    if (Inside(kYesArea, menu.x, menu.y)) {
+    if (kYesArea.Contains(menu.x, menu.y)) {
       if (menu.buttons == kLeftButton) {
         menu.quitConfirmed = true;
         menu.key = kLowerY;
       }
-    } else if (Inside(kNoArea, menu.x, menu.y) && menu.buttons == kLeftButton) {
+    } else if (kNoArea.Contains(menu.x, menu.y) && menu.buttons == kLeftButton) {
       DismissQuitDialog();
       menu.buttons = 0;
       menu.key = 0;
@@ -191,7 +185,7 @@ void HelpPages() {
 }
 
 bool ZoneMatches(int index) {
-  if (Inside(kZones[index], menu.x, menu.y)) return true;
+  if (kZones[index].Contains(menu.x, menu.y)) return true;
   if (index == kLeave) return menu.key == kEsc;
   if (index == kHelp) return menu.aux == kF1;
   return false;

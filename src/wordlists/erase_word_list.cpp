@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "services/file_probes.h"
+#include "services/highlight.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
@@ -15,10 +16,7 @@
 namespace {
 
 // Bounds exclusive; the frames are drawn on them and just inside.
-struct Zone {
-  int x1, x2, y1, y2;
-  bool Contains(int x, int y) const { return x1 < x && x < x2 && y1 < y && y < y2; }
-};
+using Zone = HotZone;
 constexpr Zone kEraseZone{100, 220, 60, 75};
 constexpr Zone kReturnZone{100, 220, 95, 110};
 // The letters Y and N of the question, on its one-pixel strip y = 140.

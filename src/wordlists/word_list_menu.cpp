@@ -17,10 +17,7 @@
 namespace {
 
 // Hot zones, bounds exclusive; the highlight frame is drawn on the same numbers.
-struct Zone {
-  int x1, x2, y1, y2;
-  bool Contains(int x, int y) const { return x1 < x && x < x2 && y1 < y && y < y2; }
-};
+using Zone = HotZone;
 constexpr Zone kAddZone{99, 221, 60, 77};
 constexpr Zone kEraseZone{99, 221, 85, 102};
 constexpr Zone kFixZone{99, 221, 110, 127};
