@@ -3,13 +3,12 @@
 #include <cstdint>
 
 #include "game/play_pages.h"
+#include "services/key_codes.h"
 #include "services/kit/kit.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 
 namespace {
-
-constexpr std::uint8_t kEsc = 27;
 
 bool InRow(int y) { return y >= 96 && y <= 110; }
 bool OnYes(int x, int y, int buttons) { return buttons == 1 && InRow(y) && x >= 176 && x <= 189; }

@@ -13,6 +13,7 @@
 #include "game/word_picker.h"
 #include "scores/score_screen.h"
 #include "scores/score_table.h"
+#include "services/key_codes.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
@@ -21,11 +22,6 @@
 
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kF1 = 59;
-constexpr std::uint8_t kF2 = 60;
-constexpr std::uint8_t kF3 = 61;
-constexpr std::uint8_t kF4 = 62;
 constexpr std::size_t kNameCapacity = 25;
 constexpr std::string_view kPlayFont = "BLOCK05.FGF";
 constexpr std::string_view kNoWordNotice = "THIS LIST HAS NO WORD TO PLAY";

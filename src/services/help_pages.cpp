@@ -1,16 +1,9 @@
 #include "services/help_pages.h"
 
+#include "services/key_codes.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "services/sound_effects.h"
-
-namespace {
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kUp = 72;
-constexpr std::uint8_t kDown = 80;
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-}  // namespace
 
 void ShowHelpPicture(std::string_view itemName) {
   kit::MoveTo(0, 0);

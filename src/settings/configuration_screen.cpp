@@ -9,6 +9,7 @@
 #include "game/play_game.h"
 #include "services/help_pages.h"
 #include "services/highlight.h"
+#include "services/key_codes.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
@@ -16,14 +17,6 @@
 #include "settings/game_settings.h"
 
 namespace {
-
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kF1 = 59;
-constexpr std::uint8_t kLeft = 75;
-constexpr std::uint8_t kDelete = 83;
-constexpr int kLeftButton = 1;
 
 // Hot zones; inside means x1 < x < x2 and y1 < y < y2, and the frame is drawn on the same
 // four numbers.

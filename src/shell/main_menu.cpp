@@ -6,6 +6,7 @@
 
 #include "services/help_pages.h"
 #include "services/highlight.h"
+#include "services/key_codes.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
@@ -15,12 +16,8 @@
 
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
 constexpr std::uint8_t kLowerY = 121;
 constexpr std::uint8_t kLowerN = 110;
-constexpr std::uint8_t kSpace = 32;
-constexpr std::uint8_t kF1 = 59;
-constexpr int kLeftButton = 1;
 
 // Hot zones; a point is inside when x1 < x < x2 and y1 < y < y2, and the frame is drawn
 // on the same four numbers.

@@ -6,6 +6,7 @@
 
 #include "services/file_probes.h"
 #include "services/highlight.h"
+#include "services/key_codes.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
@@ -23,8 +24,6 @@ constexpr Zone kReturnZone{100, 220, 95, 110};
 constexpr int kQuestionY = 140;
 constexpr int kYesMinX = 188, kYesMaxX = 198;
 constexpr int kNoMinX = 202, kNoMaxX = 214;
-
-constexpr int kLeftButton = 1;
 
 // The frames stay on the screen while the pointer stays in the zone; drawing them again
 // on every pass would change nothing but flicker the pointer.

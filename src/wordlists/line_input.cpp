@@ -2,15 +2,13 @@
 
 #include <cstdint>
 
+#include "services/key_codes.h"
 #include "services/kit/kit.h"
 
 namespace {
 
 constexpr int kInputForeground = 14;  // yellow
 constexpr int kInputBackground = 1;   // blue
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
 
 void WaitForButtonsUp() {
   int x = 0, y = 0, buttons = 0;

@@ -6,6 +6,7 @@
 #include "services/file_probes.h"
 #include "services/help_pages.h"
 #include "services/highlight.h"
+#include "services/key_codes.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
@@ -23,10 +24,6 @@ constexpr Zone kEraseZone{99, 221, 85, 102};
 constexpr Zone kFixZone{99, 221, 110, 127};
 constexpr Zone kHelpZone{99, 221, 135, 152};
 constexpr Zone kReturnZone{99, 221, 160, 177};
-
-constexpr std::uint8_t kEscKey = 27;
-constexpr std::uint8_t kF1Scan = 59;
-constexpr int kLeftButton = 1;
 
 // A highlight frame is on page 0. Cleared by ShowWordMenu, which the editor screens call.
 bool frameShown = false;
@@ -124,12 +121,12 @@ void WordListMenu(std::string_view fileName) {
       zone = &kEraseZone;
     } else if (kFixZone.Contains(x, y)) {
       zone = &kFixZone;
-    } else if (aux == kF1Scan || kHelpZone.Contains(x, y)) {
+    } else if (aux == kF1 || kHelpZone.Contains(x, y)) {
       zone = &kHelpZone;
-      keyed = aux == kF1Scan;
-    } else if (key == kEscKey || kReturnZone.Contains(x, y)) {
+      keyed = aux == kF1;
+    } else if (key == kEsc || kReturnZone.Contains(x, y)) {
       zone = &kReturnZone;
-      keyed = key == kEscKey;
+      keyed = key == kEsc;
     }
 
     if (zone == nullptr) {
