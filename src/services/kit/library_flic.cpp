@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "services/kit/byte_cursor.h"
 #include "services/kit/kit.h"
 #include "services/kit/kit_state.h"
 
@@ -24,45 +25,7 @@ constexpr int kBlack = 13;
 constexpr int kByteRun = 15;
 constexpr int kCopy = 16;
 
-// A bounded view of part of the item: reads past its end give 0 and mark it spent.
-class Cursor {
- public:
-  explicit Cursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  bool Spent() const { return spent_; }
-  std::uint8_t Byte() {
-    if (at_ >= bytes_.size()) {
-      spent_ = true;
-      return 0;
-    }
-    return bytes_[at_++];
-  }
-  int SignedByte() { return static_cast<std::int8_t>(Byte()); }
-  int Word() {
-    const int low = Byte();
-    return low | Byte() << 8;
-  }
-  int SignedWord() { return static_cast<std::int16_t>(Word()); }
-  std::uint32_t Long() {
-    const std::uint32_t low = static_cast<std::uint32_t>(Word());
-    return low | static_cast<std::uint32_t>(Word()) << 16;
-  }
-  void Skip(std::size_t n) { Take(n); }
-  // The next n bytes (as many as there are) as a cursor of their own; moves past them.
-  Cursor Take(std::size_t n) {
-    if (n > bytes_.size() - at_) {
-      spent_ = true;
-      n = bytes_.size() - at_;
-    }
-    Cursor part(bytes_.subspan(at_, n));
-    at_ += n;
-    return part;
-  }
-
- private:
-  std::span<const std::uint8_t> bytes_;
-  std::size_t at_ = 0;
-  bool spent_ = false;
-};
+using Cursor = ByteCursor;
 
 struct Frame {
   int width, height;

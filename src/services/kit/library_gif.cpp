@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "services/kit/byte_cursor.h"
 #include "services/kit/kit.h"
 #include "services/kit/kit_state.h"
 
@@ -13,36 +14,14 @@ namespace {
 
 constexpr int kMaxCodes = 4096;
 
-// Reads the item front to back; every read past the end gives 0 and marks it spent.
-class Reader {
- public:
-  explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  bool Spent() const { return spent_; }
-  std::uint8_t Byte() {
-    if (at_ >= bytes_.size()) {
-      spent_ = true;
-      return 0;
-    }
-    return bytes_[at_++];
-  }
-  int Word() {
-    const int low = Byte();
-    return low | Byte() << 8;
-  }
-  void Skip(std::size_t n) {
-    if (n > bytes_.size() - std::min(at_, bytes_.size())) spent_ = true;
-    at_ = std::min(bytes_.size(), at_ + n);
-  }
-  // Skips a chain of data sub-blocks up to its empty terminator.
-  void SkipSubBlocks() {
-    for (int n = Byte(); n != 0 && !spent_; n = Byte()) Skip(static_cast<std::size_t>(n));
-  }
+using Reader = ByteCursor;
 
- private:
-  std::span<const std::uint8_t> bytes_;
-  std::size_t at_ = 0;
-  bool spent_ = false;
-};
+// Skips a chain of data sub-blocks up to its empty terminator.
+void SkipSubBlocks(Reader& in) {
+  for (int n = in.Byte(); n != 0 && !in.Spent(); n = in.Byte()) {
+    in.Skip(static_cast<std::size_t>(n));
+  }
+}
 
 // Hands out the bits of the image data's sub-blocks, least significant bit first.
 class CodeReader {
@@ -220,7 +199,7 @@ int DrawGif(std::span<const std::uint8_t> item) {
         in.Skip(static_cast<std::size_t>(std::max(0, size - 4)));
         transparent = (packed & 1) ? index : -1;
       }
-      in.SkipSubBlocks();
+      SkipSubBlocks(in);
     } else if (block == 0x2C) {  // the image
       const int left = in.Word();
       const int top = in.Word();
