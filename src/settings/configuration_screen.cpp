@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/play_game.h"
+#include "services/held_button.h"
 #include "services/help_pages.h"
 #include "services/highlight.h"
 #include "services/key_codes.h"
@@ -74,11 +75,7 @@ struct ScreenState {
   bool leave = false;
   bool nameEntered = false;
   int nameCursorX = kNameStartX;
-  // A button still down from the click that brought up the picture now shown (the main
-  // menu's click on Configuration, or the click that left help). The kit draws a picture
-  // in no time, so without this one ordinary click would also act on whatever zone lies
-  // under the pointer on the new picture. Cleared once no button is down.
-  bool buttonCarried = false;
+  bool buttonCarried = false;  // see ReadPointerPastCarriedButton
 };
 
 ScreenState screen;
@@ -86,13 +83,7 @@ LoadedFont font;
 
 // Reads the pointer; a button carried over from the previous picture reads as none.
 void ReadPointer() {
-  kit::MousePosition(screen.x, screen.y, screen.buttons);
-  if (!screen.buttonCarried) return;
-  if (screen.buttons == 0) {
-    screen.buttonCarried = false;
-  } else {
-    screen.buttons = 0;
-  }
+  ReadPointerPastCarriedButton(screen.x, screen.y, screen.buttons, screen.buttonCarried);
 }
 
 std::string_view OnOff(int flag) { return flag == 0 ? "OFF" : "ON"; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "services/held_button.h"
 #include "services/help_pages.h"
 #include "services/highlight.h"
 #include "services/key_codes.h"
@@ -56,23 +57,14 @@ struct MenuState {
   bool highlightShown = false;
   bool needsRestore = false;
   bool quitConfirmed = false;
-  // A button still down from the click that brought up the picture now shown. The kit
-  // draws a picture in no time, so without this one ordinary click would also act on
-  // whatever lies under the pointer on the next picture. Cleared once no button is down.
-  bool buttonCarried = false;
+  bool buttonCarried = false;  // see ReadPointerPastCarriedButton
 };
 
 MenuState menu;
 
 // Reads the pointer; a button carried over from the previous picture reads as none.
 void ReadPointer() {
-  kit::MousePosition(menu.x, menu.y, menu.buttons);
-  if (!menu.buttonCarried) return;
-  if (menu.buttons == 0) {
-    menu.buttonCarried = false;
-  } else {
-    menu.buttons = 0;
-  }
+  ReadPointerPastCarriedButton(menu.x, menu.y, menu.buttons, menu.buttonCarried);
 }
 
 void ShowMainMenu() {
