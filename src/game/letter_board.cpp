@@ -35,7 +35,23 @@ constexpr int kLongestSpacedWord = 18;
 constexpr int kLetterRoom = 8;
 constexpr int kScreenRight = 319;
 
+// Stands for a stored character that the play font has no glyph for.
+constexpr std::string_view kNoGlyphMark = "?";
+
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// What an uncovered place shows: letters in capitals, other characters as stored. A space
+// stays a gap; a character the font cannot draw (control codes, 127 and up) would look
+// like one too, so it shows a question mark and the player sees a place is there.
+std::string PlaceText(char stored) {
+  const std::string text(1, Upper(stored));
+  if (stored == ' ' || kit::FontStringWidth(text, 1) > 0) return text;
+  return std::string(kNoGlyphMark);
+}
+
+void DrawPlace(int place, int wordLength, char stored) {
+  DrawText(WordPlaceX(place, wordLength), kLetterY, kLetterColour, PlaceText(stored));
+}
 
 void DrawStrikeMarks(const LetterCell& cell) {
   for (int dy = 0; dy <= 4; dy += 2) DrawText(cell.strikeX, cell.strikeY + dy, kStrikeColour, "-");
@@ -60,6 +76,24 @@ void ResetUsedLetters(UsedLetters& used) {
   used.count = 0;
   used.nextX = kFirstListedX;
 }
+
+char BoardLetterFor(char stored) {
+  if (stored >= 'A' && stored <= 'Z') return static_cast<char>(stored - 'A' + 'a');
+  return (stored >= 'a' && stored <= 'z') ? stored : 0;
+}
+
+bool HasBoardLetter(std::string_view word) {
+  return std::any_of(word.begin(), word.end(), [](char c) { return BoardLetterFor(c) != 0; });
+}
+
+void TakeWord(WordState& word, std::string_view stored) {
+  word.guessWord = std::string(stored);
+  word.wordLength = static_cast<int>(stored.size());
+  word.lettersRevealed = static_cast<int>(
+      std::count_if(stored.begin(), stored.end(), [](char c) { return BoardLetterFor(c) == 0; }));
+}
+
+int LettersLeft(const WordState& word) { return word.wordLength - word.lettersRevealed; }
 
 char LetterAt(int x, int y) {
   for (const LetterCell& cell : kLetterBoard) {
@@ -120,9 +154,9 @@ void JudgeLetter(WordState& word) {
   if (word.letterWasUsed) return;
   bool found = false;
   for (int k = 0; k < word.wordLength && k < static_cast<int>(word.guessWord.size()); ++k) {
-    if (word.guessWord[static_cast<std::size_t>(k)] != word.currentLetter) continue;
-    DrawText(WordPlaceX(k, word.wordLength), kLetterY, kLetterColour,
-             std::string(1, Upper(word.currentLetter)));
+    const char stored = word.guessWord[static_cast<std::size_t>(k)];
+    if (BoardLetterFor(stored) != word.currentLetter) continue;
+    DrawPlace(k, word.wordLength, stored);
     ++word.lettersRevealed;
     found = true;
   }
@@ -141,16 +175,18 @@ int WordPlaceX(int place, int wordLength) {
 void DrawBlanks(WordState& word) {
   word.wordLength = static_cast<int>(word.guessWord.size());
   for (int k = 0; k < word.wordLength; ++k) {
-    DrawText(WordPlaceX(k, word.wordLength), kBlankY, kBlankColour, "_");
+    const char stored = word.guessWord[static_cast<std::size_t>(k)];
+    if (BoardLetterFor(stored) != 0) {
+      DrawText(WordPlaceX(k, word.wordLength), kBlankY, kBlankColour, "_");
+    } else {
+      DrawPlace(k, word.wordLength, stored);
+    }
   }
 }
 
 void RevealWord(std::string_view word) {
   const int length = static_cast<int>(word.size());
-  for (int k = 0; k < length; ++k) {
-    DrawText(WordPlaceX(k, length), kLetterY, kLetterColour,
-             std::string(1, Upper(word[static_cast<std::size_t>(k)])));
-  }
+  for (int k = 0; k < length; ++k) DrawPlace(k, length, word[static_cast<std::size_t>(k)]);
 }
 
 bool WordWon(const WordState& word) { return word.lettersRevealed == word.wordLength; }

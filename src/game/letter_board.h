@@ -3,6 +3,11 @@
 // 20 consonants above 6 vowels; a letter is tried by clicking its cell or typing it. A
 // newly tried letter is listed under the board, struck out on it, and uncovered at every
 // place of the hidden word, or counted as one miss.
+//
+// Words are stored as they were typed in the editor, capitals, spaces and all. A stored
+// capital is uncovered by its small letter; any other character the board cannot give
+// (space, hyphen, digit ...) is shown from the start and counts as uncovered, so every
+// word that holds a letter can be won.
 #pragma once
 
 #include <array>
@@ -48,6 +53,18 @@ struct WordState {
 
 void ResetUsedLetters(UsedLetters& used);
 
+// The board letter that uncovers a stored character: a..z itself, A..Z its small letter,
+// 0 for every other character.
+char BoardLetterFor(char stored);
+// Whether any place of the word has to be found on the board.
+bool HasBoardLetter(std::string_view word);
+
+// Starts judging a stored word: its places that no board letter uncovers count as
+// uncovered from the start.
+void TakeWord(WordState& word, std::string_view stored);
+// The letters still to find, as the counter under the gallows shows them.
+int LettersLeft(const WordState& word);
+
 // The letter of the cell at (x, y), or 0 between and outside the cells.
 char LetterAt(int x, int y);
 bool IsBoardLetter(std::uint8_t key);
@@ -71,7 +88,8 @@ void JudgeLetter(WordState& word);
 // together so that their last place still fits on the screen.
 int WordPlaceX(int place, int wordLength);
 
-// The blanks of a new word; sets wordLength from the guess word.
+// The blanks of a new word, with the characters that need no finding drawn in their
+// places; sets wordLength from the guess word.
 void DrawBlanks(WordState& word);
 // The whole word in capitals over its places (after a lost word).
 void RevealWord(std::string_view word);

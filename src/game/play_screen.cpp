@@ -75,7 +75,7 @@ void DrawPlayScreen() {
   DrawText(afterName + 1, 10, 249, "\"");
 
   DrawText(174, 28, 255, Number(game.level));
-  DrawText(74, 184, 255, Number(game.word.wordLength));
+  DrawText(74, 184, 255, Number(LettersLeft(game.word)));
 }
 
 void ShowStatus() {
@@ -87,17 +87,14 @@ void ShowStatus() {
   kit::SetColor(0);
   kit::FillRect(72, 85, 168, 186);
   DrawText(74, 175, 255, Number(game.level - game.word.misses));
-  DrawText(74, 184, 255, Number(game.word.wordLength - game.word.lettersRevealed));
+  DrawText(74, 184, 255, Number(LettersLeft(game.word)));
   if (game.hintsOn == 0) {
     DrawText(68, 19, 255, "OFF");
     DrawText(68, 28, 255, "OFF");
   }
 }
 
-void TakeWordFromEntry() {
-  game.word.guessWord = EntryWord(CurrentEntry());
-  game.word.wordLength = static_cast<int>(game.word.guessWord.size());
-}
+void TakeWordFromEntry() { TakeWord(game.word, EntryWord(CurrentEntry())); }
 
 void ResetWord() {
   ResetUsedLetters(game.used);

@@ -101,8 +101,10 @@ class PlayTest : public ::testing::Test {
   }
 
   void Start(const Game& game) {
-    // One driver at a time: the old one detaches the kit when it goes.
+    // One driver at a time: the old one detaches the kit when it goes, and takes its
+    // record of tunes with it.
     driver_.reset();
+    soundsSeen_ = 0;
     driver_ = std::make_unique<headless::ScreenDriver>([game] {
       return RunGame(game.level, game.list, game.name, game.hintsOn);
     });
@@ -117,7 +119,7 @@ class PlayTest : public ::testing::Test {
   int PlayColour() const { return fixture::PictureColour("PLAY.PCX"); }
 
   // The character drawn in the fixture font with its lower-left corner at (x, y) in the
-  // colour: its code's low five bits, or -1 when no glyph of that colour stands there.
+  // colour: its code's seven bits, or -1 when no glyph of that colour stands there.
   int GlyphAt(int x, int y, int colour) const {
     const int top = y - fixture::kGlyphHeight + 1;
     if (Pixel(x, y) != colour || Pixel(x + 4, top) != colour || Pixel(x + 4, y) != colour ||
@@ -128,9 +130,11 @@ class PlayTest : public ::testing::Test {
     for (int row = 1; row <= 5; ++row) {
       if (Pixel(x + 2, top + row) == colour) bits |= 1 << (row - 1);
     }
+    if (Pixel(x + 1, top + 2) == colour) bits |= 1 << 5;
+    if (Pixel(x + 1, top + 4) == colour) bits |= 1 << 6;
     return bits;
   }
-  bool Shows(int x, int y, int colour, char c) const { return GlyphAt(x, y, colour) == (c & 31); }
+  bool Shows(int x, int y, int colour, char c) const { return GlyphAt(x, y, colour) == (c & 127); }
   // A number drawn at (x, y) in colour 255, one glyph per digit.
   bool ShowsNumber(int x, int y, int value, int colour = kLetterColour) const {
     const std::string digits = std::to_string(value);
@@ -147,6 +151,17 @@ class PlayTest : public ::testing::Test {
   static int PlaceX(int k) { return 137 + 10 * k; }
   bool Uncovered(int k, char letter) const { return Shows(PlaceX(k), 60, kLetterColour, letter); }
   bool Covered(int k) const { return Shows(PlaceX(k), 62, kBlankColour, '_') && Pixel(PlaceX(k) + 4, 54) != kLetterColour; }
+  // Place k shows a character over no blank: one that needed no finding.
+  bool ShownWithoutBlank(int k, char c) const {
+    return Shows(PlaceX(k), 60, kLetterColour, c) && Pixel(PlaceX(k), 62) == PlayColour();
+  }
+  // Place k is an empty gap of the play picture, as a space in a word is.
+  bool Gap(int k) const {
+    for (int y = 60 - fixture::kGlyphHeight + 1; y <= 62; ++y)
+      for (int x = PlaceX(k); x < PlaceX(k) + fixture::kGlyphWidth; ++x)
+        if (Pixel(x, y) != PlayColour()) return false;
+    return true;
+  }
   int MissesLeftShown(int value) const { return ShowsNumber(74, 175, value); }
   int LettersLeftShown(int value) const { return ShowsNumber(74, 184, value); }
   bool CountersShow(int won, int lost, int played) const {

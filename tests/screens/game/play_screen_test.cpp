@@ -2,6 +2,8 @@
 // question and the next word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "screens/game/play_fixture.h"
@@ -100,19 +102,86 @@ TEST_F(PlayTest, WrongLetterIsOneMissHoweverLongTheWord) {
   EXPECT_TRUE(MissesLeftShown(4)) << "a repeated wrong letter is no second miss";
 }
 
-// A stored capital can never be uncovered: the word only ends when it is lost.
-TEST_F(PlayTest, WordWithACapitalIsNeverCompleted) {
-  Start({"Tree"}, Game{.level = 2});
-  D().Type("tre");
-  EXPECT_TRUE(Covered(0));
-  EXPECT_TRUE(LettersLeftShown(1));
-  EXPECT_TRUE(MissesLeftShown(1)) << "'t' is a miss: the word holds a capital T";
-  EXPECT_FALSE(LeaveQuestionShown());
-  D().Type("x");
-  EXPECT_TRUE(MissesLeftShown(0));
+// Words are stored as typed in the editor, with capitals, spaces and digits. This test
+// used to show that such a word could only be lost, since judging compared byte for byte
+// and the board offers only a to z; that was a fault. A capital is now found by its small
+// letter, and whatever the board cannot give is shown from the start and needs no finding.
+TEST_F(PlayTest, WordsAsTypedInTheEditorCanBeWon) {
+  struct Case {
+    std::string stored;
+    const char* keys;   // every letter of the word, once each
+    int lettersToFind;  // letters left shown at the start
+  };
+  const Case cases[] = {
+      {"Tree", "tre", 4},
+      {"Blank", "blank", 5},
+      {"GIRAFFE", "girafe", 7},
+      {"ice cream", "icearm", 8},
+      {"t-shirt", "tshir", 6},
+      {"o'clock", "oclk", 6},
+      {"r2d2", "rd", 2},
+      {"Big Cat 9", "bigcat", 6},
+      // 128 is the highest code the editor takes; the play font has no glyph for it.
+      {"fa\x80" "ade", "fade", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Start({c.stored}, Game{.level = 3});
+    for (int k = 0; k < static_cast<int>(c.stored.size()); ++k) {
+      const char stored = c.stored[static_cast<std::size_t>(k)];
+      const bool letter = std::isalpha(static_cast<unsigned char>(stored)) != 0;
+      if (letter) {
+        EXPECT_TRUE(Covered(k)) << k;
+      } else if (stored == ' ') {
+        EXPECT_TRUE(Gap(k)) << k << ": a space stays a gap";
+      } else if (static_cast<unsigned char>(stored) >= 127) {
+        EXPECT_TRUE(ShownWithoutBlank(k, '?')) << k << ": a mark where the font has no glyph";
+      } else {
+        EXPECT_TRUE(ShownWithoutBlank(k, stored)) << k;
+      }
+    }
+    EXPECT_TRUE(LettersLeftShown(c.lettersToFind));
+
+    const std::string keys = c.keys;
+    D().Type(keys.substr(0, keys.size() - 1));
+    EXPECT_FALSE(LeaveQuestionShown()) << "one letter still to find";
+    const auto placesOfLast = std::count_if(c.stored.begin(), c.stored.end(), [&](char stored) {
+      return std::tolower(static_cast<unsigned char>(stored)) == keys.back();
+    });
+    EXPECT_TRUE(LettersLeftShown(static_cast<int>(placesOfLast)));
+    ForgetSoFar();
+    D().Type(keys.substr(keys.size() - 1));
+    const auto sounds = NewSounds();
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds.back(), Sound::kWin);
+    EXPECT_TRUE(CountersShow(1, 0, 1));
+    EXPECT_TRUE(MissesLeftShown(3)) << "no letter of the word was a miss";
+    EXPECT_TRUE(LettersLeftShown(0));
+    for (int k = 0; k < static_cast<int>(c.stored.size()); ++k) {
+      const char stored = c.stored[static_cast<std::size_t>(k)];
+      if (std::isalpha(static_cast<unsigned char>(stored))) {
+        EXPECT_TRUE(Uncovered(k, static_cast<char>(std::toupper(stored)))) << k;
+      }
+    }
+    EXPECT_TRUE(LeaveQuestionShown());
+    driver_.reset();
+  }
+}
+
+// A lost word shows every place in capitals; the characters shown from the start stay as
+// they were, and a space is still a gap.
+TEST_F(PlayTest, LostWordWithOtherCharactersIsShownWhole) {
+  Start({"Ice t-4"}, Game{.level = 1});
+  D().Type("z");
   EXPECT_TRUE(LeaveQuestionShown());
-  EXPECT_TRUE(Uncovered(0, 'T')) << "the lost word is revealed";
   EXPECT_TRUE(CountersShow(0, 1, 1));
+  EXPECT_TRUE(Uncovered(0, 'I'));
+  EXPECT_TRUE(Uncovered(1, 'C'));
+  EXPECT_TRUE(Uncovered(2, 'E'));
+  EXPECT_TRUE(Gap(3));
+  EXPECT_TRUE(Uncovered(4, 'T'));
+  EXPECT_TRUE(ShownWithoutBlank(5, '-'));
+  EXPECT_TRUE(ShownWithoutBlank(6, '4'));
 }
 
 TEST_F(PlayTest, WonWordThenTheNextWordOnARestoredScreen) {
@@ -289,7 +358,8 @@ TEST_F(PlayTest, ListWithoutAWordEndsTheGameUnrecorded) {
   };
   const Case cases[] = {{"no file", {}, false},
                         {"no entries", {}, true},
-                        {"only blank and empty words", {"blank", "", "blank"}, true}};
+                        {"only blank and empty words", {"blank", "", "blank"}, true},
+                        {"only words without a letter", {"2 4", "--", " "}, true}};
   for (const Case& c : cases) {
     std::filesystem::remove("BASIC.WRD");
     if (c.file) WriteWords("BASIC.WRD", c.words);

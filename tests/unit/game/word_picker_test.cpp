@@ -59,15 +59,17 @@ TEST_F(WordPickerTest, EveryUsableEntryOncePerCycle) {
   }
 }
 
-// "blank" and empty words are never played, and the picker does not hang once every
-// other entry of the cycle has been played; "Blank" is an ordinary word.
-TEST_F(WordPickerTest, MarkerAndEmptyWordsAreNeverPlayed) {
-  WriteWords("BASIC.WRD", {"blank", "", "Blank", "blank ", "cat", "blank"});
+// "blank", empty words and words without a single letter are never played, and the
+// picker does not hang once every other entry of the cycle has been played; "Blank" is
+// an ordinary word, and so is one with a letter among other characters.
+TEST_F(WordPickerTest, MarkerEmptyAndLetterlessWordsAreNeverPlayed) {
+  WriteWords("BASIC.WRD", {"blank", "", "Blank", "blank ", "cat", "42", "- -", "r2d2", "blank"});
   std::multiset<std::string> seen;
-  for (int i = 0; i < 9; ++i) seen.insert(Pick());
+  for (int i = 0; i < 12; ++i) seen.insert(Pick());
   EXPECT_EQ(seen.count("Blank"), 3u);
   EXPECT_EQ(seen.count("blank "), 3u);
   EXPECT_EQ(seen.count("cat"), 3u);
+  EXPECT_EQ(seen.count("r2d2"), 3u);
 }
 
 TEST_F(WordPickerTest, ListWithNothingToPlayGivesNoWord) {
@@ -75,7 +77,9 @@ TEST_F(WordPickerTest, ListWithNothingToPlayGivesNoWord) {
     const char* what;
     std::vector<std::string> words;
   };
-  const Case cases[] = {{"no entries", {}}, {"only markers and empty words", {"blank", "", "blank"}}};
+  const Case cases[] = {{"no entries", {}},
+                        {"only markers and empty words", {"blank", "", "blank"}},
+                        {"only words without a letter", {"42", " ", "-'-", "blank"}}};
   for (const Case& c : cases) {
     WriteWords("BASIC.WRD", c.words);
     EXPECT_EQ(PickWord("BASIC"), PickResult::kNoWord) << c.what;
