@@ -38,6 +38,12 @@ struct SpriteImage {
 std::vector<PictureProgram> Pictures();
 std::vector<SpriteImage> Sprites(const Art& art);
 
+// The game's icon for desktops and the window: kIconSize pixels square, see-through where
+// it holds kIconClear, an index no colour role uses.
+inline constexpr int kIconSize = 32;
+inline constexpr int kIconClear = 254;
+Canvas DrawIcon(const Art& art);
+
 // The fonts: item name and glyph file name, in library order.
 struct FontSource {
   const char* item;

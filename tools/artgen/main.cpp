@@ -4,6 +4,8 @@
 //   artgen --assets DIR --png OUTDIR [--scale N]
 //                                            renders every picture and sprite to PNG, and
 //                                            in review/ the screens with the game's texts
+//   artgen --assets DIR --icon OUTDIR        the game's icon: PNG files at the icon theme
+//                                            sizes, an SVG, and the window icon's pixels
 //
 // DIR is the assets folder (palette/, fonts/). Fonts become raw items, pictures PCX items
 // with the master palette, sprites pixel-run items.
@@ -15,6 +17,7 @@
 
 #include "art.h"
 #include "fgi_writer.h"
+#include "icon_files.h"
 #include "png_writer.h"
 #include "review.h"
 
@@ -24,7 +27,7 @@ using namespace artgen;
 namespace {
 
 struct Options {
-  fs::path assets, out, png;
+  fs::path assets, out, png, icon;
   int scale = 1;
 };
 
@@ -35,11 +38,12 @@ Options ParseArguments(int argc, char** argv) {
     if (flag == "--assets") options.assets = value;
     else if (flag == "--out") options.out = value;
     else if (flag == "--png") options.png = value;
+    else if (flag == "--icon") options.icon = value;
     else if (flag == "--scale") options.scale = std::stoi(value);
     else throw std::runtime_error("unknown option " + flag);
   }
-  if (options.assets.empty() || (options.out.empty() && options.png.empty()))
-    throw std::runtime_error("usage: artgen --assets DIR (--out GAMEDIR | --png OUTDIR [--scale N])");
+  if (options.assets.empty() || (options.out.empty() && options.png.empty() && options.icon.empty()))
+    throw std::runtime_error("usage: artgen --assets DIR (--out GAMEDIR | --png OUTDIR [--scale N] | --icon OUTDIR)");
   if (options.scale < 1 || options.scale > 8) throw std::runtime_error("--scale takes 1..8");
   return options;
 }
@@ -91,6 +95,7 @@ int main(int argc, char** argv) {
     Art art{palette, fonts[0], fonts[1], fonts[2], fonts[3]};
     if (!options.out.empty()) WriteLibraries(options.out, palette, fonts, art);
     if (!options.png.empty()) WritePngs(options.png, options.scale, palette, art);
+    if (!options.icon.empty()) WriteIconFiles(options.icon, "wordgallows", DrawIcon(art), palette.rgb);
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "artgen: %s\n", error.what());

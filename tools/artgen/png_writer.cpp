@@ -6,6 +6,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -13,8 +14,12 @@
 
 namespace artgen {
 
-void WritePng(const std::filesystem::path& path, const Canvas& canvas,
-              const std::array<std::uint8_t, 768>& palette, int scale) {
+namespace {
+
+// Writes rows of `width` pixels of `format` given by `row(y, out)`.
+template <typename RowFunction>
+void EncodePng(const std::filesystem::path& path, int width, int height, int format, int channels,
+               RowFunction row) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!file) throw std::runtime_error("cannot write " + path.string());
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -24,12 +29,24 @@ void WritePng(const std::filesystem::path& path, const Canvas& canvas,
     throw std::runtime_error("PNG encoding failed for " + path.string());
   }
   png_init_io(png, file.get());
-  const int width = canvas.Width() * scale, height = canvas.Height() * scale;
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, width, height, 8, format, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+  std::vector<png_byte> bytes(static_cast<size_t>(width) * channels);
   for (int y = 0; y < height; ++y) {
+    row(y, bytes.data());
+    png_write_row(png, bytes.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+}
+
+}  // namespace
+
+void WritePng(const std::filesystem::path& path, const Canvas& canvas,
+              const std::array<std::uint8_t, 768>& palette, int scale) {
+  const int width = canvas.Width() * scale, height = canvas.Height() * scale;
+  EncodePng(path, width, height, PNG_COLOR_TYPE_RGB, 3, [&](int y, png_byte* row) {
     for (int x = 0; x < width; ++x) {
       int index = canvas.At(x / scale, y / scale);
       for (int k = 0; k < 3; ++k) {
@@ -37,10 +54,15 @@ void WritePng(const std::filesystem::path& path, const Canvas& canvas,
         row[static_cast<size_t>(x) * 3 + k] = static_cast<png_byte>((value << 2) | (value >> 4));
       }
     }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
+  });
+}
+
+void WriteRgbaPng(const std::filesystem::path& path, int width, int height,
+                  const std::vector<std::uint8_t>& rgba) {
+  const size_t stride = static_cast<size_t>(width) * 4;
+  EncodePng(path, width, height, PNG_COLOR_TYPE_RGB_ALPHA, 4, [&](int y, png_byte* row) {
+    std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(stride * y), stride, row);
+  });
 }
 
 }  // namespace artgen
@@ -50,6 +72,10 @@ void WritePng(const std::filesystem::path& path, const Canvas& canvas,
 namespace artgen {
 
 void WritePng(const std::filesystem::path&, const Canvas&, const std::array<std::uint8_t, 768>&, int) {
+  throw std::runtime_error("artgen was built without libpng: no PNG output");
+}
+
+void WriteRgbaPng(const std::filesystem::path&, int, int, const std::vector<std::uint8_t>&) {
   throw std::runtime_error("artgen was built without libpng: no PNG output");
 }
 
