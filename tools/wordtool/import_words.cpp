@@ -5,6 +5,7 @@
 #include <limits>
 #include <ostream>
 
+#include "kvtml_words.h"
 #include "list_files.h"
 #include "word_text.h"
 
@@ -29,7 +30,18 @@ int ImportWords(const std::string& in, const std::string& out, std::ostream& rep
     err << "wordtool: " << out << " is the text file itself; name a different word list\n";
     return kToolFailed;
   }
-  const ParsedWordText parsed = ParseWordText(*text);
+  ParsedWordText parsed;
+  const bool kvtml = LooksLikeKvtml(in, *text);
+  if (kvtml) {
+    auto words = ParseKvtml(*text, error);
+    if (!words) {
+      err << "wordtool: " << in << ": " << error << "\n";
+      return kToolFailed;
+    }
+    parsed = std::move(*words);
+  } else {
+    parsed = ParseWordText(*text);
+  }
   int shown = 0;
   for (const TextProblem& problem : parsed.problems) {
     if (++shown > kMostProblemsShown) break;
@@ -40,9 +52,19 @@ int ImportWords(const std::string& in, const std::string& out, std::ostream& rep
     err << in << ": ... and " << parsed.problems.size() - kMostProblemsShown
         << " more problems\n";
   }
+  if (parsed.wordsLowered > 0) {
+    err << in << ": " << parsed.wordsLowered
+        << (parsed.wordsLowered == 1 ? " word had capitals; it was" : " words had capitals; they were")
+        << " written in small letters, as the board shows them\n";
+  }
+  if (parsed.wordsLeftOut > 0) {
+    err << in << ": " << parsed.wordsLeftOut
+        << (parsed.wordsLeftOut == 1 ? " word was" : " words were") << " left out\n";
+  }
   int errors = parsed.ErrorCount();
   if (errors == 0 && parsed.entries.empty()) {
-    err << in << ": no words found (blank lines and lines starting with # are skipped)\n";
+    err << in << ": no words found"
+        << (kvtml ? " that the game can play\n" : " (blank lines and lines starting with # are skipped)\n");
     ++errors;
   }
   if (parsed.entries.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {

@@ -1,59 +1,111 @@
 #include "word_rules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
+#include <filesystem>
 
+#include "settings/game_settings.h"
 #include "wordlists/word_list_file.h"
 
 namespace {
 
+constexpr std::string_view kListSuffix = ".WRD";
+
 bool IsPrintableAscii(unsigned char c) { return c >= 32 && c <= 126; }
 
-// How a single character is named in a message.
-std::string CharacterName(unsigned char c) {
-  if (c == ' ') return "a space";
-  if (c == '\t') return "a tab";
-  if (IsPrintableAscii(c)) return std::string("\"") + static_cast<char>(c) + "\"";
-  char code[16];
-  std::snprintf(code, sizeof code, "byte 0x%02X", c);
+// The length of the UTF-8 sequence that starts at text[at], or 0 when the bytes there
+// are not one (a stray continuation byte, a cut-off or over-long sequence).
+std::size_t SequenceLength(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  else return 0;
+  if (at + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 0;
+  }
+  const auto second = static_cast<unsigned char>(text[at + 1]);
+  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||  // over-long, surrogates
+      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {  // over-long, past U+10FFFF
+    return 0;
+  }
+  return length;
+}
+
+std::string Hex(unsigned char c) {
+  char code[8];
+  std::snprintf(code, sizeof code, "0x%02X", c);
   return code;
 }
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
+// The first character of `text` that `allowed` refuses, named for a message, with its
+// column when one is known; nothing when every character is allowed.
+template <typename Allowed>
+std::optional<std::string> FirstRefused(std::string_view text, int column, Allowed allowed) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = SequenceLength(text, at);
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (length != 1 || !allowed(byte)) {
+      std::string name;
+      if (length == 0) {
+        name = "byte " + Hex(byte) + " (the file is not UTF-8 text; save it as UTF-8)";
+      } else if (byte == ' ') {
+        name = "a space";
+      } else if (byte == '\t') {
+        name = "a tab";
+      } else if (length == 1 && !IsPrintableAscii(byte)) {
+        name = "control character " + Hex(byte);
+      } else {
+        name = "\"" + std::string(text.substr(at, length)) + "\"";
+      }
+      if (column > 0) {
+        name += " at column " + std::to_string(column + CharacterCount(text.substr(0, at)));
+      }
+      return name;
+    }
+    at += length;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
+int CharacterCount(std::string_view text) {
+  int count = 0;
+  for (std::size_t at = 0; at < text.size(); ++count) {
+    at += std::max<std::size_t>(SequenceLength(text, at), 1);
+  }
+  return count;
+}
+
 std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
-  for (const unsigned char c : text) {
-    if (IsPrintableAscii(c)) {
-      quoted += static_cast<char>(c);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = SequenceLength(text, at);
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (length > 1 || (length == 1 && IsPrintableAscii(byte))) {
+      quoted += text.substr(at, length);
+      at += length;
     } else {
-      char code[8];
-      std::snprintf(code, sizeof code, "\\x%02X", c);
-      quoted += code;
+      quoted += "\\x" + Hex(byte).substr(2);
+      ++at;
     }
   }
   quoted += '"';
   return quoted;
 }
 
-std::optional<std::string> WordFault(std::string_view word) {
+std::optional<std::string> WordFault(std::string_view word, int column) {
   if (word.empty()) return "the word is empty";
   if (word == kBlankWord) {
     return "the word \"blank\" marks an entry left empty in the editor; the game never plays it";
   }
-  const auto bad = std::find_if(word.begin(), word.end(),
-                                [](unsigned char c) { return c < 'a' || c > 'z'; });
-  if (bad != word.end()) {
-    return "the word " + Quoted(word) + " has " + CharacterName(static_cast<unsigned char>(*bad)) +
-           ": the board has only the lower-case letters a to z (no capitals, spaces or signs)";
+  if (auto refused = FirstRefused(word, column, [](unsigned char c) { return c >= 'a' && c <= 'z'; })) {
+    return "the word " + Quoted(word) + " has " + *refused +
+           ": the board has only the letters a to z (no spaces, digits, signs or accents)";
   }
   if (word.size() > static_cast<std::size_t>(kEditorWordLength)) {
     return "the word " + Quoted(word) + " has " + std::to_string(word.size()) +
@@ -62,11 +114,9 @@ std::optional<std::string> WordFault(std::string_view word) {
   return std::nullopt;
 }
 
-std::optional<std::string> HintFault(std::string_view hint) {
-  const auto bad = std::find_if(hint.begin(), hint.end(),
-                                [](unsigned char c) { return !IsPrintableAscii(c); });
-  if (bad != hint.end()) {
-    return "the hint has " + CharacterName(static_cast<unsigned char>(*bad)) +
+std::optional<std::string> HintFault(std::string_view hint, int column) {
+  if (auto refused = FirstRefused(hint, column, IsPrintableAscii)) {
+    return "the hint has " + *refused +
            ", which the game cannot show; use plain letters, digits and punctuation";
   }
   if (hint.size() > static_cast<std::size_t>(kHintCapacity)) {
@@ -76,7 +126,36 @@ std::optional<std::string> HintFault(std::string_view hint) {
   return std::nullopt;
 }
 
+std::string LowerCapitals(std::string_view word, bool& lowered) {
+  std::string lower(word);
+  lowered = false;
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+      lowered = true;
+    }
+  }
+  return lower;
+}
+
 bool HintGivesWordAway(std::string_view word, std::string_view hint) {
   if (word.empty()) return false;
-  return Lower(hint).find(Lower(word)) != std::string::npos;
+  bool unused = false;
+  return LowerCapitals(hint, unused).find(LowerCapitals(word, unused)) != std::string::npos;
+}
+
+bool IsGameListName(std::string_view path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  return std::any_of(kWordListIds.begin(), kWordListIds.end(), [&](std::string_view id) {
+    return name.size() == id.size() + kListSuffix.size() && name.starts_with(id) &&
+           name.ends_with(kListSuffix);
+  });
+}
+
+std::string GameListNames() {
+  std::string names;
+  for (const std::string_view id : kWordListIds) {
+    names += std::string(names.empty() ? "" : ", ") + std::string(id) + std::string(kListSuffix);
+  }
+  return names;
 }

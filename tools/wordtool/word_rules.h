@@ -1,22 +1,40 @@
 // What an entry of a word list must be for the game to play it. The letter board can
 // uncover only the lower-case letters a to z, the play screen shows at most 18 letters of
 // a word, and a hint field holds 43 characters.
+//
+// Text from teachers arrives in UTF-8, so a character outside those rules is named as the
+// character it is ("é"), with its column when the text came from a line of a file.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-// Why the word cannot be played on the board, or nothing when it can.
-std::optional<std::string> WordFault(std::string_view word);
+// Why the word cannot be played on the board, or nothing when it can. `column` is the
+// column of the word's first character in its line (counted from 1), or 0 when the word
+// did not come from a line.
+std::optional<std::string> WordFault(std::string_view word, int column = 0);
 
 // Why the hint cannot be stored and shown as written, or nothing when it can: every
-// character must be plain printable ASCII, at most 43 of them.
-std::optional<std::string> HintFault(std::string_view hint);
+// character must be plain printable ASCII, at most 43 of them. `column` as for WordFault.
+std::optional<std::string> HintFault(std::string_view hint, int column = 0);
+
+// The word with the capitals A to Z made small; `lowered` tells whether there were any.
+std::string LowerCapitals(std::string_view word, bool& lowered);
 
 // Whether the hint spells out the word itself (case ignored), which gives it away.
 bool HintGivesWordAway(std::string_view word, std::string_view hint);
 
-// The text in double quotes for a message, with bytes that cannot be printed written
-// as \xNN so a stray control character cannot garble the terminal.
+// How many characters the UTF-8 text holds (a byte that is not UTF-8 counts as one), so
+// a column can be given as a reader counts it.
+int CharacterCount(std::string_view text);
+
+// The text in double quotes for a message. UTF-8 characters are kept; control characters
+// and bytes that are not UTF-8 are written as \xNN so they cannot garble the terminal.
 std::string Quoted(std::string_view text);
+
+// Whether the name is one of the word lists the game reads (BASIC.WRD ... MISC6.WRD),
+// with or without a folder in front.
+bool IsGameListName(std::string_view path);
+// "BASIC.WRD, ADVCD.WRD, ..." for messages.
+std::string GameListNames();

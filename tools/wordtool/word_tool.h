@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+// The game's version, which the tools share.
+#ifndef GAME_VERSION
+#define GAME_VERSION "unknown"
+#endif
+inline constexpr const char* kToolVersion = GAME_VERSION;
+
 // Exit statuses of the tool.
 inline constexpr int kToolDone = 0;
 inline constexpr int kToolProblemsFound = 1;  // faulty words; nothing was written
@@ -14,6 +20,7 @@ inline constexpr int kToolFailed = 2;         // wrong command, or a file could 
 
 // Reads the text list `in` and writes it as the word list `out`, replacing it. Writes
 // nothing unless every line is right; the faults go to `err` with the line numbers.
+// A KVTML vocabulary file is read too; its words that cannot be played are left out.
 int ImportWords(const std::string& in, const std::string& out, std::ostream& report,
                 std::ostream& err);
 
