@@ -85,18 +85,20 @@ struct BadLine {
 
 const BadLine kBadLines[] = {
     {"no tab", "giraffe The animal with the longest neck", "missing tab"},
-    {"no tab, word alone", "giraffe", "missing tab"},
     {"empty word", "\tA hint without its word", "the word is empty"},
-    {"capital", "Giraffe\tA tall animal", "the word \"Giraffe\" has \"G\""},
-    {"space inside", "ice cream\tA cold treat", "the word \"ice cream\" has a space"},
-    {"hyphen", "yo-yo\tA toy on a string", "the word \"yo-yo\" has \"-\""},
-    {"digit", "b4\tEarlier", "the word \"b4\" has \"4\""},
-    {"accented letter", "caf\xC3\xA9\tA coffee shop", "the word \"caf\\xC3\\xA9\" has byte 0xC3"},
+    {"space inside", "ice cream\tA cold treat", "the word \"ice cream\" has a space at column 4"},
+    {"hyphen", "yo-yo\tA toy on a string", "the word \"yo-yo\" has \"-\" at column 3"},
+    {"digit", "b4\tEarlier", "the word \"b4\" has \"4\" at column 2"},
+    {"accented letter", "caf\xC3\xA9\tA coffee shop", "the word \"caf\xC3\xA9\" has \"\xC3\xA9\" at column 4"},
+    // Columns count characters, not bytes, and start where the line starts.
+    {"accent after indent", "  na\xC3\xAFve\tA simple soul", "the word \"na\xC3\xAFve\" has \"\xC3\xAF\" at column 5"},
+    {"not UTF-8", "caf\xE9\tA coffee shop", "the word \"caf\\xE9\" has byte 0xE9 (the file is not UTF-8"},
+    {"capital duplicate", "Apple\tAgain", "the word \"apple\" is already on line 1"},
     {"19 letters", "abcdefghijklmnopqrs\tToo long", "the word \"abcdefghijklmnopqrs\" has 19 letters; the board shows at most 18"},
     {"blank marker", "blank\tNot a word", "the word \"blank\" marks an entry left empty"},
     {"hint of 44", "owl\tAbcdefghij abcdefghij abcdefghij abcdefghijk", "the hint has 44 characters; at most 43 fit"},
-    {"accented hint", "cafe\tCaf\xC3\xA9 au lait", "the hint has byte 0xC3"},
-    {"second tab", "cat\tA pet\tthat purrs", "the hint has a tab"},
+    {"accented hint", "cafe\tCaf\xC3\xA9 au lait", "the hint has \"\xC3\xA9\" at column 9"},
+    {"second tab", "cat\tA pet\tthat purrs", "the hint has a tab at column 10"},
     {"duplicate", "apple\tAgain", "the word \"apple\" is already on line 1"},
 };
 
@@ -111,7 +113,7 @@ TEST_P(ImportRejects, ReportsTheLineAndWritesNothing) {
   const BadLine& bad = GetParam();
   WriteFile("words.txt", std::string("apple\tA crunchy fruit\n") + bad.line + "\nzebra\tStripes\n");
 
-  const ToolRun run = RunTool({"import", "words.txt", "OUT.WRD"});
+  const ToolRun run = RunTool({"import", "words.txt", "BASIC.WRD"});
 
   EXPECT_EQ(run.status, kToolProblemsFound);
   EXPECT_THAT(run.err, HasSubstr(std::string("words.txt:2: ") + bad.message));
@@ -136,26 +138,26 @@ class WordTool : public ::testing::Test {
 };
 
 TEST_F(WordTool, RejectedImportLeavesAnExistingListAsItWas) {
-  WriteList("OUT.WRD", {RawEntry("cat", "A pet that purrs")});
-  const std::string before = ReadFile("OUT.WRD");
-  WriteFile("words.txt", "dog\tBarks\nDog\tBarks too\nx\t\n\nowl\n");
+  WriteList("BASIC.WRD", {RawEntry("cat", "A pet that purrs")});
+  const std::string before = ReadFile("BASIC.WRD");
+  WriteFile("words.txt", "dog\tBarks\nDog\tBarks too\nx\t\n\nowl hoots\n");
 
-  const ToolRun run = RunTool({"import", "words.txt", "OUT.WRD"});
+  const ToolRun run = RunTool({"import", "words.txt", "BASIC.WRD"});
 
   EXPECT_EQ(run.status, kToolProblemsFound);
   EXPECT_THAT(run.err, HasSubstr("words.txt:2: "));
   EXPECT_THAT(run.err, HasSubstr("words.txt:5: missing tab"));
-  EXPECT_THAT(run.err, HasSubstr("2 lines need fixing; nothing was written and OUT.WRD is unchanged"));
-  EXPECT_EQ(ReadFile("OUT.WRD"), before);
-  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"OUT.WRD", "words.txt"}));
+  EXPECT_THAT(run.err, HasSubstr("2 lines need fixing; nothing was written and BASIC.WRD is unchanged"));
+  EXPECT_EQ(ReadFile("BASIC.WRD"), before);
+  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"BASIC.WRD", "words.txt"}));
 }
 
 TEST_F(WordTool, ImportWithoutAnyWordWritesNothing) {
   WriteFile("words.txt", "# only a comment\n\n   \n");
-  const ToolRun run = RunTool({"import", "words.txt", "OUT.WRD"});
+  const ToolRun run = RunTool({"import", "words.txt", "BASIC.WRD"});
   EXPECT_EQ(run.status, kToolProblemsFound);
   EXPECT_THAT(run.err, HasSubstr("no words found"));
-  EXPECT_FALSE(fs::exists("OUT.WRD"));
+  EXPECT_FALSE(fs::exists("BASIC.WRD"));
 }
 
 TEST_F(WordTool, ImportTakesTextFromAnyEditorAndRoundTripsThroughExport) {
@@ -170,9 +172,10 @@ TEST_F(WordTool, ImportTakesTextFromAnyEditorAndRoundTripsThroughExport) {
             "owl\t\n" +
                 longest + "\t" + fullHint);  // the last line has no line end
 
-  const ToolRun imported = RunTool({"import", "words.txt", "OUT.WRD"});
+  const ToolRun imported = RunTool({"import", "words.txt", "BASIC.WRD"});
   ASSERT_EQ(imported.status, kToolDone) << imported.err;
   EXPECT_THAT(imported.out, HasSubstr("4 words"));
+  EXPECT_THAT(imported.err, HasSubstr("words.txt:6: warning: no hint; the game will show \"No hint was entered.\""));
 
   // The game's own reading sees exactly the words, with the empty hint filled in.
   const std::vector<std::pair<std::string, std::string>> expected = {
@@ -180,42 +183,42 @@ TEST_F(WordTool, ImportTakesTextFromAnyEditorAndRoundTripsThroughExport) {
       {"zebra", "Stripes, black and white"},
       {"owl", std::string(kNoHint)},
       {longest, fullHint}};
-  EXPECT_EQ(fs::file_size("OUT.WRD"), 4u * kWordEntrySize);
-  EXPECT_EQ(LoadWithGameReading("OUT.WRD"), expected);
+  EXPECT_EQ(fs::file_size("BASIC.WRD"), 4u * kWordEntrySize);
+  EXPECT_EQ(LoadWithGameReading("BASIC.WRD"), expected);
 
-  const ToolRun exported = RunTool({"export", "OUT.WRD", "again.txt"});
+  const ToolRun exported = RunTool({"export", "BASIC.WRD", "again.txt"});
   ASSERT_EQ(exported.status, kToolDone) << exported.err;
-  const ToolRun reimported = RunTool({"import", "again.txt", "AGAIN.WRD"});
+  const ToolRun reimported = RunTool({"import", "again.txt", "ADVCD.WRD"});
   ASSERT_EQ(reimported.status, kToolDone) << reimported.err;
-  EXPECT_EQ(ReadFile("AGAIN.WRD"), ReadFile("OUT.WRD"));
+  EXPECT_EQ(ReadFile("ADVCD.WRD"), ReadFile("BASIC.WRD"));
 
   // Without a file name the text goes to standard output.
-  const ToolRun shown = RunTool({"export", "OUT.WRD"});
+  const ToolRun shown = RunTool({"export", "BASIC.WRD"});
   EXPECT_EQ(shown.status, kToolDone);
   EXPECT_EQ(shown.out, ReadFile("again.txt"));
   EXPECT_THAT(shown.out, HasSubstr("apple\tA crunchy fruit\nzebra\tStripes, black and white\n"));
 }
 
 TEST_F(WordTool, ImportReplacesAnExistingListAndKeepsItsPermissions) {
-  WriteList("OUT.WRD", {RawEntry("cat", "A pet"), RawEntry("dog", "Another pet")});
-  ::chmod("OUT.WRD", 0640);
+  WriteList("BASIC.WRD", {RawEntry("cat", "A pet"), RawEntry("dog", "Another pet")});
+  ::chmod("BASIC.WRD", 0640);
   WriteFile("words.txt", "owl\tHoots at night\n");
 
-  ASSERT_EQ(RunTool({"import", "words.txt", "OUT.WRD"}).status, kToolDone);
+  ASSERT_EQ(RunTool({"import", "words.txt", "BASIC.WRD"}).status, kToolDone);
 
-  EXPECT_EQ(LoadWithGameReading("OUT.WRD"),
+  EXPECT_EQ(LoadWithGameReading("BASIC.WRD"),
             (std::vector<std::pair<std::string, std::string>>{{"owl", "Hoots at night"}}));
-  EXPECT_EQ(fs::status("OUT.WRD").permissions() & fs::perms::all,
+  EXPECT_EQ(fs::status("BASIC.WRD").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"OUT.WRD", "words.txt"}));
+  EXPECT_EQ(FolderContents(), (std::vector<std::string>{"BASIC.WRD", "words.txt"}));
 }
 
 TEST_F(WordTool, ImportWarnsAboutAHintThatGivesTheWordAwayButTakesIt) {
   WriteFile("words.txt", "cat\tA Cat is a pet\n");
-  const ToolRun run = RunTool({"import", "words.txt", "OUT.WRD"});
+  const ToolRun run = RunTool({"import", "words.txt", "BASIC.WRD"});
   EXPECT_EQ(run.status, kToolDone);
   EXPECT_THAT(run.err, HasSubstr("words.txt:1: warning: the hint spells out the word \"cat\""));
-  EXPECT_EQ(fs::file_size("OUT.WRD"), static_cast<std::uintmax_t>(kWordEntrySize));
+  EXPECT_EQ(fs::file_size("BASIC.WRD"), static_cast<std::uintmax_t>(kWordEntrySize));
 }
 
 TEST_F(WordTool, NeitherCommandWritesOverItsOwnInput) {
@@ -223,10 +226,10 @@ TEST_F(WordTool, NeitherCommandWritesOverItsOwnInput) {
   EXPECT_EQ(RunTool({"import", "words.txt", "./words.txt"}).status, kToolFailed);
   EXPECT_EQ(ReadFile("words.txt"), "owl\tHoots\n");
 
-  WriteList("OUT.WRD", {RawEntry("owl", "Hoots")});
-  const std::string list = ReadFile("OUT.WRD");
-  EXPECT_EQ(RunTool({"export", "OUT.WRD", "OUT.WRD"}).status, kToolFailed);
-  EXPECT_EQ(ReadFile("OUT.WRD"), list);
+  WriteList("BASIC.WRD", {RawEntry("owl", "Hoots")});
+  const std::string list = ReadFile("BASIC.WRD");
+  EXPECT_EQ(RunTool({"export", "BASIC.WRD", "BASIC.WRD"}).status, kToolFailed);
+  EXPECT_EQ(ReadFile("BASIC.WRD"), list);
 }
 
 TEST_F(WordTool, ExportKeepsBlankEntriesAsCommentsAndTheLinesIntact) {
@@ -306,6 +309,92 @@ TEST_F(WordTool, CheckOfPlayableListsAndOfListsTheGameCannotUse) {
   EXPECT_EQ(RunTool({"check", "MISSING.WRD", "EMPTY.WRD"}).status, kToolFailed);
 }
 
+TEST_F(WordTool, ImportMakesCapitalsSmallAndGivesAWordAloneTheEmptyHintMarker) {
+  WriteFile("words.txt", "Giraffe\tThe animal with the longest neck\nOWL\nzebra\t\nGnu\tA wild ox\n");
+
+  const ToolRun run = RunTool({"import", "words.txt", "MISC6.WRD"});
+
+  ASSERT_EQ(run.status, kToolDone) << run.err;
+  EXPECT_EQ(LoadWithGameReading("MISC6.WRD"),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"giraffe", "The animal with the longest neck"},
+                {"owl", std::string(kNoHint)},
+                {"zebra", std::string(kNoHint)},
+                {"gnu", "A wild ox"}}));
+  EXPECT_THAT(run.err, HasSubstr("words.txt:2: warning: no hint"));
+  EXPECT_THAT(run.err, HasSubstr("words.txt:3: warning: no hint"));
+  // One summary line for all the capitals, not one a word.
+  EXPECT_THAT(run.err, HasSubstr("words.txt: 3 words had capitals; they were written in small letters"));
+  EXPECT_THAT(run.err, Not(HasSubstr("words.txt:1:")));
+}
+
+TEST_F(WordTool, ImportWritesAnyNameWhenAskedTo) {
+  WriteFile("words.txt", "owl\tHoots\n");
+  const ToolRun run = RunTool({"import", "--any-name", "words.txt", "spare.WRD"});
+  EXPECT_EQ(run.status, kToolDone) << run.err;
+  EXPECT_EQ(fs::file_size("spare.WRD"), static_cast<std::uintmax_t>(kWordEntrySize));
+}
+
+// A vocabulary file of KDE's KVTML 2 form, written for these tests: playable words, words
+// with capitals, spaces, accents, digits, twenty letters, no hint, a hint too long, and a
+// word given twice.
+TEST_F(WordTool, ImportFromKvtmlLeavesOutWhatCannotBePlayed) {
+  const std::string fixture = std::string(GAME_SOURCE_PATH) + "/tests/unit/words/fixtures/garden.kvtml";
+
+  const ToolRun run = RunTool({"import", fixture, "MISC5.WRD"});
+
+  ASSERT_EQ(run.status, kToolDone) << run.err;
+  EXPECT_EQ(LoadWithGameReading("MISC5.WRD"),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"snail", "It carries its house on its back"},
+                {"wheelbarrow", "One wheel, two handles & a tub"},
+                {"spade", std::string(kNoHint)},
+                {"hedgehog", std::string(kNoHint)}}));
+  const struct {
+    int line;
+    const char* says;
+  } reported[] = {
+      {29, "the word \"garden gnome\" has a space"},
+      {35, "the word \"p\xC3\xA9tale\" has \"\xC3\xA9\""},
+      {41, "the word \"forgetmenotsandroses\" has 20 letters; the board shows at most 18; left out"},
+      {47, "no hint"},
+      {52, "the hint has 57 characters; at most 43 fit; the word is kept with the hint \"No hint was entered.\""},
+      {58, "the word \"snail\" is already on line 17; left out"},
+      {64, "the word \"rake7\" has \"7\""},
+  };
+  for (const auto& problem : reported) {
+    EXPECT_THAT(run.err, HasSubstr(fixture + ":" + std::to_string(problem.line) + ": warning: " + problem.says));
+  }
+  EXPECT_THAT(run.err, HasSubstr("5 words were left out"));
+  EXPECT_THAT(run.err, HasSubstr("1 word had capitals"));
+}
+
+TEST_F(WordTool, ImportRefusesXmlThatIsNoVocabularyOrHasNoPlayableWord) {
+  const struct {
+    const char* name;
+    const char* xml;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"broken.kvtml", "<kvtml version=\"2.0\">\n<entries>\n<entry>\n</kvtml>", kToolFailed,
+       "broken.kvtml: line 4: not well-formed XML"},
+      {"other.xml", "<?xml version=\"1.0\"?><html><body/></html>", kToolFailed, "not a KVTML vocabulary file"},
+      {"old.kvtml", "<kvtml><e><o>cat</o></e></kvtml>", kToolFailed, "old version 1 form"},
+      {"phrases.kvtml",
+       "<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\"><text>good morning</text>"
+       "</translation></entry></entries></kvtml>",
+       kToolProblemsFound, "no words found that the game can play"},
+  };
+  for (const auto& file : cases) {
+    SCOPED_TRACE(file.name);
+    WriteFile(file.name, file.xml);
+    const ToolRun run = RunTool({"import", file.name, "BASIC.WRD"});
+    EXPECT_EQ(run.status, file.status);
+    EXPECT_THAT(run.err, HasSubstr(file.says));
+    EXPECT_FALSE(fs::exists("BASIC.WRD"));
+  }
+}
+
 struct CommandLine {
   std::vector<std::string> args;
   int status;
@@ -323,10 +412,17 @@ TEST_F(WordTool, CommandLineMistakesGetAFriendlyAnswer) {
       {{"export"}, kToolFailed, "export needs a word list"},
       {{"export", "a", "b", "c"}, kToolFailed, "export needs a word list"},
       {{"check"}, kToolFailed, "check needs a word list"},
-      {{"import", "missing.txt", "OUT.WRD"}, kToolFailed, "cannot read missing.txt"},
-      {{"import", ".", "OUT.WRD"}, kToolFailed, "cannot read .: it is a folder"},
+      {{"import", "missing.txt", "BASIC.WRD"}, kToolFailed, "cannot read missing.txt"},
+      {{"import", ".", "BASIC.WRD"}, kToolFailed, "cannot read .: it is a folder"},
       {{"check", "."}, kToolFailed, ". is not a word list file"},
-      {{"import", "words.txt", "no/such/folder/OUT.WRD"}, kToolFailed, "cannot create a file in no/such/folder"},
+      {{"import", "words.txt", "no/such/folder/BASIC.WRD"}, kToolFailed, "cannot create a file in no/such/folder"},
+      // Only the names the game reads, spelt as it spells them.
+      {{"import", "words.txt", "FOO.WRD"}, kToolFailed, "the game reads only the word lists BASIC.WRD, ADVCD.WRD"},
+      {{"import", "words.txt", "basic.wrd"}, kToolFailed, "\"basic.wrd\" is none of them"},
+      {{"import", "words.txt", "MISC7.WRD"}, kToolFailed, "is none of them"},
+      {{"import", "words.txt", "lists/BASIC.WRD.bak"}, kToolFailed, "is none of them"},
+      {{"--version"}, kToolDone, "wordtool "},
+      {{"check", "--frob", "x.WRD"}, kToolFailed, "unknown option \"--frob\""},
       {{"export", "missing.WRD"}, kToolFailed, "cannot open missing.WRD"},
   };
   for (const CommandLine& command : cases) {
