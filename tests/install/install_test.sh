@@ -61,6 +61,8 @@ check "wordgallows --version" says "^wordgallows $version\$" "$installed/bin/wor
 check "wordtool --version" says "^wordtool $version\$" "$installed/bin/wordtool" --version
 check "wordgallows --help" says "GAME ARGUMENTS" "$installed/bin/wordgallows" --help
 check "wordtool --help" says "Exit status" "$installed/bin/wordtool" --help
+check "fgi --version" says "^fgi $version\$" "$installed/bin/fgi" --version
+check "fgi --help" says "fgi list LIB.FGI" "$installed/bin/fgi" --help
 
 # ---- The installed wordtool on a vocabulary file --------------------------------------
 lists="$work/lists"

@@ -17,10 +17,14 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: fgi pack OUT.FGI NAME=FILE[:TYPE[:WIDTH]]...\n"
+    "       fgi list LIB.FGI\n"
+    "       fgi extract LIB.FGI NAME OUT\n"
+    "       fgi --help | --version\n";
+
 int Usage() {
-  std::cerr << "usage: fgi pack OUT.FGI NAME=FILE[:TYPE[:WIDTH]]...\n"
-               "       fgi list LIB.FGI\n"
-               "       fgi extract LIB.FGI NAME OUT\n";
+  std::cerr << kUsage;
   return 2;
 }
 
@@ -139,6 +143,14 @@ int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   try {
     const std::string command = argv[1];
+    if (command == "--help" || command == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (command == "--version") {
+      std::cout << "fgi " << GAME_VERSION << '\n';
+      return 0;
+    }
     if (command == "pack") return Pack(argc, argv);
     if (command == "list") return List(argc, argv);
     if (command == "extract") return Extract(argc, argv);
