@@ -81,6 +81,11 @@ class InputSink {
   virtual void Button(int button, bool down) = 0;
 };
 
+// Thrown from Poll when the player ends the program from outside it (closes the window).
+// The program unwinds at once and saves nothing; the game's entry function catches it and
+// returns exit code 0.
+struct QuitRequested {};
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -94,8 +99,8 @@ class Host {
   // Delivers pending input to sink. When there is none, waits until input arrives or
   // the clock reaches `until` (kForever: the program has nothing to do but wait for
   // input). `until` at or before Now() asks only for what is pending. A host may return
-  // early; the kit calls again as needed. The desktop host may end the program from here
-  // by throwing (window closed).
+  // early; the kit calls again as needed. When the player asks to end the program from
+  // outside it (closes the window), Poll throws QuitRequested.
   virtual void Poll(Micros until, InputSink& sink) = 0;
 
   // The display changed: show frame. Called at most once per Poll, right before it, and

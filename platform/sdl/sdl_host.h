@@ -13,10 +13,6 @@ class Terminal;
 
 namespace host {
 
-// Thrown from Poll when the player closes the window; main catches it and ends the
-// program at once with exit code 0.
-struct QuitRequested {};
-
 class SdlHost final : public Host {
  public:
   SdlHost();

@@ -1,12 +1,10 @@
-// The game on the desktop: the SDL host under the kit, then the program itself.
-#include "host.h"
-#include "sdl_host.h"
+#include "game_main.h"
+
 #include "services/kit/kit.h"
 #include "shell/startup.h"
 
-int main(int argc, char** argv) {
+int GameMain(host::Host& host, int argc, char** argv) {
   int code = 0;
-  host::SdlHost host;
   kit::Attach(host);
   try {
     code = RunProgram(argc, argv);
@@ -14,7 +12,6 @@ int main(int argc, char** argv) {
     // The window was closed: the player is done, nothing is left to save.
     code = 0;
   }
-  host.FinishTerminal();
   kit::Detach();
   return code;
 }
