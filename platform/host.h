@@ -11,7 +11,9 @@
 // caller's thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +83,76 @@ class InputSink {
   virtual void Button(int button, bool down) = 0;
 };
 
+// ---- Files ----------------------------------------------------------------------------
+//
+// The program keeps its word lists and score tables, and reads its image libraries, as
+// files of one folder that the host chooses (the desktop: the working directory; the
+// browser: the page's storage). Names come exactly as the program has them: never empty,
+// no NUL inside; a host looks nothing up elsewhere and changes no name.
+
+enum class FileError {
+  kNone,
+  kNotFound,      // no such file
+  kBadPath,       // the name cannot be followed (too long, a file used as a folder, a link loop)
+  kTooManyOpen,   // no room for another open file
+  kAccessDenied,  // the file is there but cannot be opened so, or cannot be removed
+};
+
+enum class OpenMode {
+  kRead,       // an existing file, for reading only
+  kReadWrite,  // an existing file, for reading and writing
+  kCreate,     // for reading and writing; created empty when missing, never truncated
+};
+
+// One open file; destroying it closes it. Offsets are bytes from the start of the file.
+// Calls return when done: no call blocks waiting for another program.
+class File {
+ public:
+  virtual ~File() = default;
+
+  // Reads up to size bytes at offset into buffer. Gives the count read, which is short
+  // only at the end of the file (0 at or past it), or -1 when the read failed; buffer is
+  // unspecified after a failed or short read.
+  virtual std::int64_t ReadAt(std::int64_t offset, void* buffer, std::size_t size) = 0;
+
+  // Writes size bytes at offset, growing the file as needed. Gives the count written: a
+  // count short of size means the device is full or failed after that many bytes, and
+  // -1 that nothing was written. A written byte is read back at once, but need not
+  // survive a crash or a reload until Commit.
+  virtual std::int64_t WriteAt(std::int64_t offset, const void* bytes, std::size_t size) = 0;
+
+  // The file's size in bytes, or -1 when it cannot be told (a pipe has none).
+  virtual std::int64_t Size() = 0;
+
+  // Cuts the file to size bytes (or lengthens it with zeros): true when done. A program
+  // takes back a short write this way.
+  virtual bool Truncate(std::int64_t size) = 0;
+
+  // The program has completed a write it wants kept (a whole score table, a whole word
+  // entry). A host makes the file durable here: the desktop syncs it to its disk, the
+  // browser saves its storage. True when the file is as safe as the host can make it.
+  virtual bool Commit() = 0;
+};
+
+struct OpenedFile {
+  std::unique_ptr<File> file;  // null when the open failed
+  FileError error = FileError::kNone;
+};
+
+class FileStore {
+ public:
+  virtual ~FileStore() = default;
+
+  // Opens the file called name in mode. Opening a file for writing that is marked
+  // read-only fails with kAccessDenied, even where the system would let the user write it
+  // anyway (an administrator): read-only is read-only here. Nothing waits on another
+  // program: a pipe under the name opens at once, and its reads never wait.
+  virtual OpenedFile Open(std::string_view name, OpenMode mode) = 0;
+
+  // Removes the file called name: kNone when it is gone.
+  virtual FileError Remove(std::string_view name) = 0;
+};
+
 // Thrown from Poll when the player ends the program from outside it (closes the window).
 // The program unwinds at once and saves nothing; the game's entry function catches it and
 // returns exit code 0.
@@ -110,6 +182,10 @@ class Host {
 
   // Starts playing tones now, one after another. The kit never overlaps two tunes.
   virtual void PlayTones(const std::vector<Tone>& tones) = 0;
+
+  // The files of the program's folder. The store lives as long as the host; files opened
+  // from it are closed before the host goes away.
+  virtual FileStore& Files() = 0;
 
   // Whether a display that can show the 320x200 graphics screen is available.
   virtual bool DisplayAvailable() = 0;

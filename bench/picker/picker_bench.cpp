@@ -14,6 +14,7 @@
 
 #include "game/word_picker.h"
 #include "host.h"
+#include "posix_files.h"
 #include "services/kit/kit.h"
 #include "wordlists/word_list_file.h"
 
@@ -21,7 +22,8 @@ namespace {
 
 constexpr int kEntries = 32767;
 
-// The picker reads the time of day for its seed; nothing else of a host is used.
+// The picker reads the time of day for its seed and the list from the working directory;
+// nothing else of a host is used.
 class ClockHost final : public host::Host {
  public:
   host::Micros Now() override { return 0; }
@@ -35,9 +37,11 @@ class ClockHost final : public host::Host {
   void TerminalClear() override {}
   void TerminalWrite(std::string_view, int) override {}
   void TerminalWaitKey() override {}
+  host::FileStore& Files() override { return files_; }
 
  private:
   int hundredths_ = 0;
+  host_common::PosixFiles files_{false};
 };
 
 class LongList {

@@ -5,7 +5,8 @@
 // whole game runs in milliseconds and every run is the same. Input is queued by the
 // caller and handed over at the program's next Poll. Everything the program shows or
 // plays is recorded: the last graphics and text frames (every frame on request), the
-// tunes with their start times, the terminal output and pointer warps.
+// tunes with their start times, the terminal output and pointer warps. Its files are the
+// real files of the working directory.
 #pragma once
 
 #include <array>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "host.h"
+#include "posix_files.h"
 
 namespace headless {
 
@@ -112,6 +114,7 @@ class HeadlessHost final : public host::Host {
   void Poll(host::Micros until, host::InputSink& sink) override;
   void Present(const host::Frame& frame) override;
   void PlayTones(const std::vector<host::Tone>& tones) override;
+  host::FileStore& Files() override { return files_; }
   bool DisplayAvailable() override { return displayAvailable_; }
   bool MouseAvailable() override { return mouseAvailable_; }
   void WarpPointer(int x, int y) override;
@@ -146,6 +149,9 @@ class HeadlessHost final : public host::Host {
   std::vector<PlayedTune> tunes_;
   std::vector<TerminalOutput> terminal_;
   std::vector<std::pair<int, int>> warps_;
+  // Real files in the working directory, which tests set up and look at; a test run needs
+  // no syncing to disk.
+  host_common::PosixFiles files_{false};
 };
 
 }  // namespace headless

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "host.h"
+#include "posix_files.h"
 
 namespace sdl_host {
 class Video;
@@ -25,6 +26,7 @@ class SdlHost final : public Host {
   void Poll(Micros until, InputSink& sink) override;
   void Present(const Frame& frame) override;
   void PlayTones(const std::vector<Tone>& tones) override;
+  FileStore& Files() override { return files_; }
   bool DisplayAvailable() override;
   bool MouseAvailable() override;
   void WarpPointer(int x, int y) override;
@@ -44,6 +46,8 @@ class SdlHost final : public Host {
   std::unique_ptr<sdl_host::Video> video_;
   std::unique_ptr<sdl_host::Audio> audio_;
   std::unique_ptr<sdl_host::Terminal> terminal_;
+  // Word lists and score tables are synced to disk when the program completes a write.
+  host_common::PosixFiles files_{true};
   bool displayChecked_ = false;
   bool display_ = false;
   bool swallowText_ = false;  // drop the text of a key press already delivered

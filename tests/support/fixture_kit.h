@@ -13,12 +13,13 @@
 #include <string>
 
 #include "host.h"
+#include "posix_files.h"
 #include "services/kit/kit.h"
 
 namespace fixture {
 
 // No input, no display, no sound; its clock moves only when the kit waits, straight to
-// the end of the wait.
+// the end of the wait. Its files are the real files of the working directory.
 class NullHost final : public host::Host {
  public:
   host::Micros Now() override { return now_; }
@@ -34,9 +35,25 @@ class NullHost final : public host::Host {
   void TerminalClear() override {}
   void TerminalWrite(std::string_view, int) override {}
   void TerminalWaitKey() override {}
+  host::FileStore& Files() override { return files_; }
 
  private:
   host::Micros now_ = 0;
+  host_common::PosixFiles files_{false};
+};
+
+// The kit attached to a NullHost for the length of a scope, for tests of what keeps its
+// data in files (record files, word lists, score tables): files reach the working
+// directory through the attached host.
+class AttachedKit {
+ public:
+  AttachedKit() { kit::Attach(host_); }
+  ~AttachedKit() { kit::Detach(); }
+  AttachedKit(const AttachedKit&) = delete;
+  AttachedKit& operator=(const AttachedKit&) = delete;
+
+ private:
+  NullHost host_;
 };
 
 // Makes a fresh folder under the system's temporary folder and works in it until the

@@ -3,9 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "headless/headless_host.h"
+#include "services/kit/kit.h"
 #include "word_tool.h"
 
 int main(int argc, char** argv) {
+  // The tool reads and writes lists with the game's own list code, which keeps its files
+  // through the kit's host: the headless one, whose files are the paths as given.
+  headless::HeadlessHost host;
+  kit::Attach(host);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return RunWordTool(args, std::cout, std::cerr);
+  const int status = RunWordTool(args, std::cout, std::cerr);
+  kit::Detach();
+  return status;
 }

@@ -109,6 +109,12 @@ struct State {
 
 State& S();
 
+// The attached host's files; null while no host is attached.
+inline host::FileStore* Files() {
+  host::Host* host = S().host;
+  return host ? &host->Files() : nullptr;
+}
+
 // Marks the shown picture as changed (page 0, palette, pan, pointer, text screen).
 inline void Changed() {
   State& s = S();

@@ -4,11 +4,12 @@
 #include "services/kit/library.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "host.h"
 #include "services/kit/kit.h"
 #include "services/kit/kit_state.h"
 #include "services/kit/library_flic.h"
@@ -98,8 +99,9 @@ int DrawLibraryItem(const LibraryEntry& entry, std::span<const std::uint8_t> byt
 namespace {
 
 struct OpenLibraryFile {
-  std::FILE* file = nullptr;
+  std::unique_ptr<host::File> file;
   std::uint64_t size = 0;
+  std::uint64_t position = 0;  // where ReadBytes goes on reading
   detail::DirectoryBlock first{};
 };
 
@@ -113,22 +115,26 @@ OpenLibraryFile* Library(int handle) {
   return library.file ? &library : nullptr;
 }
 
-bool SeekTo(std::FILE* file, std::uint64_t offset) {
-  return std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
+// Reads exactly size bytes at offset: false when they are not all there.
+bool ReadExactly(host::File& file, std::uint64_t offset, void* buffer, std::size_t size) {
+  return file.ReadAt(static_cast<std::int64_t>(offset), buffer, size) ==
+         static_cast<std::int64_t>(size);
 }
 
-// Reads up to one block at offset; what lies past the end of the file stays 0.
-bool ReadBlock(const OpenLibraryFile& library, std::uint32_t offset,
-               detail::DirectoryBlock& block) {
+// Reads up to one block at offset; what lies past the end of the file stays 0. ReadBytes
+// goes on after the block, as after any read of the library.
+bool ReadBlock(OpenLibraryFile& library, std::uint32_t offset, detail::DirectoryBlock& block) {
   block.fill(0);
-  if (offset >= library.size || !SeekTo(library.file, offset)) return false;
+  if (offset >= library.size) return false;
   const std::size_t wanted =
       static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), library.size - offset));
-  return std::fread(block.data(), 1, wanted, library.file) == wanted;
+  if (!ReadExactly(*library.file, offset, block.data(), wanted)) return false;
+  library.position = offset + wanted;
+  return true;
 }
 
-// The lookup both FindLibraryEntry and ShowLibraryImage make; on success the file stands
-// at the item's first byte.
+// The lookup both FindLibraryEntry and ShowLibraryImage make; on success ReadBytes goes on
+// from the item's first byte.
 int Lookup(std::string_view itemName, int handle, detail::LibraryEntry& entry) {
   OpenLibraryFile* library = Library(handle);
   if (!library) return -1;
@@ -141,7 +147,8 @@ int Lookup(std::string_view itemName, int handle, detail::LibraryEntry& entry) {
       },
       library->size, entry);
   if (found != 0) return found;
-  return SeekTo(library->file, entry.offset) ? 0 : -1;
+  library->position = entry.offset;
+  return 0;
 }
 
 }  // namespace
@@ -154,26 +161,21 @@ int OpenLibrary(std::string_view fileName) {
   auto slot = std::find_if(libraries.begin(), libraries.end(),
                            [](const OpenLibraryFile& l) { return l.file == nullptr; });
   if (slot == libraries.end()) return 0;
-  const std::string name(fileName.substr(0, fileName.find('\0')));
-  std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (!file) return 0;
+  const std::string_view name = fileName.substr(0, fileName.find('\0'));
+  host::FileStore* files = detail::Files();
+  if (name.empty() || !files) return 0;
   OpenLibraryFile library;
-  library.file = file;
-  long size = -1;
-  if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
-  if (size < 0 || !SeekTo(file, 0)) {
-    std::fclose(file);
-    return 0;
-  }
+  library.file = files->Open(name, host::OpenMode::kRead).file;
+  if (!library.file) return 0;
+  const std::int64_t size = library.file->Size();
+  if (size < 0) return 0;
   library.size = static_cast<std::uint64_t>(size);
   // A file shorter than one block is still a library; the rest of the block reads as 0.
   const std::size_t wanted =
       static_cast<std::size_t>(std::min<std::uint64_t>(library.first.size(), library.size));
-  if (std::fread(library.first.data(), 1, wanted, file) != wanted) {
-    std::fclose(file);
-    return 0;
-  }
-  *slot = library;
+  if (!ReadExactly(*library.file, 0, library.first.data(), wanted)) return 0;
+  library.position = wanted;
+  *slot = std::move(library);
   return static_cast<int>(slot - libraries.begin()) + 1;
 }
 
@@ -188,9 +190,12 @@ int ReadBytes(std::uint8_t* buffer, std::int32_t count, int handle) {
   OpenLibraryFile* library = Library(handle);
   if (!library || count < 0 || (count > 0 && !buffer)) return -1;
   if (count == 0) return 0;
-  const std::size_t got = std::fread(buffer, 1, static_cast<std::size_t>(count), library->file);
-  if (got == static_cast<std::size_t>(count)) return 0;
-  return std::ferror(library->file) ? -1 : -2;
+  const std::int64_t got =
+      library->file->ReadAt(static_cast<std::int64_t>(library->position), buffer,
+                            static_cast<std::size_t>(count));
+  if (got < 0) return -1;
+  library->position += static_cast<std::uint64_t>(got);
+  return got == count ? 0 : -2;
 }
 
 // The game always passes flags 0: items are drawn as they are, with no other mode.
@@ -204,14 +209,15 @@ int ShowLibraryImage(std::string_view itemName, int /*flags*/, int handle) {
       entry.offset < library.size ? library.size - entry.offset : 0;
   std::vector<std::uint8_t> bytes(
       static_cast<std::size_t>(std::min<std::uint64_t>(entry.size, available)));
-  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), library.file));
+  const std::int64_t got = library.file->ReadAt(entry.offset, bytes.data(), bytes.size());
+  bytes.resize(static_cast<std::size_t>(std::max<std::int64_t>(got, 0)));
+  library.position = entry.offset + bytes.size();
   return detail::DrawLibraryItem(entry, bytes);
 }
 
 void CloseFile(int handle) {
   OpenLibraryFile* library = Library(handle);
   if (!library) return;
-  std::fclose(library->file);
   *library = OpenLibraryFile{};
 }
 

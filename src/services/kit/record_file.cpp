@@ -1,15 +1,13 @@
-// Record files over the POSIX file calls. Error codes follow the PC's file services:
+// Record files over the host's files. Error codes follow the PC's file services:
 // 2 not found, 3 bad path, 4 too many open files, 5 access denied, 100 read past the end,
 // 101 write failed, 103 file not open.
 #include "services/kit/record_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <vector>
+
+#include "host.h"
+#include "services/kit/kit_state.h"
 
 namespace kit {
 namespace {
@@ -22,13 +20,15 @@ constexpr int kReadPastEnd = 100;
 constexpr int kWriteFailed = 101;
 constexpr int kNotOpen = 103;
 
-int ErrorCode(int error) {
+int ErrorCode(host::FileError error) {
   switch (error) {
-    case ENOENT: return kNotFound;
-    case ENOTDIR: case ENAMETOOLONG: case ELOOP: return kBadPath;
-    case EMFILE: case ENFILE: return kTooManyOpen;
-    default: return kAccessDenied;
+    case host::FileError::kNone: return 0;
+    case host::FileError::kNotFound: return kNotFound;
+    case host::FileError::kBadPath: return kBadPath;
+    case host::FileError::kTooManyOpen: return kTooManyOpen;
+    case host::FileError::kAccessDenied: break;
   }
+  return kAccessDenied;
 }
 
 // A name is used exactly as given; one with a NUL inside cannot name a file.
@@ -36,127 +36,98 @@ bool UsableName(std::string_view name) {
   return !name.empty() && name.find('\0') == std::string_view::npos;
 }
 
-}  // namespace
-
-RecordFile::~RecordFile() { Close(); }
-
-RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(other.fd_), recordSize_(other.recordSize_), position_(other.position_) {
-  other.fd_ = -1;
-}
-
-RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
-  if (this != &other) {
-    Close();
-    fd_ = other.fd_;
-    recordSize_ = other.recordSize_;
-    position_ = other.position_;
-    other.fd_ = -1;
-  }
-  return *this;
-}
-
-namespace {
-
-int OpenFile(std::string_view name, int recordSize, int flags, int& fd) {
+int OpenFile(std::string_view name, int recordSize, host::OpenMode mode,
+             std::unique_ptr<host::File>& file) {
   if (!UsableName(name)) return kNotFound;
   if (recordSize < 1) return kAccessDenied;
-  const std::string path(name);
-  const int opened = ::open(path.c_str(), flags | O_RDWR | O_CLOEXEC, 0666);
-  if (opened < 0) return ErrorCode(errno);
-  // A file nobody may write is read-only, even to a user the system lets write anyway
-  // (as an administrator): opening it for writing fails as it would for anyone else.
-  struct stat st{};
-  if (::fstat(opened, &st) != 0 || (st.st_mode & 0222) == 0 || S_ISDIR(st.st_mode)) {
-    ::close(opened);
-    return kAccessDenied;
+  host::FileStore* files = detail::Files();
+  if (!files) return kNotFound;  // no host, no files
+  host::OpenedFile opened = files->Open(name, mode);
+  if (!opened.file) {
+    return opened.error == host::FileError::kNone ? kAccessDenied : ErrorCode(opened.error);
   }
-  fd = opened;
+  file = std::move(opened.file);
   return 0;
 }
 
 }  // namespace
 
+RecordFile::RecordFile() = default;
+RecordFile::~RecordFile() { Close(); }
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : file_(std::move(other.file_)), recordSize_(other.recordSize_), position_(other.position_) {}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    file_ = std::move(other.file_);
+    recordSize_ = other.recordSize_;
+    position_ = other.position_;
+  }
+  return *this;
+}
+
 int RecordFile::Open(std::string_view name, int recordSize) {
   Close();
-  const int result = OpenFile(name, recordSize, 0, fd_);
-  if (result == 0) {
-    recordSize_ = recordSize;
-    position_ = 0;
-  }
+  const int result = OpenFile(name, recordSize, host::OpenMode::kReadWrite, file_);
+  if (result == 0) recordSize_ = recordSize;
   return result;
 }
 
 int RecordFile::Create(std::string_view name, int recordSize) {
   Close();
-  const int result = OpenFile(name, recordSize, O_CREAT, fd_);
-  if (result == 0) {
-    recordSize_ = recordSize;
-    position_ = 0;
-  }
+  const int result = OpenFile(name, recordSize, host::OpenMode::kCreate, file_);
+  if (result == 0) recordSize_ = recordSize;
   return result;
 }
 
 int RecordFile::Seek(std::int64_t record) {
-  if (fd_ < 0) return kNotOpen;
+  if (!file_) return kNotOpen;
   if (record < 0) return kReadPastEnd;
   position_ = record * recordSize_;
   return 0;
 }
 
 int RecordFile::Read(void* record) {
-  if (fd_ < 0) return kNotOpen;
+  if (!file_) return kNotOpen;
   // Read into a scratch buffer so that a short read leaves the caller's record alone.
   std::vector<unsigned char> buffer(static_cast<std::size_t>(recordSize_));
-  std::size_t got = 0;
-  while (got < buffer.size()) {
-    const ssize_t n = ::pread(fd_, buffer.data() + got, buffer.size() - got,
-                              static_cast<off_t>(position_ + static_cast<std::int64_t>(got)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return kAccessDenied;
-    if (n == 0) return kReadPastEnd;
-    got += static_cast<std::size_t>(n);
-  }
+  const std::int64_t got = file_->ReadAt(position_, buffer.data(), buffer.size());
+  if (got < 0) return kAccessDenied;
+  if (got < recordSize_) return kReadPastEnd;
   std::memcpy(record, buffer.data(), buffer.size());
   position_ += recordSize_;
   return 0;
 }
 
 int RecordFile::Write(const void* record) {
-  if (fd_ < 0) return kNotOpen;
-  const auto* bytes = static_cast<const unsigned char*>(record);
-  std::size_t put = 0;
-  while (put < static_cast<std::size_t>(recordSize_)) {
-    const ssize_t n = ::pwrite(fd_, bytes + put, static_cast<std::size_t>(recordSize_) - put,
-                               static_cast<off_t>(position_ + static_cast<std::int64_t>(put)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return kWriteFailed;
-    put += static_cast<std::size_t>(n);
+  if (!file_) return kNotOpen;
+  if (file_->WriteAt(position_, record, static_cast<std::size_t>(recordSize_)) != recordSize_) {
+    return kWriteFailed;
   }
   position_ += recordSize_;
   return 0;
 }
 
 std::int64_t RecordFile::SizeInBytes() const {
-  if (fd_ < 0) return 0;
-  struct stat st{};
-  if (::fstat(fd_, &st) != 0) return 0;
-  return static_cast<std::int64_t>(st.st_size);
+  if (!file_) return 0;
+  const std::int64_t size = file_->Size();
+  return size < 0 ? 0 : size;
 }
 
 std::int64_t RecordFile::Count() const { return SizeInBytes() / recordSize_; }
 
 void RecordFile::Close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  file_.reset();
   position_ = 0;
 }
 
 int DeleteFile(std::string_view name) {
   if (!UsableName(name)) return kNotFound;
-  const std::string path(name);
-  if (::unlink(path.c_str()) != 0) return ErrorCode(errno);
-  return 0;
+  host::FileStore* files = detail::Files();
+  if (!files) return kNotFound;
+  return ErrorCode(files->Remove(name));
 }
 
 }  // namespace kit

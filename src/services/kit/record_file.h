@@ -1,9 +1,14 @@
-// Fixed-size record files in the working directory: the word lists and score tables.
+// Fixed-size record files of the program's folder: the word lists and score tables, kept
+// through the attached host's files.
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
+
+namespace host {
+class File;
+}
 
 namespace kit {
 
@@ -12,7 +17,7 @@ namespace kit {
 // the caller's buffer exactly as it was.
 class RecordFile {
  public:
-  RecordFile() = default;
+  RecordFile();
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
@@ -24,7 +29,7 @@ class RecordFile {
   // Opens the file for reading and writing, creating it empty when it does not exist.
   // An existing file is never truncated.
   int Create(std::string_view name, int recordSize);
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return file_ != nullptr; }
   // Positions to record n (byte offset n x record size).
   int Seek(std::int64_t record);
   // Reads one record at the position and moves past it.
@@ -37,12 +42,12 @@ class RecordFile {
   void Close();
 
  private:
-  int fd_ = -1;
+  std::unique_ptr<host::File> file_;
   int recordSize_ = 1;
   std::int64_t position_ = 0;
 };
 
-// Removes a file from the working directory: 0 done, an error code above 0 otherwise.
+// Removes a file from the program's folder: 0 done, an error code above 0 otherwise.
 int DeleteFile(std::string_view name);
 
 }  // namespace kit

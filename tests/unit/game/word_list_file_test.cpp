@@ -15,6 +15,7 @@ class WordListFileTest : public ::testing::Test {
  protected:
   void TearDown() override { CloseWordList(); }
   fixture::ScratchFolder folder_;
+  fixture::AttachedKit kit_;
 };
 
 TEST_F(WordListFileTest, CountsWholeEntriesOnly) {

@@ -10,6 +10,7 @@
 
 #include "services/file_probes.h"
 #include "services/kit/record_file.h"
+#include "support/fixture_kit.h"
 #include "support/work_dir.h"
 
 namespace {
@@ -28,6 +29,7 @@ std::string ReadFile(const std::string& name) {
 class RecordFileTest : public ::testing::Test {
  protected:
   test_support::WorkDir work;
+  fixture::AttachedKit kit;
 };
 
 TEST_F(RecordFileTest, CreateNeverTruncatesAnExistingFile) {

@@ -96,6 +96,7 @@ class RecordScoreTest : public ::testing::Test {
   }
 
   fixture::ScratchFolder folder_;
+  fixture::AttachedKit kit_;
   ScoreBoard board_;
 };
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fixture_kit.h"
 #include "support/work_dir.h"
 #include "word_rules.h"
 #include "word_text.h"
@@ -88,6 +89,7 @@ std::string Stem(const std::string& word) {
 class StarterLists : public ::testing::TestWithParam<StarterList> {
  protected:
   test_support::WorkDir work;
+  fixture::AttachedKit kit;
 };
 
 TEST_P(StarterLists, LoadThroughTheGameAndCanAllBeWon) {

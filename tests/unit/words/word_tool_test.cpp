@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fixture_kit.h"
 #include "support/work_dir.h"
 #include "word_tool.h"
 #include "wordlists/word_list_file.h"
@@ -107,6 +108,7 @@ void PrintTo(const BadLine& bad, std::ostream* os) { *os << bad.what; }
 class ImportRejects : public ::testing::TestWithParam<BadLine> {
  protected:
   test_support::WorkDir work;
+  fixture::AttachedKit kit;
 };
 
 TEST_P(ImportRejects, ReportsTheLineAndWritesNothing) {
@@ -135,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(BadLines, ImportRejects, ::testing::ValuesIn(kBadLines)
 class WordTool : public ::testing::Test {
  protected:
   test_support::WorkDir work;
+  fixture::AttachedKit kit;
 };
 
 TEST_F(WordTool, RejectedImportLeavesAnExistingListAsItWas) {
