@@ -1,13 +1,31 @@
-// The one interface between the game's kit and the outside world.
+// The one interface between the game and the platform it runs on, and the guide to
+// porting it.
 //
-// The kit (src/services/kit) is plain, deterministic C++ that draws into memory. Everything
-// that touches a real device goes through a Host: the desktop host (platform/sdl), the
-// headless host used by tests, tools and benchmarks (platform/headless), and later the
-// browser host. A host implements the short list below; each method says what the kit
-// relies on, so a new host can be written from this file alone.
+// The game (src/) is plain, deterministic C++ that draws into memory; only its kit
+// (src/services/kit) calls a host. Everything that touches the outside world goes through
+// a Host: the clock, input, pictures, tones, files,
+// the terminal and quitting. Hosts: the desktop (platform/sdl), the headless host of tests,
+// tools and benchmarks (platform/headless), the browser. platform/common holds what hosts
+// may share (tone synthesis, frame composition and scaling, the display fit, the 8x16
+// console font, frame pacing, files over POSIX); none of it is required.
 //
-// Threading: the kit calls a host from one thread only. A host may run its own threads
-// (an audio callback, say) but calls back into the kit only from inside Poll, on the
+// Writing a host:
+//   1. Implement Host and a FileStore (below); each method says what the game relies on.
+//   2. Write the platform's main(): make the host, call the game's one entry function,
+//      GameMain(host, argc, argv) from game_main.h, and return the exit code it gives.
+//
+// How the program runs on a host. The program is written as it was for a PC: every screen
+// is a loop that draws, reads input and waits, and GameMain returns only when the player
+// quits. The program never hands control back between frames, and a host must not expect
+// it to. Every wait of the program (for a key, a click, a tick, the end of an animation)
+// ends in Poll, so Poll is the one place where a host may sleep, run its platform's event
+// loop or give the thread away; TerminalWaitKey is the other call that may take time. A
+// host whose platform owns the thread (the browser) suspends the program inside Poll and
+// resumes it there: the browser host yields to the browser with Asyncify. Between two
+// Polls the program only computes, draws into memory and calls the quick methods below.
+//
+// Threading: the game calls a host from one thread only. A host may run its own threads
+// (an audio callback, say) but calls back into the game only from inside Poll, on the
 // caller's thread.
 #pragma once
 
@@ -153,8 +171,8 @@ class FileStore {
   virtual FileError Remove(std::string_view name) = 0;
 };
 
-// Thrown from Poll when the player ends the program from outside it (closes the window).
-// The program unwinds at once and saves nothing; the game's entry function catches it and
+// Thrown from Poll when the player ends the program from outside it (closes the window or
+// the page). The program unwinds at once and saves nothing; GameMain catches it and
 // returns exit code 0.
 struct QuitRequested {};
 
@@ -171,8 +189,10 @@ class Host {
   // Delivers pending input to sink. When there is none, waits until input arrives or
   // the clock reaches `until` (kForever: the program has nothing to do but wait for
   // input). `until` at or before Now() asks only for what is pending. A host may return
-  // early; the kit calls again as needed. When the player asks to end the program from
-  // outside it (closes the window), Poll throws QuitRequested.
+  // early; the kit calls again as needed. This is where the program waits (see the top of
+  // this file): a host that must give its thread back to its platform does so here. When
+  // the player ends the program from outside it (closes the window), Poll throws
+  // QuitRequested.
   virtual void Poll(Micros until, InputSink& sink) = 0;
 
   // The display changed: show frame. Called at most once per Poll, right before it, and
