@@ -17,7 +17,7 @@
 #include <system_error>
 #include <vector>
 
-#include "headless/screen_driver.h"
+#include "support/screen_driver.h"
 #include "pc_keys.h"
 #include "png_file.h"
 #include "shell/startup.h"

@@ -11,7 +11,7 @@
 
 #include "game/gallows.h"
 #include "game/play_game.h"
-#include "headless/screen_driver.h"
+#include "support/screen_driver.h"
 #include "scores/score_table.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "headless/screen_driver.h"
+#include "support/screen_driver.h"
 #include "pc_keys.h"
 #include "shell/startup.h"
 #include "support/fixture_libraries.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/screen_driver.h"
+#include "support/screen_driver.h"
 #include "pc_keys.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/screen_driver.h"
+#include "support/screen_driver.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "support/fixture_libraries.h"

@@ -13,7 +13,7 @@
 
 #include "art_files.h"
 #include "game/play_game.h"
-#include "headless/screen_driver.h"
+#include "support/screen_driver.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "support/work_dir.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/screen_driver.h"
+#include "support/screen_driver.h"
 #include "services/kit/kit.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "headless/screen_driver.h"
+#include "support/screen_driver.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 
 #include "services/kit/kit.h"
 
-#ifdef HEADLESS_WITH_GTEST
+#ifdef SCREEN_DRIVER_WITH_GTEST
 #include <gtest/gtest.h>
 #endif
 
@@ -17,7 +17,7 @@ namespace {
 
 // The test fails with message; outside a test program the run ends.
 void ReportFailure(const std::string& message) {
-#ifdef HEADLESS_WITH_GTEST
+#ifdef SCREEN_DRIVER_WITH_GTEST
   ADD_FAILURE() << message;
 #else
   std::fprintf(stderr, "screen driver: %s\n", message.c_str());
