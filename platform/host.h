@@ -163,8 +163,11 @@ class FileStore {
 
   // Opens the file called name in mode. Opening a file for writing that is marked
   // read-only fails with kAccessDenied, even where the system would let the user write it
-  // anyway (an administrator): read-only is read-only here. Nothing waits on another
-  // program: a pipe under the name opens at once, and its reads never wait.
+  // anyway (an administrator): read-only is read-only here. Only a regular file is a
+  // file: a name that holds anything else (a folder, a pipe, a device, a link that leads
+  // nowhere) opens in no mode and gives kNotFound, as a missing file does, or with kCreate
+  // kAccessDenied (nothing can be made in its place). Nothing waits on another program:
+  // an open returns at once whatever the name holds.
   virtual OpenedFile Open(std::string_view name, OpenMode mode) = 0;
 
   // Removes the file called name: kNone when it is gone.

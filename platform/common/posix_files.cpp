@@ -19,6 +19,13 @@ host::FileError ErrorOf(int error) {
   }
 }
 
+// What opening a name that holds something other than a regular file gives: it is no
+// file to read or write, and one cannot be created in its place.
+host::FileError NotAFile(host::OpenMode mode) {
+  return mode == host::OpenMode::kCreate ? host::FileError::kAccessDenied
+                                         : host::FileError::kNotFound;
+}
+
 class PosixFile final : public host::File {
  public:
   PosixFile(int fd, bool durable) : fd_(fd), durable_(durable) {}
@@ -87,16 +94,44 @@ class PosixFile final : public host::File {
 host::OpenedFile PosixFiles::Open(std::string_view name, host::OpenMode mode) {
   const std::string path(name);
   const bool writing = mode != host::OpenMode::kRead;
-  // Non-blocking, so that a pipe under a game file's name can hold the program neither at
-  // the open nor at a read (a plain file's calls never wait anyway).
-  int flags = (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
-  if (mode == host::OpenMode::kCreate) flags |= O_CREAT;
-  const int fd = ::open(path.c_str(), flags, 0666);
-  if (fd < 0) return {nullptr, ErrorOf(errno)};
+  // Non-blocking, so that a pipe under a game file's name cannot hold the program at the
+  // open (a regular file's calls never wait anyway).
+  const int flags = (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  // A device is not even opened: opening some has effects of their own. What is opened
+  // is checked again below, as the name may change hands in between.
+  struct stat before{};
+  if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+    return {nullptr, NotAFile(mode)};
+  }
+  int fd = ::open(path.c_str(), flags);
+  if (fd < 0 && errno == ENOENT && mode == host::OpenMode::kCreate) {
+    // Made only where nothing stands: a link that leads nowhere is left alone rather
+    // than followed to make a file wherever it points.
+    fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+    if (fd < 0 && errno == EEXIST) {
+      fd = ::open(path.c_str(), flags);  // made by someone else meanwhile, or a dead link
+      if (fd < 0 && errno == ENOENT) return {nullptr, host::FileError::kAccessDenied};
+    }
+  }
+  if (fd < 0) {
+    // A folder under the name is no file, just as a pipe or a device is not (below).
+    if (errno == EISDIR) return {nullptr, NotAFile(mode)};
+    return {nullptr, ErrorOf(errno)};
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return {nullptr, host::FileError::kAccessDenied};
+  }
+  // Only a regular file holds the program's data. The check is made on what was opened,
+  // so nothing can be swapped in after it.
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return {nullptr, NotAFile(mode)};
+  }
   // A file nobody may write is read-only, even to a user the system lets write anyway
   // (as an administrator): opening it for writing fails as it would for anyone else.
-  struct stat st{};
-  if (::fstat(fd, &st) != 0 || (writing && (st.st_mode & 0222) == 0)) {
+  if (writing && (st.st_mode & 0222) == 0) {
     ::close(fd);
     return {nullptr, host::FileError::kAccessDenied};
   }

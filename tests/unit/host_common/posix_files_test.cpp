@@ -85,38 +85,40 @@ TEST_F(PosixFilesTest, EachModeOnMissingPresentAndReadOnlyFiles) {
   }
 }
 
-// A pipe with nobody at the other end would hold a blocking open or read for ever.
-TEST_F(PosixFilesTest, APipeNeverHoldsTheProgram) {
+// Only regular files are files: a pipe (which would hold a blocking open for ever), a
+// folder, a device and a link that leads nowhere open in no mode, each as a missing file
+// (or, to be created, as a name that is taken), and none of them holds the program.
+TEST_F(PosixFilesTest, WhatIsNoRegularFileIsNeverOpened) {
   ASSERT_EQ(::mkfifo("PIPE", 0666), 0);
-  for (const OpenMode mode : {OpenMode::kRead, OpenMode::kReadWrite, OpenMode::kCreate}) {
-    auto run = std::async(std::launch::async, [&] {
-      auto file = files.Open("PIPE", mode).file;
-      if (!file) return std::string("not opened");
-      char byte = 0;
-      const std::int64_t got = file->ReadAt(0, &byte, 1);
-      return "size " + std::to_string(file->Size()) + ", read " + std::to_string(got);
-    });
-    if (run.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-      ADD_FAILURE() << "the pipe holds mode " << static_cast<int>(mode);
-      // Lets a stuck open or read go.
-      const int writer = ::open("PIPE", O_WRONLY | O_NONBLOCK);
-      if (writer >= 0) (void)!::write(writer, "x", 1);
-      ::close(writer);
-    }
-    // It has no size, so nothing takes it for an empty file.
-    EXPECT_EQ(run.get().substr(0, 7), "size -1") << static_cast<int>(mode);
-  }
-}
-
-TEST_F(PosixFilesTest, AFolderIsNoFileToWrite) {
   fs::create_directory("FOLDER");
-  EXPECT_EQ(files.Open("FOLDER", OpenMode::kReadWrite).error, FileError::kAccessDenied);
-  EXPECT_EQ(files.Open("FOLDER", OpenMode::kCreate).error, FileError::kAccessDenied);
-  // Opened for reading, it gives no bytes.
-  if (auto file = files.Open("FOLDER", OpenMode::kRead).file) {
-    char byte = 0;
-    EXPECT_EQ(file->ReadAt(0, &byte, 1), -1);
+  fs::create_symlink("/dev/null", "DEVICE");
+  fs::create_symlink("NOWHERE", "DEADLINK");
+  for (const char* name : {"PIPE", "FOLDER", "DEVICE", "DEADLINK"}) {
+    for (const OpenMode mode : {OpenMode::kRead, OpenMode::kReadWrite, OpenMode::kCreate}) {
+      const std::string what = std::string(name) + " mode " + std::to_string(static_cast<int>(mode));
+      auto run = std::async(std::launch::async, [&] { return files.Open(name, mode); });
+      if (run.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << what << " holds the program";
+        // Lets a stuck open go.
+        const int writer = ::open("PIPE", O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+      }
+      const host::OpenedFile opened = run.get();
+      EXPECT_EQ(opened.file, nullptr) << what;
+      EXPECT_EQ(opened.error,
+                mode == OpenMode::kCreate ? FileError::kAccessDenied : FileError::kNotFound)
+          << what;
+    }
   }
+  // Nothing was made where the dead link points.
+  EXPECT_FALSE(fs::exists("NOWHERE"));
+  EXPECT_TRUE(fs::is_fifo("PIPE"));
+  // A link to a regular file is that file.
+  WriteFile("DATA", "abc");
+  fs::create_symlink("DATA", "LINK");
+  auto linked = files.Open("LINK", OpenMode::kReadWrite).file;
+  ASSERT_NE(linked, nullptr);
+  EXPECT_EQ(ReadAll(*linked), "abc");
 }
 
 TEST_F(PosixFilesTest, NamesThatCannotBeFollowed) {
