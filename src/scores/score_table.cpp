@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "services/file_probes.h"
 #include "services/kit/record_file.h"
@@ -48,9 +49,30 @@ bool ReadEntry(kit::RecordFile& file, int n, ScoreEntry& entry) {
   return true;
 }
 
-void WriteEntry(kit::RecordFile& file, int n, const ScoreEntry& entry) {
+// The entry as a record, made in the one shared buffer: entries encoded one after another
+// keep the bytes behind their texts as they always have.
+ScoreRecord Encoded(const ScoreEntry& entry) {
   EncodeScoreEntry(entry, scoreBuffer);
-  if (file.Seek(n) == 0) file.Write(scoreBuffer.data());
+  return scoreBuffer;
+}
+
+// Writes records from entry `first` on in one write and makes them durable. A write
+// lands whole or is taken back whole, so a table is never left half old and half new.
+bool WriteRecords(kit::RecordFile& file, int first, std::span<const ScoreRecord> records) {
+  return file.Seek(first) == 0 &&
+         file.Write(records.data(), static_cast<int>(records.size())) == 0 &&
+         file.Commit() == 0;
+}
+
+// A new table: the result as the best and the place-holder as the runner-up. A table
+// that could not be written whole is taken away again, so the list has none, as before.
+void WriteNewTable(kit::RecordFile& file, std::string_view fileName, const ScoreEntry& result) {
+  const bool wasEmpty = file.SizeInBytes() == 0;
+  const std::array<ScoreRecord, 2> records = {Encoded(result), Encoded(NobodyEntry(result.list))};
+  if (!WriteRecords(file, 0, records) && wasEmpty) {
+    file.Close();
+    kit::DeleteFile(fileName);
+  }
 }
 
 ScoreEntry NewResult(std::string_view name, std::string_view listId, int level,
@@ -129,29 +151,29 @@ void RecordScore(std::string_view playerName, std::string_view listId, int level
   if (FileExists(board.fileName)) {
     kit::RecordFile file;
     if (file.Open(board.fileName, kScoreEntrySize) != 0) return;
+    // An empty table is one whose first write never landed (the program was ended
+    // inside it): it is made as a missing one would be.
+    if (file.SizeInBytes() == 0) return WriteNewTable(file, board.fileName, result);
     ScoreTable table;
     const bool whole = file.Count() >= 2;
     if (!ReadEntry(file, 0, table.best)) table.best = NobodyEntry(listId);
     if (!ReadEntry(file, 1, table.runnerUp)) table.runnerUp = NobodyEntry(table.best.list);
     const ScoreTable before = table;
-    if (RankResult(table, result)) {
-      if (!whole) {
-        // A damaged table is written back with both of its places.
-        WriteEntry(file, 0, table.best);
-        WriteEntry(file, 1, table.runnerUp);
-      } else if (table.best.wordsWon != before.best.wordsWon) {
-        WriteEntry(file, 1, before.best);
-        WriteEntry(file, 0, table.best);
-      } else {
-        WriteEntry(file, 1, table.runnerUp);
-      }
+    if (!RankResult(table, result)) return;
+    if (!whole) {
+      // A damaged table is written back with both of its places.
+      const ScoreRecord best = Encoded(table.best);
+      WriteRecords(file, 0, std::array{best, Encoded(table.runnerUp)});
+    } else if (table.best.wordsWon != before.best.wordsWon) {
+      // The old best moves down and the result takes its place, in one write.
+      const ScoreRecord runnerUp = Encoded(before.best);
+      WriteRecords(file, 0, std::array{Encoded(table.best), runnerUp});
+    } else {
+      WriteRecords(file, 1, std::array<ScoreRecord, 1>{Encoded(table.runnerUp)});
     }
-    file.Close();
   } else if (FileMissing(board.fileName)) {
     kit::RecordFile file;
     if (file.Create(board.fileName, kScoreEntrySize) != 0) return;
-    WriteEntry(file, 0, result);
-    WriteEntry(file, 1, NobodyEntry(result.list));
-    file.Close();
+    WriteNewTable(file, board.fileName, result);
   }
 }

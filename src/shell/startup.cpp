@@ -20,6 +20,13 @@ constexpr std::array<std::string_view, 4> kRequiredFiles = {
     "FILES.EXE",
 };
 
+// The image libraries among them, checked whole before anything is shown.
+constexpr std::array<std::string_view, 3> kLibraries = {
+    "ANIMATE.FGI",
+    "PCXLIB.FGI",
+    "FONTLIB.FGI",
+};
+
 constexpr int kLightRed = 12;
 constexpr int kWhite = 15;
 
@@ -31,13 +38,42 @@ void LineEnds(int n) {
 // The line editor of the word list screens keeps no state that needs setting up.
 void InitLineInput() {}
 
-int ReportMissingFile(std::string_view name) {
+// A required file that is not fit to use is said before anything is shown, with no
+// key waited for.
+int ReportFileFault(const std::string& text) {
   kit::ConsoleClear();
   LineEnds(1);
   kit::ConsoleTextColor(kLightRed);
-  Say(std::string(name) + " does not exist.  This program needs this file to run.");
+  Say(text);
   LineEnds(2);
   return 1;
+}
+
+int ReportMissingFile(std::string_view name) {
+  return ReportFileFault(std::string(name) + " does not exist.  This program needs this file to run.");
+}
+
+// What is wrong with a damaged library, in the player's words. A stored item name is
+// shown only in printable characters, so that no byte of a file can steer the terminal.
+std::string DamageText(const kit::LibraryCheck& check) {
+  switch (check.damage) {
+    case kit::LibraryDamage::kNone: break;
+    case kit::LibraryDamage::kUnreadable: return "it cannot be read.";
+    case kit::LibraryDamage::kEmpty: return "it is empty.";
+    case kit::LibraryDamage::kDirectoryPastEnd:
+      return "its directory runs past the end of the file.";
+    case kit::LibraryDamage::kDirectoryLoops: return "its directory runs round in a loop.";
+    case kit::LibraryDamage::kItemPastEnd: {
+      std::string item;
+      for (const char c : check.item) item += (c >= ' ' && c <= '~') ? c : '?';
+      return "its item " + item + " runs past the end of the file.";
+    }
+  }
+  return {};
+}
+
+int ReportDamagedLibrary(std::string_view name, const kit::LibraryCheck& check) {
+  return ReportFileFault(std::string(name) + " is damaged: " + DamageText(check));
 }
 
 int ReportNoVideo() {
@@ -115,6 +151,12 @@ int RunProgram(std::span<const std::string_view> arguments) {
 
   for (std::string_view name : kRequiredFiles) {
     if (FileMissing(name)) return ReportMissingFile(name);
+  }
+  // A damaged library would otherwise give black screens or screens without text, and
+  // no word of why.
+  for (std::string_view name : kLibraries) {
+    const kit::LibraryCheck check = kit::CheckLibrary(name);
+    if (check.damage != kit::LibraryDamage::kNone) return ReportDamagedLibrary(name, check);
   }
 
   kit::SetCapsLock(0);

@@ -83,7 +83,9 @@ void ReadWordEntry(int n) {
 void WriteWordEntry(int n) {
   if (!listFile.IsOpen() || n < 0) return;
   if (listFile.Seek(n) != 0) return;
-  listFile.Write(&currentEntry);
+  // A whole entry is kept: made durable at once. One that cannot be written whole is
+  // taken back by the write, and the list stays as it was.
+  if (listFile.Write(&currentEntry) == 0) listFile.Commit();
 }
 
 void CloseWordList() { listFile.Close(); }

@@ -51,7 +51,8 @@ int OpenWordList(std::string_view fileName);
 int WordListCount();
 // Reads entry n into the current entry (unchanged when the read fails).
 void ReadWordEntry(int n);
-// Writes the current entry as entry n (n = count appends).
+// Writes the current entry as entry n (n = count appends) and makes it durable; a write
+// that cannot be made whole leaves the file as it was.
 void WriteWordEntry(int n);
 void CloseWordList();
 // Removes the file: 0 done, an error code above 0 otherwise.

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace host {
@@ -178,6 +179,27 @@ bool MusicPlaying();
 
 // The library's handle, 0 when it cannot be opened.
 int OpenLibrary(std::string_view fileName);
+// What a check of a whole library finds.
+enum class LibraryDamage {
+  kNone,
+  kUnreadable,        // the file cannot be opened or read
+  kEmpty,             // it holds no bytes at all
+  kDirectoryPastEnd,  // a directory block, or a slot of one, lies past the end of the file
+  kDirectoryLoops,    // the chain of blocks comes back to a block, or has more blocks than
+                      // the file has room for
+  kItemPastEnd,       // an entry's data lies (partly) past the end of the file
+};
+
+struct LibraryCheck {
+  LibraryDamage damage = LibraryDamage::kNone;
+  // The entry's name for kItemPastEnd, as stored (up to 12 bytes, up to a NUL).
+  std::string item;
+};
+
+// Reads the library's whole directory, as lookups would, and checks that every block
+// and slot read and every entry's data lies inside the file. A block that ends without
+// an end slot ends the directory, as it ends a lookup.
+LibraryCheck CheckLibrary(std::string_view fileName);
 // Positions the library at the item and gives its size; -1 read or seek error, -2 no
 // such item.
 std::int32_t FindLibraryEntry(std::string_view itemName, int handle);

@@ -26,6 +26,30 @@ std::uint32_t Get32(const std::uint8_t* p) {
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
+// The blocks one walk down a directory chain has entered. Every block of a sound chain
+// takes 792 bytes of its own, so a chain with more blocks than the file has room for, or
+// one that comes back to a block already seen, is damaged and would otherwise be walked
+// for ever.
+class ChainWalk {
+ public:
+  explicit ChainWalk(std::uint64_t fileSize) : maxBlocks_(fileSize / kDirectoryBlockSize + 1) {}
+  // False when the chain is damaged by entering the block at offset.
+  bool Enter(std::uint32_t offset) {
+    return visited_.insert(offset).second && visited_.size() <= maxBlocks_;
+  }
+
+ private:
+  std::uint64_t maxBlocks_;
+  std::set<std::uint32_t> visited_;
+};
+
+// A stored name as text: up to its first NUL.
+std::string SlotName(const std::uint8_t* slot) {
+  std::string name;
+  for (int i = 0; i < 12 && slot[i] != 0; ++i) name += static_cast<char>(slot[i]);
+  return name;
+}
+
 }  // namespace
 
 bool MakeLibraryKey(std::string_view name, LibraryKey& key) {
@@ -43,11 +67,8 @@ bool MakeLibraryKey(std::string_view name, LibraryKey& key) {
 int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
                          const BlockReader& readBlock, std::uint64_t fileSize,
                          LibraryEntry& entry) {
-  // Every block of a sound chain takes 792 bytes of its own, so a chain with more blocks
-  // than the file has room for, or one that comes back to a block already seen, is
-  // damaged and would otherwise be walked for ever.
-  const std::uint64_t maxBlocks = fileSize / kDirectoryBlockSize + 1;
-  std::set<std::uint32_t> visited{0};
+  ChainWalk chain(fileSize);
+  chain.Enter(0);
   DirectoryBlock block = first;
   for (;;) {
     int slot = 0;
@@ -66,8 +87,39 @@ int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
     if (slot == kDirectorySlots) return -2;
     const std::uint32_t next = Get32(block.data() + slot * kDirectorySlotSize + 12);
     if (next == 0) return -2;
-    if (!visited.insert(next).second || visited.size() > maxBlocks) return -1;
+    if (!chain.Enter(next)) return -1;
     if (!readBlock(next, block)) return -1;
+  }
+}
+
+kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize) {
+  if (fileSize == 0) return {kit::LibraryDamage::kEmpty, {}};
+  ChainWalk chain(fileSize);
+  DirectoryBlock block;
+  std::uint32_t offset = 0;
+  for (;;) {
+    if (!chain.Enter(offset)) return {kit::LibraryDamage::kDirectoryLoops, {}};
+    if (offset >= fileSize) return {kit::LibraryDamage::kDirectoryPastEnd, {}};
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), fileSize - offset));
+    const std::int64_t got = read(offset, block.data(), wanted);
+    if (got < 0) return {kit::LibraryDamage::kUnreadable, {}};
+    // A file may end after the block's end slot; every slot the walk reads must be there.
+    const int whole = static_cast<int>(got) / kDirectorySlotSize;
+    std::uint32_t next = 0;
+    bool ended = false;
+    for (int slot = 0; slot < kDirectorySlots && !ended; ++slot) {
+      if (slot >= whole) return {kit::LibraryDamage::kDirectoryPastEnd, {}};
+      const std::uint8_t* s = block.data() + slot * kDirectorySlotSize;
+      if (s[0] == 0xFF) {
+        next = Get32(s + 12);
+        ended = true;
+      } else if (std::uint64_t{Get32(s + 12)} + Get32(s + 16) > fileSize) {
+        return {kit::LibraryDamage::kItemPastEnd, SlotName(s)};
+      }
+    }
+    if (!ended || next == 0) return {};
+    offset = next;
   }
 }
 
@@ -167,8 +219,9 @@ int OpenLibrary(std::string_view fileName) {
   OpenLibraryFile library;
   library.file = files->Open(name, host::OpenMode::kRead).file;
   if (!library.file) return 0;
+  // A library with no bytes has no directory to read: its first read fails.
   const std::int64_t size = library.file->Size();
-  if (size < 0) return 0;
+  if (size <= 0) return 0;
   library.size = static_cast<std::uint64_t>(size);
   // A file shorter than one block is still a library; the rest of the block reads as 0.
   const std::size_t wanted =
@@ -177,6 +230,20 @@ int OpenLibrary(std::string_view fileName) {
   library.position = wanted;
   *slot = std::move(library);
   return static_cast<int>(slot - libraries.begin()) + 1;
+}
+
+LibraryCheck CheckLibrary(std::string_view fileName) {
+  const std::string_view name = fileName.substr(0, fileName.find('\0'));
+  host::FileStore* files = detail::Files();
+  if (name.empty() || !files) return {LibraryDamage::kUnreadable, {}};
+  const std::unique_ptr<host::File> file = files->Open(name, host::OpenMode::kRead).file;
+  const std::int64_t size = file ? file->Size() : -1;
+  if (size < 0) return {LibraryDamage::kUnreadable, {}};
+  return detail::CheckLibraryDirectory(
+      [&file](std::uint64_t offset, std::uint8_t* buffer, std::size_t count) {
+        return file->ReadAt(static_cast<std::int64_t>(offset), buffer, count);
+      },
+      static_cast<std::uint64_t>(size));
 }
 
 std::int32_t FindLibraryEntry(std::string_view itemName, int handle) {

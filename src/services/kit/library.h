@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "services/kit/kit.h"
+
 namespace kit::detail {
 
 inline constexpr int kDirectoryBlockSize = 792;  // 33 slots of 24 bytes
@@ -41,6 +43,15 @@ using BlockReader = std::function<bool(std::uint32_t offset, DirectoryBlock& blo
 int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
                          const BlockReader& readBlock, std::uint64_t fileSize,
                          LibraryEntry& entry);
+
+// Reads up to size bytes at offset: the count read, -1 when the read fails.
+using LibraryReader = std::function<std::int64_t(std::uint64_t offset, std::uint8_t* buffer,
+                                                 std::size_t size)>;
+
+// Walks the whole directory of a library of fileSize bytes, as lookups would, and checks
+// that every block and slot it reads lies inside the file and every entry's data too. A
+// block that ends without an end slot ends the directory, as it ends a lookup.
+LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize);
 
 // Draws an item of the given type from its bytes (an animation plays through, waiting
 // on the kit's clock between frames): 0 done, -3 a type that cannot be drawn or an item

@@ -101,13 +101,33 @@ int RecordFile::Read(void* record) {
   return 0;
 }
 
-int RecordFile::Write(const void* record) {
+int RecordFile::Write(const void* records, int count) {
   if (!file_) return kNotOpen;
-  if (file_->WriteAt(position_, record, static_cast<std::size_t>(recordSize_)) != recordSize_) {
+  if (count < 1) return 0;
+  const std::size_t bytes = static_cast<std::size_t>(recordSize_) * static_cast<std::size_t>(count);
+  // What the records replace, so that a write that comes up short (a full disk) can be
+  // taken back whole: no file is ever left with part of a record.
+  const std::int64_t sizeBefore = file_->Size();
+  std::vector<unsigned char> replaced(bytes);
+  std::int64_t replacedCount = 0;
+  if (sizeBefore > position_) {
+    replacedCount = file_->ReadAt(position_, replaced.data(), replaced.size());
+    if (replacedCount < 0) return kWriteFailed;  // what could not be read could not be put back
+  }
+  if (file_->WriteAt(position_, records, bytes) != static_cast<std::int64_t>(bytes)) {
+    if (replacedCount > 0) {
+      file_->WriteAt(position_, replaced.data(), static_cast<std::size_t>(replacedCount));
+    }
+    if (sizeBefore >= 0) file_->Truncate(sizeBefore);
     return kWriteFailed;
   }
-  position_ += recordSize_;
+  position_ += static_cast<std::int64_t>(bytes);
   return 0;
+}
+
+int RecordFile::Commit() {
+  if (!file_) return kNotOpen;
+  return file_->Commit() ? 0 : kWriteFailed;
 }
 
 std::int64_t RecordFile::SizeInBytes() const {

@@ -34,8 +34,13 @@ class RecordFile {
   int Seek(std::int64_t record);
   // Reads one record at the position and moves past it.
   int Read(void* record);
-  // Writes one record at the position and moves past it.
-  int Write(const void* record);
+  // Writes count records (one by default) at the position in one write and moves past
+  // them. A write that cannot be made whole is taken back: the file keeps its size and
+  // the bytes it held, and the position stays.
+  int Write(const void* records, int count = 1);
+  // Makes what was written durable (see host::File::Commit); a caller commits once the
+  // records that belong together are all written.
+  int Commit();
   // Whole records in the file (size div record size).
   std::int64_t Count() const;
   std::int64_t SizeInBytes() const;

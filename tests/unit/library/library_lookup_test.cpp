@@ -158,19 +158,17 @@ TEST_F(LibraryLookup, ShortAndMissingFiles) {
   EXPECT_EQ(kit::OpenLibrary("NOSUCH.FGI"), 0);
   EXPECT_EQ(kit::FindLibraryEntry("X", 0), -1);
 
-  // A file shorter than one block opens; a block without an end slot lists nothing more.
+  // An empty file has no first block to read; a file shorter than one block opens, and a
+  // block without an end slot lists nothing more.
   fgi::WriteFileBytes("EMPTY.FGI", {});
   Bytes shortFile = fgi::BuildLibrary({{"X", 0, 0, Filled(3, 0)}});
   shortFile.resize(100);
   fgi::WriteFileBytes("SHORT.FGI", shortFile);
-  const int empty = kit::OpenLibrary("EMPTY.FGI");
+  EXPECT_EQ(kit::OpenLibrary("EMPTY.FGI"), 0);
   const int cut = kit::OpenLibrary("SHORT.FGI");
-  ASSERT_GT(empty, 0);
   ASSERT_GT(cut, 0);
-  EXPECT_EQ(kit::FindLibraryEntry("X", empty), -2);
   EXPECT_EQ(kit::FindLibraryEntry("X", cut), 3);  // the entry is in the part that is there
   EXPECT_EQ(kit::FindLibraryEntry("Y", cut), -2);
-  kit::CloseFile(empty);
   kit::CloseFile(cut);
 }
 

@@ -159,7 +159,7 @@ TEST_F(RecordScoreTest, NameIsCutToTwentyCharacters) {
 }
 
 // A table of fewer than two entries reads the missing ones as the place-holder, and is
-// written back whole when the result enters it.
+// written back whole when the result enters it; an empty one is made anew.
 TEST_F(RecordScoreTest, ShortTableReadsPlaceHoldersAndIsWrittenBackWhole) {
   struct Case {
     const char* what;
@@ -172,7 +172,8 @@ TEST_F(RecordScoreTest, ShortTableReadsPlaceHoldersAndIsWrittenBackWhole) {
   };
   const Case cases[] = {
       {"empty file, 3 won", 0, 3, 80, "NEW", 3, "NOBODY"},
-      {"empty file, 0 won", 0, 0, 0, "NOBODY", 0, "NOBODY"},
+      // An empty file is a table whose first write never landed: made as a new one.
+      {"empty file, 0 won", 0, 0, 80, "NEW", 0, "NOBODY"},
       {"best only, 3 won", 40, 3, 80, "BEST", 5, "NEW"},
       {"best and a stray tail, 3 won", 55, 3, 80, "BEST", 5, "NEW"},
       {"best only, 7 won", 40, 7, 80, "NEW", 7, "BEST"},
