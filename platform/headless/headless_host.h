@@ -77,6 +77,9 @@ class HeadlessHost final : public host::Host {
   void SetDisplayAvailable(bool on) { displayAvailable_ = on; }
   void SetMouseAvailable(bool on) { mouseAvailable_ = on; }
   void RecordAllFrames(bool on) { recordAll_ = on; }
+  // The program's files go through files (a test's fault-injecting store, say) instead of
+  // the host's own; null: the host's own again.
+  void SetFiles(host::FileStore* files) { filesInUse_ = files ? files : &files_; }
 
   // ---- Input, handed to the program at its next Poll ----
   void QueueKey(std::uint8_t character, std::uint8_t scan);
@@ -114,7 +117,7 @@ class HeadlessHost final : public host::Host {
   void Poll(host::Micros until, host::InputSink& sink) override;
   void Present(const host::Frame& frame) override;
   void PlayTones(const std::vector<host::Tone>& tones) override;
-  host::FileStore& Files() override { return files_; }
+  host::FileStore& Files() override { return *filesInUse_; }
   bool DisplayAvailable() override { return displayAvailable_; }
   bool MouseAvailable() override { return mouseAvailable_; }
   void WarpPointer(int x, int y) override;
@@ -152,6 +155,7 @@ class HeadlessHost final : public host::Host {
   // Real files in the working directory, which tests set up and look at; a test run needs
   // no syncing to disk.
   host_common::PosixFiles files_{false};
+  host::FileStore* filesInUse_ = &files_;
 };
 
 }  // namespace headless

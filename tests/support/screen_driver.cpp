@@ -36,6 +36,7 @@ ScreenDriver::ScreenDriver(std::function<int()> program, Options options)
   host_.SetMouseAvailable(options_.mouseAvailable);
   host_.SetTimeOfDay(options_.timeOfDayHundredths);
   host_.RecordAllFrames(options_.recordAllFrames);
+  host_.SetFiles(options_.files);
   host_.SetPollHook([this](host::Micros until) { OnPoll(until); });
   host_.SetPointerReadHook([this] { pointerSeen_ = true; });
   thread_ = std::thread([this] { ThreadMain(); });

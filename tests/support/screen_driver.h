@@ -41,6 +41,8 @@ class ScreenDriver {
     // Runaway guards: input reads and virtual time between two idle points.
     std::int64_t maxReads = 200'000;
     host::Micros maxBusy = 10LL * 3600 * 1'000'000;
+    // The program's files, when not the host's own (see HeadlessHost::SetFiles).
+    host::FileStore* files = nullptr;
   };
 
   // Attaches the kit to a fresh headless host and runs program until it idles or ends.

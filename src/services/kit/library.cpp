@@ -94,33 +94,42 @@ int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
 
 kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize) {
   if (fileSize == 0) return {kit::LibraryDamage::kEmpty, {}};
+  // The chain first, then the entries: a file cut inside its directory is told as that,
+  // not by the items it no longer reaches.
+  struct Listed {
+    std::uint64_t end;
+    std::string name;
+  };
+  std::vector<Listed> listed;
   ChainWalk chain(fileSize);
   DirectoryBlock block;
   std::uint32_t offset = 0;
-  for (;;) {
+  for (bool more = true; more;) {
     if (!chain.Enter(offset)) return {kit::LibraryDamage::kDirectoryLoops, {}};
     if (offset >= fileSize) return {kit::LibraryDamage::kDirectoryPastEnd, {}};
     const std::size_t wanted =
         static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), fileSize - offset));
     const std::int64_t got = read(offset, block.data(), wanted);
     if (got < 0) return {kit::LibraryDamage::kUnreadable, {}};
-    // A file may end after the block's end slot; every slot the walk reads must be there.
+    // A file may end right after the block's end slot; every slot the walk reads must
+    // be there. A block without an end slot ends the directory, as it ends a lookup.
     const int whole = static_cast<int>(got) / kDirectorySlotSize;
-    std::uint32_t next = 0;
-    bool ended = false;
-    for (int slot = 0; slot < kDirectorySlots && !ended; ++slot) {
+    more = false;
+    for (int slot = 0; slot < kDirectorySlots; ++slot) {
       if (slot >= whole) return {kit::LibraryDamage::kDirectoryPastEnd, {}};
       const std::uint8_t* s = block.data() + slot * kDirectorySlotSize;
       if (s[0] == 0xFF) {
-        next = Get32(s + 12);
-        ended = true;
-      } else if (std::uint64_t{Get32(s + 12)} + Get32(s + 16) > fileSize) {
-        return {kit::LibraryDamage::kItemPastEnd, SlotName(s)};
+        offset = Get32(s + 12);
+        more = offset != 0;
+        break;
       }
+      listed.push_back({std::uint64_t{Get32(s + 12)} + Get32(s + 16), SlotName(s)});
     }
-    if (!ended || next == 0) return {};
-    offset = next;
   }
+  for (const Listed& item : listed) {
+    if (item.end > fileSize) return {kit::LibraryDamage::kItemPastEnd, item.name};
+  }
+  return {};
 }
 
 int DrawLibraryItem(const LibraryEntry& entry, std::span<const std::uint8_t> bytes) {

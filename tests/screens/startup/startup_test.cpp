@@ -5,7 +5,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +19,8 @@
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "shell/startup.h"
+#include "posix_files.h"
+#include "support/faulty_files.h"
 #include "support/fixture_libraries.h"
 #include "support/work_dir.h"
 
@@ -182,22 +189,166 @@ TEST_F(StartupTest, NoMouseLeavesGraphicsExplainsAndWaitsForAKey) {
   EXPECT_EQ(kit::GetVideoMode(), kit::kTerminalMode);
 }
 
-// ---- A screen library that passes the file check but cannot be opened ----
+// ---- What is no regular file ----
 
-// PCXLIB.FGI as a named pipe that this test holds open for writing: the file check opens
-// it for reading and writing without trouble, but the library cannot take its size, so
-// opening it as a library fails. Works the same for every user, administrators included.
+// A pipe would hold a blocking open for ever; a folder, a device or a link that leads
+// nowhere is no file either. Each, in place of any required file, is reported as missing.
+struct OddFileCase {
+  const char* name;
+  const char* file;
+  const char* kind;
+};
+
+class OddFileTest : public StartupTest, public ::testing::WithParamInterface<OddFileCase> {};
+
+TEST_P(OddFileTest, IsReportedAsMissingWithoutHanging) {
+  const std::string file = GetParam().file;
+  const std::string kind = GetParam().kind;
+  std::filesystem::remove(file);
+  if (kind == "pipe") {
+    ASSERT_EQ(mkfifo(file.c_str(), 0666), 0);
+  } else if (kind == "folder") {
+    std::filesystem::create_directory(file);
+  } else if (kind == "device") {
+    std::filesystem::create_symlink("/dev/null", file);
+  } else {
+    std::filesystem::create_symlink("NOWHERE", file);
+  }
+  auto run = std::async(std::launch::async, [this] {
+    auto d = Start();
+    return std::make_pair(d->Finished() ? d->ExitCode() : -1, d->Terminal());
+  });
+  if (run.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    // Lets a stuck open go before the test reports.
+    const int writer = open(file.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+    FAIL() << "start-up hangs on a " << kind << " as " << file;
+  }
+  const auto [exitCode, terminal] = run.get();
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_EQ(terminal, "\n" + file + " does not exist.  This program needs this file to run.\n\n");
+}
+
+std::vector<OddFileCase> OddFileCases() {
+  std::vector<OddFileCase> cases;
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> n;
+    for (const char* file : {"ANIMATE.FGI", "PCXLIB.FGI", "FONTLIB.FGI", "FILES.EXE"}) {
+      for (const char* kind : {"pipe", "folder", "device", "deadlink"}) {
+        std::string name = std::string(file) + "_" + kind;
+        std::replace(name.begin(), name.end(), '.', '_');
+        n.push_back(name);
+      }
+    }
+    return n;
+  }();
+  int i = 0;
+  for (const char* file : {"ANIMATE.FGI", "PCXLIB.FGI", "FONTLIB.FGI", "FILES.EXE"}) {
+    for (const char* kind : {"pipe", "folder", "device", "deadlink"}) {
+      cases.push_back({names[static_cast<std::size_t>(i++)].c_str(), file, kind});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRequiredFile, OddFileTest, ::testing::ValuesIn(OddFileCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A damaged library ----
+
+struct DamageCase {
+  const char* name;
+  const char* library;
+  // Turns a sound library's bytes into a damaged one.
+  std::vector<std::uint8_t> (*damage)(std::vector<std::uint8_t>);
+  const char* what;
+};
+
+void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// The offset field of the first block's end slot.
+std::size_t FirstEndSlotField(const std::vector<std::uint8_t>& b) {
+  std::size_t slot = 0;
+  while (slot < 33 && b[slot * 24] != 0xFF) ++slot;
+  return slot * 24 + 12;
+}
+
+std::vector<std::uint8_t> Emptied(std::vector<std::uint8_t>) { return {}; }
+std::vector<std::uint8_t> CutInItsDirectory(std::vector<std::uint8_t> b) {
+  b.resize(FirstEndSlotField(b) - 12);  // just before the end slot
+  return b;
+}
+std::vector<std::uint8_t> Looping(std::vector<std::uint8_t> b) {
+  // The end slot leads on to a block inside the file that leads back to itself.
+  const std::uint32_t next = 400;
+  Put32(b, FirstEndSlotField(b), next);
+  std::fill(b.begin() + next, b.begin() + next + 24, 0);
+  b[next] = 0xFF;
+  Put32(b, next + 12, next);
+  return b;
+}
+std::vector<std::uint8_t> CutInAnItem(std::vector<std::uint8_t> b) {
+  b.pop_back();
+  return b;
+}
+
+class DamagedLibraryTest : public StartupTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedLibraryTest, StopsStartUpNamingTheFileAndTheFault) {
+  const std::string library = GetParam().library;
+  std::vector<std::uint8_t> bytes;
+  {
+    std::ifstream in(library, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  bytes = GetParam().damage(std::move(bytes));
+  std::ofstream(library, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+  auto d = Start();
+  ASSERT_TRUE(d->Finished());
+  EXPECT_EQ(d->ExitCode(), 1);
+  EXPECT_EQ(Transcript(d->Host().Terminal()),
+            "[clear]<7>\n<12>" + library + " is damaged: " + GetParam().what + "\n\n");
+  EXPECT_EQ(kit::GetVideoMode(), kit::kTerminalMode);
+  EXPECT_EQ(d->Host().PresentCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachLibrary, DamagedLibraryTest,
+    ::testing::Values(
+        DamageCase{"EmptyPcxlib", "PCXLIB.FGI", Emptied, "it is empty."},
+        DamageCase{"CutPcxlibDirectory", "PCXLIB.FGI", CutInItsDirectory,
+                   "its directory runs past the end of the file."},
+        DamageCase{"LoopingPcxlib", "PCXLIB.FGI", Looping, "its directory runs round in a loop."},
+        DamageCase{"CutPcxlibItem", "PCXLIB.FGI", CutInAnItem,
+                   "its item EDITHLP2.PCX runs past the end of the file."},
+        DamageCase{"EmptyAnimate", "ANIMATE.FGI", Emptied, "it is empty."},
+        DamageCase{"LoopingAnimate", "ANIMATE.FGI", Looping, "its directory runs round in a loop."},
+        DamageCase{"CutFontlibDirectory", "FONTLIB.FGI", CutInItsDirectory,
+                   "its directory runs past the end of the file."},
+        DamageCase{"CutFontlibItem", "FONTLIB.FGI", CutInAnItem,
+                   "its item CLASIC08.FGF runs past the end of the file."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A screen library that passes the checks but cannot be opened ----
+
+// PCXLIB.FGI goes away between the checks and its opening as the screen library (the
+// store fails every open of it for reading after the first, which the check makes).
 class UnopenableLibraryTest : public StartupTest {
  protected:
-  UnopenableLibraryTest() {
-    std::filesystem::remove("PCXLIB.FGI");
-    if (mkfifo("PCXLIB.FGI", 0666) != 0) ADD_FAILURE() << "cannot make a named pipe";
-    writer_ = open("PCXLIB.FGI", O_RDWR | O_NONBLOCK);
+  UnopenableLibraryTest() { files_.FailReadOpens("PCXLIB.FGI", 2); }
+
+  std::unique_ptr<ScreenDriver> Start() {
+    ScreenDriver::Options options;
+    options.files = &files_;
+    return StartupTest::Start({}, options);
   }
-  ~UnopenableLibraryTest() override {
-    if (writer_ >= 0) close(writer_);
-  }
-  int writer_ = -1;
+
+  host_common::PosixFiles real_{false};
+  test_support::FaultyFiles files_{real_};
 };
 
 constexpr const char* kLibraryMessage =
