@@ -64,15 +64,10 @@ bool WriteRecords(kit::RecordFile& file, int first, std::span<const ScoreRecord>
          file.Commit() == 0;
 }
 
-// A new table: the result as the best and the place-holder as the runner-up. A table
-// that could not be written whole is taken away again, so the list has none, as before.
-void WriteNewTable(kit::RecordFile& file, std::string_view fileName, const ScoreEntry& result) {
-  const bool wasEmpty = file.SizeInBytes() == 0;
+// A new table: the result as the best and the place-holder as the runner-up.
+bool WriteNewTable(kit::RecordFile& file, const ScoreEntry& result) {
   const std::array<ScoreRecord, 2> records = {Encoded(result), Encoded(NobodyEntry(result.list))};
-  if (!WriteRecords(file, 0, records) && wasEmpty) {
-    file.Close();
-    kit::DeleteFile(fileName);
-  }
+  return WriteRecords(file, 0, records);
 }
 
 ScoreEntry NewResult(std::string_view name, std::string_view listId, int level,
@@ -153,7 +148,10 @@ void RecordScore(std::string_view playerName, std::string_view listId, int level
     if (file.Open(board.fileName, kScoreEntrySize) != 0) return;
     // An empty table is one whose first write never landed (the program was ended
     // inside it): it is made as a missing one would be.
-    if (file.SizeInBytes() == 0) return WriteNewTable(file, board.fileName, result);
+    if (file.SizeInBytes() == 0) {
+      WriteNewTable(file, result);
+      return;
+    }
     ScoreTable table;
     const bool whole = file.Count() >= 2;
     if (!ReadEntry(file, 0, table.best)) table.best = NobodyEntry(listId);
@@ -174,6 +172,12 @@ void RecordScore(std::string_view playerName, std::string_view listId, int level
   } else if (FileMissing(board.fileName)) {
     kit::RecordFile file;
     if (file.Create(board.fileName, kScoreEntrySize) != 0) return;
-    WriteNewTable(file, board.fileName, result);
+    // A table that could not be written whole is taken away again: the list has none,
+    // as before.
+    const bool madeHere = file.SizeInBytes() == 0;
+    if (!WriteNewTable(file, result) && madeHere) {
+      file.Close();
+      kit::DeleteFile(board.fileName);
+    }
   }
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host.h"
 
@@ -37,6 +38,8 @@ class FaultyFiles final : public host::FileStore {
   }
 
   int Writes() const { return writes_; }
+  // The size asked of each write so far, in order.
+  const std::vector<std::size_t>& WriteSizes() const { return writeSizes_; }
   int Changes() const { return changes_; }
 
   host::OpenedFile Open(std::string_view name, host::OpenMode mode) override;
@@ -60,6 +63,7 @@ class FaultyFiles final : public host::FileStore {
   int readOpens_ = 0;
   int writes_ = 0;
   int changes_ = 0;
+  std::vector<std::size_t> writeSizes_;
 };
 
 }  // namespace test_support
