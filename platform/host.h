@@ -147,8 +147,9 @@ class File {
   virtual bool Truncate(std::int64_t size) = 0;
 
   // The program has completed a write it wants kept (a whole score table, a whole word
-  // entry). A host makes the file durable here: the desktop syncs it to its disk, the
-  // browser saves its storage. True when the file is as safe as the host can make it.
+  // entry). A host makes the file durable here, and the name of a file its open made:
+  // the desktop syncs it (and, for a new file, its folder) to its disk, the browser saves
+  // its storage. True when the file is as safe as the host can make it.
   virtual bool Commit() = 0;
 };
 

@@ -26,9 +26,26 @@ host::FileError NotAFile(host::OpenMode mode) {
                                          : host::FileError::kNotFound;
 }
 
+// Syncs the folder that holds path, so that a name made there survives a crash.
+bool SyncFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int result;
+  do {
+    result = ::fsync(fd);
+  } while (result != 0 && errno == EINTR);
+  ::close(fd);
+  return result == 0;
+}
+
 class PosixFile final : public host::File {
  public:
-  PosixFile(int fd, bool durable) : fd_(fd), durable_(durable) {}
+  // newName: the open made the file, so its name is not yet safe on disk either.
+  PosixFile(int fd, bool durable, std::string newName = {})
+      : fd_(fd), durable_(durable), newName_(std::move(newName)) {}
   ~PosixFile() override { ::close(fd_); }
   PosixFile(const PosixFile&) = delete;
   PosixFile& operator=(const PosixFile&) = delete;
@@ -81,12 +98,18 @@ class PosixFile final : public host::File {
     do {
       result = ::fdatasync(fd_);
     } while (result != 0 && errno == EINTR);
-    return result == 0;
+    if (result != 0) return false;
+    if (!newName_.empty()) {
+      if (!SyncFolderOf(newName_)) return false;
+      newName_.clear();
+    }
+    return true;
   }
 
  private:
   int fd_;
   bool durable_;
+  std::string newName_;
 };
 
 }  // namespace
@@ -104,10 +127,12 @@ host::OpenedFile PosixFiles::Open(std::string_view name, host::OpenMode mode) {
     return {nullptr, NotAFile(mode)};
   }
   int fd = ::open(path.c_str(), flags);
+  bool made = false;
   if (fd < 0 && errno == ENOENT && mode == host::OpenMode::kCreate) {
     // Made only where nothing stands: a link that leads nowhere is left alone rather
     // than followed to make a file wherever it points.
     fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+    made = fd >= 0;
     if (fd < 0 && errno == EEXIST) {
       fd = ::open(path.c_str(), flags);  // made by someone else meanwhile, or a dead link
       if (fd < 0 && errno == ENOENT) return {nullptr, host::FileError::kAccessDenied};
@@ -135,7 +160,8 @@ host::OpenedFile PosixFiles::Open(std::string_view name, host::OpenMode mode) {
     ::close(fd);
     return {nullptr, host::FileError::kAccessDenied};
   }
-  return {std::make_unique<PosixFile>(fd, durable_), host::FileError::kNone};
+  return {std::make_unique<PosixFile>(fd, durable_, made ? path : std::string()),
+          host::FileError::kNone};
 }
 
 host::FileError PosixFiles::Remove(std::string_view name) {
