@@ -5,12 +5,18 @@
 //
 // The game folder is the one the asset build lays out. The tour plays in a fresh copy of
 // its libraries and word lists, so the folder's own score tables are never touched.
+// Beside the pictures it writes digests.txt, a line per picture with a digest of what the
+// player saw (palette indices and palette): a test compares it with the committed one, so
+// a change that alters any screen by one pixel shows.
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,7 +75,10 @@ class Tour {
  public:
   explicit Tour(fs::path outDir)
       : outDir_(std::move(outDir)),
-        driver_([] { return RunProgram(std::vector<std::string_view>{}); }, Options()) {}
+        driver_([] { return RunProgram(std::vector<std::string_view>{}); }, Options()),
+        digests_(outDir_ / "digests.txt") {
+    if (!digests_) throw std::runtime_error("cannot write digests.txt");
+  }
 
   headless::ScreenDriver& D() { return driver_; }
 
@@ -85,6 +94,8 @@ class Tour {
     if (!WritePng(file.string(), shown, frame.palette)) {
       throw std::runtime_error("cannot write " + file.string());
     }
+    digests_ << name << ' ' << Digest(shown, frame.palette) << '\n';
+    if (!digests_) throw std::runtime_error("cannot write digests.txt");
     std::printf("%s\n", file.string().c_str());
   }
 
@@ -105,8 +116,25 @@ class Tour {
     return options;
   }
 
+  // FNV-1a over the pixels and then the palette: enough to tell two pictures apart, and
+  // the same on every machine (unlike the PNG bytes, which depend on the zlib version).
+  static std::string Digest(const std::vector<std::uint8_t>& pixels,
+                            const std::array<std::uint8_t, 768>& palette) {
+    std::uint64_t hash = 14695981039346656037ull;
+    auto add = [&hash](std::uint8_t byte) {
+      hash ^= byte;
+      hash *= 1099511628211ull;
+    };
+    for (std::uint8_t byte : pixels) add(byte);
+    for (std::uint8_t byte : palette) add(byte);
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+  }
+
   fs::path outDir_;
   headless::ScreenDriver driver_;
+  std::ofstream digests_;
 };
 
 // Letters to miss with: the rarest first, none of them in the word.
@@ -176,6 +204,31 @@ void RunTour(Tour& tour) {
   tour.Snap("score-table");
   d.Key(pc_keys::kSpace);
   tour.Snap("main-menu-after-game");
+
+  // The word list editor's menu for BASIC, its help, and the erase screen left with no.
+  d.MovePointer(160, 70);  // through a gap, so the list's zone gets its frame
+  tour.Tap(80, 82);
+  d.MovePointer(160, 68);
+  tour.Snap("word-list-menu");
+  d.MovePointer(160, 80);
+  d.Extended(kF1);
+  tour.Snap("word-list-help-1");
+  d.Key(pc_keys::kDown);
+  tour.Snap("word-list-help-2");
+  d.Key(pc_keys::kEsc);
+  d.MovePointer(160, 80);
+  d.MovePointer(160, 93);
+  tour.Snap("word-list-menu-erase");
+  tour.Tap(160, 93);
+  d.MovePointer(160, 100);
+  tour.Snap("erase-list");
+  tour.Tap(160, 67);
+  tour.Snap("erase-question");
+  d.Type("n");
+  tour.Snap("word-list-menu-after-erase");
+  d.MovePointer(160, 80);  // Esc counts only where no zone under the pointer takes the pass
+  d.Key(pc_keys::kEsc);
+  tour.Snap("main-menu-after-word-lists");
   d.Type("y");
   if (!d.Finished() || d.ExitCode() != 0) throw std::runtime_error("the game did not end");
 }
