@@ -69,6 +69,20 @@ constexpr Code FunctionKey(int n, Modifier m = Modifier::kNone) {
   return {0, static_cast<std::uint8_t>(base + n - 11)};
 }
 
+inline constexpr Code kF1 = FunctionKey(1);
+inline constexpr Code kF2 = FunctionKey(2);
+inline constexpr Code kF3 = FunctionKey(3);
+inline constexpr Code kF4 = FunctionKey(4);
+
+// Whether the key a program read (the character, and the scan code only when the
+// character is 0, as the keyboard buffer gives them) is this one: a character key is
+// known by its character alone (Ctrl+[ is Esc too), an extended key by its scan code.
+// The empty Code is no key.
+constexpr bool Read(Code key, std::uint8_t character, std::uint8_t scan) {
+  if (key.character != 0) return character == key.character;
+  return key.scan != 0 && character == 0 && scan == key.scan;
+}
+
 inline constexpr std::array<NamedKey, 27> kNamedKeys{{
     {"Esc", {27, 1}, {27, 1}, {27, 1}, {0, 1}},
     {"Enter", {13, 28}, {13, 28}, {10, 28}, {0, 28}},

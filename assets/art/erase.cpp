@@ -3,6 +3,7 @@
 // Y / N" at (110, 140), which the game clears to write "Deleting".
 #include "pictures.h"
 #include "style.h"
+#include "wordlists/editor_layout.h"
 
 namespace artgen {
 
@@ -13,8 +14,8 @@ void DrawErase(Canvas& c, const Art& art) {
   c.Fill(120, 218, 26, 41, art("board_dark"));
   c.Box(119, 219, 25, 42, art("board_line"));
 
-  Button(c, art, 100, 220, 60, 75, "ERASE THE WHOLE LIST", art.simple, "ink_red");
-  Button(c, art, 100, 220, 95, 110, "RETURN, KEEP IT", art.simple, "ink_green");
+  Button(c, art, editor_layout::kEraseListButton, "ERASE THE WHOLE LIST", art.simple, "ink_red");
+  Button(c, art, editor_layout::kKeepListButton, "RETURN, KEEP IT", art.simple, "ink_green");
 
   c.TextCentred(art.simple, 160, 124, art("chalk"), "Click ERASE, then answer Y or N here:");
   SlateBox(c, art, 102, 218, 132, 143);

@@ -23,7 +23,7 @@ void Arrow(Canvas& c, const Art& art, int x, int y) {
 
 // A button with the highlight frame the game draws around it, and the pointer on it.
 void LitButton(Canvas& c, const Art& art, int x1, int y1, const std::string& label) {
-  Button(c, art, x1, x1 + 120, y1, y1 + 15, label, art.simple, "ink_green");
+  Button(c, art, {x1, x1 + 120, y1, y1 + 15}, label, art.simple, "ink_green");
   c.Box(x1, x1 + 120, y1, y1 + 15, art("highlight"));
   c.Box(x1 + 1, x1 + 119, y1 + 1, y1 + 14, art("highlight"));
   Arrow(c, art, x1 + 84, y1 + 9);

@@ -1,5 +1,6 @@
 // MAINMENU.PCX: the title, PLAY A GAME, the eight word lists, LEAVE and HELP.
 #include "pictures.h"
+#include "shell/main_menu_layout.h"
 #include "style.h"
 
 namespace artgen {
@@ -30,16 +31,14 @@ void DrawMainMenu(Canvas& c, const Art& art) {
   Title(c, art, 160, 24, "WORD GALLOWS");
   c.TextCentred(art.simple, 160, 40, art("chalk_green"), "Guess the word before the rope comes down");
 
-  Button(c, art, 20, 140, 50, 65, "PLAY A GAME", art.simple, "ink_green");
+  using namespace main_menu_layout;
+  Button(c, art, kConfigurationButton, "PLAY A GAME", art.simple, "ink_green");
   const char* lists[] = {"BASIC", "ADVCD", "MISC1", "MISC2", "MISC3", "MISC4", "MISC5", "MISC6"};
-  for (int i = 0; i < 8; ++i) {
-    const bool left = i < 4;  // BASIC..MISC2 under PLAY A GAME, MISC3..MISC6 on the right
-    const int x1 = left ? 20 : 180;
-    const int y1 = left ? 75 + 25 * i : 50 + 25 * (i - 4);
-    Button(c, art, x1, x1 + 120, y1, y1 + 15, std::string("EDIT LIST ") + lists[i], art.simple);
+  for (int i = 0; i < kListButtons; ++i) {
+    Button(c, art, ListButton(i), std::string("EDIT LIST ") + lists[i], art.simple);
   }
-  Button(c, art, 180, 300, 150, 165, "LEAVE  (ESC)", art.simple, "ink_red");
-  Button(c, art, 99, 221, 174, 191, "HELP  (F1)", art.simple);
+  Button(c, art, kLeaveButton, "LEAVE  (ESC)", art.simple, "ink_red");
+  Button(c, art, kHelpButton, "HELP  (F1)", art.simple);
   Doodle(c, art);
 }
 

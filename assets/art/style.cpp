@@ -21,9 +21,9 @@ void Smudges(Canvas& c, const Art& art, int x1, int x2, int y1, int y2, unsigned
       if (next() % 23 == 0 && c.At(x, y) == art("board")) c.Put(x, y, art("board_light"));
 }
 
-void Button(Canvas& c, const Art& art, int x1, int x2, int y1, int y2, const std::string& label,
+void Button(Canvas& c, const Art& art, const HotZone& zone, const std::string& label,
             const GlyphFont& font, const std::string& ink) {
-  const int left = x1 + 1, right = x2 - 1, top = y1 + 1, bottom = y2 - 1;
+  const int left = zone.x1 + 1, right = zone.x2 - 1, top = zone.y1 + 1, bottom = zone.y2 - 1;
   c.Fill(left + 1, right + 1, top + 1, bottom + 1, art("board_dark"));  // shadow
   c.Fill(left, right, top, bottom, art("paper"));
   c.Fill(left, right, top, top, art("paper_light"));

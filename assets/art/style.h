@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art.h"
+#include "services/highlight.h"
 
 namespace artgen {
 
@@ -17,7 +18,7 @@ void Smudges(Canvas& c, const Art& art, int x1, int x2, int y1, int y2, unsigned
 // A button for a hot zone with exclusive bounds (x1 < x < x2, y1 < y < y2): a paper card
 // filling the zone's inside, with the label centred in it. The game draws its highlight
 // frame on the zone's bounds and just inside them.
-void Button(Canvas& c, const Art& art, int x1, int x2, int y1, int y2, const std::string& label,
+void Button(Canvas& c, const Art& art, const HotZone& zone, const std::string& label,
             const GlyphFont& font, const std::string& ink = "ink");
 // A light field for text the game writes in black, inclusive bounds, sunk into the board.
 void PaperField(Canvas& c, const Art& art, int x1, int x2, int y1, int y2);

@@ -2,6 +2,7 @@
 // file name in black at (127, 37).
 #include "pictures.h"
 #include "style.h"
+#include "wordlists/editor_layout.h"
 
 namespace artgen {
 
@@ -23,11 +24,11 @@ void DrawWordMenu(Canvas& c, const Art& art) {
   c.Text(art.simple, 74, 38, art("chalk_green"), "LIST");
   PaperField(c, art, 121, 217, 28, 43);
 
-  Button(c, art, 99, 221, 60, 77, "ADD WORDS", art.simple, "ink_green");
-  Button(c, art, 99, 221, 85, 102, "ERASE THE LIST", art.simple, "ink_red");
-  Button(c, art, 99, 221, 110, 127, "FIX AND EDIT WORDS", art.simple);
-  Button(c, art, 99, 221, 135, 152, "HELP  (F1)", art.simple);
-  Button(c, art, 99, 221, 160, 177, "RETURN  (ESC)", art.simple);
+  Button(c, art, editor_layout::kAddButton, "ADD WORDS", art.simple, "ink_green");
+  Button(c, art, editor_layout::kEraseButton, "ERASE THE LIST", art.simple, "ink_red");
+  Button(c, art, editor_layout::kFixButton, "FIX AND EDIT WORDS", art.simple);
+  Button(c, art, editor_layout::kHelpButton, "HELP  (F1)", art.simple);
+  Button(c, art, editor_layout::kReturnButton, "RETURN  (ESC)", art.simple);
 
   WordCard(c, art, 26, 70, "APPLE", "chalk");
   WordCard(c, art, 36, 120, "HOUSE", "chalk_blue");

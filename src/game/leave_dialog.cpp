@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/play_pages.h"
-#include "services/key_codes.h"
+#include "pc_keys.h"
 #include "services/kit/kit.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
@@ -39,7 +39,7 @@ LeaveAnswer LeaveDialog(LeaveVariant variant) {
     kit::PollKey(key, aux);
 
     // Esc in the question means yes. Only the small letters answer.
-    if (OnYes(x, y, buttons) || key == kEsc) key = 'y';
+    if (OnYes(x, y, buttons) || key == pc_keys::kEsc.character) key = 'y';
     if (key == 'y') {
       if (quit) ClickSound();
       return LeaveAnswer::kYes;

@@ -11,9 +11,9 @@
 #include "game/play_game.h"
 #include "game/play_pages.h"
 #include "game/word_picker.h"
+#include "pc_keys.h"
 #include "scores/score_screen.h"
 #include "scores/score_table.h"
-#include "services/key_codes.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
@@ -181,16 +181,16 @@ void PlayLoop() {
     kit::PollKey(key, aux);
     kit::MousePosition(x, y, buttons);
 
-    if (key == kEsc) {
+    if (key == pc_keys::kEsc.character) {
       ClickSound();
       if (LeaveDialog(LeaveVariant::kQuit) == LeaveAnswer::kYes) game.leave = true;
-    } else if (aux == kF1) {
+    } else if (aux == pc_keys::kF1.scan) {
       ShowPlayHelp();
-    } else if (game.hintsOn == 1 && aux == kF2) {
+    } else if (game.hintsOn == 1 && aux == pc_keys::kF2.scan) {
       ShowHintScreen(EntryHint(CurrentEntry()));
-    } else if (game.hintsOn == 1 && aux == kF3) {
+    } else if (game.hintsOn == 1 && aux == pc_keys::kF3.scan) {
       ShowHintScreen(EntryWord(CurrentEntry()));
-    } else if (aux == kF4) {
+    } else if (aux == pc_keys::kF4.scan) {
       ShowScoreView();
     } else if (buttons == 1 || key != 0) {
       Guess(key, buttons, x, y);

@@ -1,6 +1,6 @@
 #include "services/help_pages.h"
 
-#include "services/key_codes.h"
+#include "pc_keys.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "services/sound_effects.h"
@@ -14,11 +14,11 @@ void TurnHelpPages(std::string_view firstPage, std::string_view secondPage, std:
                    std::uint8_t& aux, const std::function<int()>& readButtons,
                    const std::function<void()>& pageShown) {
   int page = 1;
-  while (key != kEsc) {
+  while (key != pc_keys::kEsc.character) {
     const int buttons = readButtons();
     kit::PollKey(key, aux);
-    const bool forward = buttons == kLeftButton || aux == kDown;
-    const bool back = buttons == kRightButton || aux == kUp;
+    const bool forward = buttons == kit::kLeftButton || aux == pc_keys::kDown.scan;
+    const bool back = buttons == kit::kRightButton || aux == pc_keys::kUp.scan;
     if (page == 1 && forward) {
       ClickSound();
       ShowHelpPicture(secondPage);
@@ -30,7 +30,7 @@ void TurnHelpPages(std::string_view firstPage, std::string_view secondPage, std:
       page = 1;
       pageShown();
     } else if (page == 2 && forward) {
-      key = kEsc;
+      key = pc_keys::kEsc.character;
     }
   }
 }

@@ -7,56 +7,22 @@
 #include <string_view>
 
 #include "game/play_game.h"
-#include "services/held_button.h"
+#include "pc_keys.h"
 #include "services/help_pages.h"
-#include "services/highlight.h"
-#include "services/key_codes.h"
 #include "services/kit/kit.h"
+#include "services/pages.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "services/zone_menu.h"
+#include "settings/configuration_layout.h"
 #include "settings/game_settings.h"
 
 namespace {
 
-// Hot zones; inside means x1 < x < x2 and y1 < y < y2, and the frame is drawn on the same
-// four numbers.
-using Zone = HotZone;
+using namespace configuration_layout;
 
-// The level and list columns share eight rows.
-constexpr int RowTop(int row) { return 10 + 20 * row; }  // row 1..8: 30, 50, ..., 170
-
-enum ZoneIndex {
-  kFirstLevel = 0,  // levels 1..8 are zones 0..7
-  kFirstList = 8,   // the lists are zones 8..15
-  kSoundOn = 16,
-  kSoundOff,
-  kHintsOn,
-  kHintsOff,
-  kHelp,
-  kName,
-  kPlay,
-  kExit,
-  kZoneCount
-};
-
-constexpr std::array<Zone, kZoneCount> MakeZones() {
-  std::array<Zone, kZoneCount> zones{};
-  for (int row = 1; row <= 8; ++row) {
-    zones[kFirstLevel + row - 1] = {20, 50, RowTop(row), RowTop(row) + 10};
-    zones[kFirstList + row - 1] = {70, 110, RowTop(row), RowTop(row) + 10};
-  }
-  zones[kSoundOn] = {130, 160, 30, 40};
-  zones[kSoundOff] = {130, 160, 50, 60};
-  zones[kHintsOn] = {180, 210, 30, 40};
-  zones[kHintsOff] = {180, 210, 50, 60};
-  zones[kHelp] = {230, 290, 30, 60};
-  zones[kName] = {130, 240, 90, 100};
-  zones[kPlay] = {130, 160, 130, 140};
-  zones[kExit] = {130, 160, 170, 180};
-  return zones;
-}
-constexpr std::array<Zone, kZoneCount> kZones = MakeZones();
+constexpr PointerLimits kScreenLimits{20, 290, 30, 180};
 
 // Where the typed name goes, and how far it may go: the thirteenth letter ends at 219.
 constexpr int kNameStartX = 135;
@@ -65,26 +31,13 @@ constexpr int kNameBaseLine = 97;
 constexpr int kNameAdvance = 7;
 
 struct ScreenState {
-  std::uint8_t key = 0;
-  std::uint8_t aux = 0;
-  int x = 0;
-  int y = 0;
-  int buttons = 0;
-  bool highlightShown = false;
-  bool needsRestore = false;
-  bool leave = false;
   bool nameEntered = false;
   int nameCursorX = kNameStartX;
-  bool buttonCarried = false;  // see ReadPointerPastCarriedButton
 };
 
 ScreenState screen;
 LoadedFont font;
-
-// Reads the pointer; a button carried over from the previous picture reads as none.
-void ReadPointer() {
-  ReadPointerPastCarriedButton(screen.x, screen.y, screen.buttons, screen.buttonCarried);
-}
+extern ZoneMenu menu;
 
 std::string_view OnOff(int flag) { return flag == 0 ? "OFF" : "ON"; }
 
@@ -98,7 +51,7 @@ void DrawSettingLine(int y, std::string_view label, std::string_view value) {
 // The clean picture with the five setting lines; takes any frame away.
 void ShowSettings() {
   const GameSettings& settings = CurrentSettings();
-  kit::CopyPage(1, 0);
+  kit::CopyPage(page::kMenuClean, page::kShown);
   kit::SetColor(0);
   std::string level(1, static_cast<char>('0' + settings.level));
   DrawSettingLine(120, "LEVEL = ", level);
@@ -106,7 +59,7 @@ void ShowSettings() {
   DrawSettingLine(140, "SOUND = ", OnOff(SoundOn));
   DrawSettingLine(150, "HINTS = ", OnOff(settings.hintsOn));
   DrawSettingLine(160, "NAME  = ", std::string_view(settings.playerName).substr(0, 13));
-  screen.highlightShown = false;
+  menu.FrameGone();
 }
 
 void NoWordListsNotice() {
@@ -132,7 +85,7 @@ void NoWordListsNotice() {
   ReleaseFont(noticeFont);
 }
 
-void ChooseListOfRow(int row) {
+void ChooseListOrBuzz(int row) {
   std::string_view id = kWordListIds[row];
   if (ChooseList(id)) {
     ClickSound();
@@ -148,27 +101,21 @@ void ChooseListOfRow(int row) {
   }
 }
 
-void HelpPages() {
+void ShowHelp(int) {
   ClickSound();
   kit::MouseVisible(0);
-  kit::CopyPage(0, 3);  // the screen, frame included
+  kit::CopyPage(page::kShown, page::kUnderConfigurationHelp);  // the screen, frame included
   kit::ErasePage();
   kit::SetPalette(0, 256, DefaultPalette.data());
-  ShowHelpPicture("CONFHLP1.PCX");
-  screen.buttonCarried = true;
+  menu.TurnHelp("CONFHLP1.PCX", "CONFHLP2.PCX");
 
-  TurnHelpPages("CONFHLP1.PCX", "CONFHLP2.PCX", screen.key, screen.aux,
-                [] { ReadPointer(); return screen.buttons; }, [] { screen.buttonCarried = true; });
-
-  screen.key = 0;  // the Esc that closed help must not also close the screen
   kit::SetPalette(0, 256, MenuPalette.data());
   ClickSound();
   kit::MoveTo(0, 0);
-  kit::SetHiddenPage(3);
+  kit::SetHiddenPage(page::kUnderConfigurationHelp);
   kit::FadeIn(0);
   ShowSettings();
   // The pointer stays hidden until the next pass draws a frame or restores the picture.
-  screen.buttonCarried = true;
 }
 
 void DrawNamePrompt() {
@@ -184,29 +131,32 @@ std::uint8_t Upper(std::uint8_t c) {
   return (c >= 'a' && c <= 'z') ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
 }
 
-void NameEntry() {
+void NameEntry(int) {
   GameSettings& settings = CurrentSettings();
-  screen.buttons = 0;
+  MenuInput& in = menu.input;
+  screen.nameCursorX = kNameStartX;
+  in.buttons = 0;
   ClickSound();
   kit::MouseMove(140, 110);
   if (screen.nameEntered) settings.playerName.clear();  // every entry starts empty
   kit::MouseVisible(0);
-  kit::CopyPage(0, 2);
+  kit::CopyPage(page::kShown, page::kUnderNamePrompt);
   DrawNamePrompt();
   kit::MouseVisible(1);
   kit::WaitTicks(3);
 
   for (;;) {
     kit::MoveTo(screen.nameCursorX, kNameBaseLine);
-    kit::MousePosition(screen.x, screen.y, screen.buttons);
-    kit::PollKey(screen.key, screen.aux);
+    kit::MousePosition(in.x, in.y, in.buttons);
+    kit::PollKey(in.key, in.aux);
 
-    bool erase = screen.aux == kLeft || screen.aux == kDelete || screen.key == kBackspace;
+    bool erase = in.aux == pc_keys::kLeft.scan || in.aux == pc_keys::kDelete.scan ||
+                 in.key == pc_keys::kBackspace.character;
     if (erase) {
       settings.playerName.clear();
       screen.nameCursorX = kNameStartX;
       kit::MouseVisible(0);
-      kit::CopyPage(2, 0);
+      kit::CopyPage(page::kUnderNamePrompt, page::kShown);
       DrawNamePrompt();
       kit::MouseVisible(1);
     }
@@ -214,10 +164,10 @@ void NameEntry() {
     if (screen.nameCursorX > kNameLastX) {
       // The name is full: this pass ends the entry and its key is dropped.
       screen.nameCursorX = 230;
-      screen.key = kEnter;
-    } else if (!erase && screen.key != 0 && screen.key != kEnter) {
+      in.key = pc_keys::kEnter.character;
+    } else if (!erase && in.key != 0 && in.key != pc_keys::kEnter.character) {
       // Any character is taken, Esc included.
-      char typed = static_cast<char>(Upper(screen.key));
+      char typed = static_cast<char>(Upper(in.key));
       kit::DrawFontString(std::string_view(&typed, 1), 1);
       settings.playerName += typed;
       screen.nameCursorX += kNameAdvance;
@@ -225,9 +175,9 @@ void NameEntry() {
 
     kit::WaitTicks(1);
 
-    if (screen.buttons > 0 || screen.key == kEnter) {
-      screen.buttons = 0;
-      screen.key = 0;
+    if (in.buttons > 0 || in.key == pc_keys::kEnter.character) {
+      in.buttons = 0;
+      in.key = 0;
       ClickSound();
       screen.nameEntered = true;
       // The next pass redraws the settings with the new name, but nothing has changed
@@ -243,50 +193,79 @@ void NameEntry() {
   // brings back the clean picture with the new name in the settings.
 }
 
-bool ZoneMatches(int index) {
-  if (kZones[index].Contains(screen.x, screen.y)) return true;
-  return index == kHelp && screen.aux == kF1;
+void ChooseLevel(int level) {
+  ClickSound();
+  CurrentSettings().level = static_cast<std::int16_t>(level);
+  ShowSettings();
 }
 
-bool ZoneActs(int index) {
-  return screen.buttons == kLeftButton || (index == kHelp && screen.aux == kF1);
+void ChooseListOfRow(int row) {
+  ChooseListOrBuzz(row);
+  ShowSettings();
 }
 
-void Act(int index) {
-  GameSettings& settings = CurrentSettings();
-  if (index >= kFirstLevel && index < kFirstLevel + 8) {
-    ClickSound();
-    settings.level = static_cast<std::int16_t>(index - kFirstLevel + 1);
-    ShowSettings();
-  } else if (index >= kFirstList && index < kFirstList + 8) {
-    ChooseListOfRow(index - kFirstList);
-    ShowSettings();
-  } else if (index == kSoundOn) {
-    ClickSound();  // before the change: turning sound on makes no click
-    SoundOn = 1;
-    ShowSettings();
-  } else if (index == kSoundOff) {
-    ClickSound();
-    SoundOn = 0;
-    ShowSettings();
-  } else if (index == kHintsOn || index == kHintsOff) {
-    ClickSound();
-    settings.hintsOn = index == kHintsOn ? 1 : 0;
-    ShowSettings();
-  } else if (index == kHelp) {
-    HelpPages();
-  } else if (index == kName) {
-    NameEntry();
-  } else if (index == kPlay) {
-    ClickSound();
-    settings.startRequested = 1;
-    screen.leave = true;
-  } else if (index == kExit) {
-    ClickSound();
-    kit::WaitTicks(1);
-    screen.leave = true;
+void ChooseSound(int on) {
+  ClickSound();  // before the change: turning sound on makes no click
+  SoundOn = static_cast<std::uint8_t>(on);
+  ShowSettings();
+}
+
+void ChooseHints(int on) {
+  ClickSound();
+  CurrentSettings().hintsOn = static_cast<std::int16_t>(on);
+  ShowSettings();
+}
+
+void Play(int) {
+  ClickSound();
+  CurrentSettings().startRequested = 1;
+  menu.Leave();
+}
+
+void Exit(int) {
+  ClickSound();
+  kit::WaitTicks(1);
+  menu.Leave();
+}
+
+// A button held down on a setting acts again on every pass: choosing redraws the settings
+// but brings up no new picture. So does the name field once the entry ends with a click.
+constexpr bool kRepeats = true;
+
+constexpr std::array<MenuZone, 24> MakeZones() {
+  std::array<MenuZone, 24> zones{};
+  for (int row = 0; row < kRows; ++row) {
+    zones[row] = {LevelButton(row), {}, ChooseLevel, row + 1, kRepeats};
+    zones[kRows + row] = {ListButton(row), {}, ChooseListOfRow, row, kRepeats};
   }
+  int next = 2 * kRows;
+  zones[next++] = {kSoundOnButton, {}, ChooseSound, 1, kRepeats};
+  zones[next++] = {kSoundOffButton, {}, ChooseSound, 0, kRepeats};
+  zones[next++] = {kHintsOnButton, {}, ChooseHints, 1, kRepeats};
+  zones[next++] = {kHintsOffButton, {}, ChooseHints, 0, kRepeats};
+  zones[next++] = {kHelpButton, pc_keys::kF1, ShowHelp};
+  zones[next++] = {kNameField, {}, NameEntry, 0, kRepeats};
+  zones[next++] = {kPlayButton, {}, Play};
+  zones[next++] = {kExitButton, {}, Exit};
+  return zones;
 }
+constexpr std::array<MenuZone, 24> kZones = MakeZones();
+
+void RedrawSettings() { ShowSettings(); }
+
+constexpr MenuRules kRules{
+    .order = ReadOrder::kKeyThenPointer,
+    .frame = FrameRule::kWhileNoneShown,
+    .ignoreCarriedButton = true,
+    .confineEachPass = &kScreenLimits,
+    .cleanPage = page::kMenuClean,
+    .redrawClean = RedrawSettings,
+    .leaveKey = pc_keys::kEsc,
+    // Esc with the click on Help closes the help at once, and the screen stays.
+    .helpSeesPassKey = true,
+};
+
+ZoneMenu menu(kZones, kRules);
 
 void Open() {
   screen = ScreenState{};
@@ -294,46 +273,9 @@ void Open() {
   kit::MouseVisible(0);
   kit::MoveTo(0, 0);
   kit::ShowLibraryImage("CONFIG.PCX", 0, ScreenLibrary);
-  kit::CopyPage(0, 1);
+  kit::CopyPage(page::kShown, page::kMenuClean);
   ShowSettings();
   kit::MouseVisible(1);
-  screen.highlightShown = false;
-  // Most likely the left button of the click on Configuration is still down.
-  screen.buttonCarried = true;
-}
-
-void RunPasses() {
-  while (!screen.leave) {
-    kit::MouseLimits(20, 290, 30, 180);
-    kit::PollKey(screen.key, screen.aux);
-    ReadPointer();
-
-    bool matched = false;
-    for (int index = 0; index < kZoneCount; ++index) {
-      if (!ZoneMatches(index)) continue;
-      matched = true;
-      if (index == kName) screen.nameCursorX = kNameStartX;
-      if (!screen.highlightShown) {
-        const Zone& zone = kZones[index];
-        DrawHighlight(zone.x1, zone.x2, zone.y1, zone.y2);
-        screen.highlightShown = true;
-      }
-      screen.needsRestore = true;
-      if (ZoneActs(index)) Act(index);
-      break;  // the first matching zone takes the pass
-    }
-
-    if (!matched && screen.needsRestore) {
-      kit::MouseVisible(0);
-      kit::CopyPage(1, 0);
-      ShowSettings();
-      kit::MouseVisible(1);
-      screen.needsRestore = false;
-      screen.highlightShown = false;
-    }
-
-    if (screen.key == kEsc) screen.leave = true;
-  }
 }
 
 }  // namespace
@@ -344,7 +286,8 @@ void ConfigurationScreen() {
     return;
   }
   Open();
-  RunPasses();
+  // Most likely the left button of the click on Configuration is still down.
+  menu.Run(/*openedByClick=*/true);
 
   ReleaseFont(font);
   GameSettings& settings = CurrentSettings();

@@ -5,37 +5,26 @@
 #include <cstdint>
 
 #include "services/file_probes.h"
-#include "services/highlight.h"
-#include "services/key_codes.h"
 #include "services/kit/kit.h"
+#include "services/pages.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "services/zone_menu.h"
+#include "wordlists/editor_layout.h"
 #include "wordlists/word_list_file.h"
 #include "wordlists/word_list_menu.h"
 
 namespace {
 
-// Bounds exclusive; the frames are drawn on them and just inside.
-using Zone = HotZone;
-constexpr Zone kEraseZone{100, 220, 60, 75};
-constexpr Zone kReturnZone{100, 220, 95, 110};
+// The list the screen is open for.
+std::string_view listFile;
+extern ZoneMenu menu;
+
 // The letters Y and N of the question, on its one-pixel strip y = 140.
 constexpr int kQuestionY = 140;
 constexpr int kYesMinX = 188, kYesMaxX = 198;
 constexpr int kNoMinX = 202, kNoMaxX = 214;
-
-// The frames stay on the screen while the pointer stays in the zone; drawing them again
-// on every pass would change nothing but flicker the pointer.
-void DrawFrames(const Zone& zone, const Zone*& framed) {
-  if (framed == &zone) return;
-  framed = &zone;
-  kit::SetColor(1);
-  kit::MouseVisible(0);
-  kit::DrawBox(zone.x1, zone.x2, zone.y1, zone.y2);
-  kit::DrawBox(zone.x1 + 1, zone.x2 - 1, zone.y1 + 1, zone.y2 - 1);
-  kit::MouseVisible(1);
-}
 
 // Covers the question and counts five dots while the file goes.
 void DeleteWithDots(std::string_view fileName) {
@@ -78,7 +67,7 @@ void AskAndErase(std::string_view fileName) {
     int x = 0, y = 0, buttons = 0;
     kit::MousePosition(x, y, buttons);
     kit::PollKey(key, aux);
-    const bool click = buttons == kLeftButton && y == kQuestionY;
+    const bool click = buttons == kit::kLeftButton && y == kQuestionY;
     bool yes = false;
     bool no = false;
     if (click && kYesMinX < x && x < kYesMaxX) {
@@ -105,6 +94,38 @@ void AskAndErase(std::string_view fileName) {
   }
 }
 
+void Erase(int) {
+  AskAndErase(listFile);
+  menu.Leave();
+}
+
+void Keep(int) {
+  ClickSound();
+  kit::WaitTicks(1);
+  menu.Leave();
+}
+
+constexpr MenuZone kZones[] = {
+    {editor_layout::kEraseListButton, {}, Erase},
+    {editor_layout::kKeepListButton, {}, Keep},
+};
+
+constexpr PointerLimits kScreenLimits{160, 160, 65, 105};
+
+// This screen takes no keys (they wait in the buffer for the question and the menu), and
+// it has a tick's pause before every pass.
+constexpr MenuRules kRules{
+    .order = ReadOrder::kPointerOnly,
+    // Going straight from one button into the other frames the second as well.
+    .frame = FrameRule::kEachNewZone,
+    .ignoreCarriedButton = false,
+    .confineEachPass = &kScreenLimits,
+    .ticksBeforePass = 1,
+    .cleanPage = page::kEraseClean,
+};
+
+ZoneMenu menu(kZones, kRules);
+
 }  // namespace
 
 void EraseWordList(std::string_view fileName) {
@@ -119,40 +140,11 @@ void EraseWordList(std::string_view fileName) {
   kit::MoveTo(129, 35);
   kit::DrawFontString(name, static_cast<int>(name.size()));
   ReleaseFont(font);
-  kit::CopyPage(0, 3);
+  kit::CopyPage(page::kShown, page::kEraseClean);
   kit::MouseVisible(1);
 
-  bool clean = true;
-  bool done = false;
-  const Zone* framed = nullptr;
-  while (!done) {
-    kit::WaitTicks(1);
-    kit::MouseLimits(160, 160, 65, 105);
-    int x = 0, y = 0, buttons = 0;
-    kit::MousePosition(x, y, buttons);
-    if (kEraseZone.Contains(x, y)) {
-      DrawFrames(kEraseZone, framed);
-      clean = false;
-      if (buttons == kLeftButton) {
-        AskAndErase(fileName);
-        done = true;
-      }
-    } else if (kReturnZone.Contains(x, y)) {
-      DrawFrames(kReturnZone, framed);
-      clean = false;
-      if (buttons == kLeftButton) {
-        ClickSound();
-        kit::WaitTicks(1);
-        done = true;
-      }
-    } else if (!clean) {
-      kit::MouseVisible(0);
-      kit::CopyPage(3, 0);
-      kit::MouseVisible(1);
-      clean = true;
-      framed = nullptr;
-    }
-  }
+  listFile = fileName;
+  menu.Run();
 
   kit::MouseVisible(0);
   ShowWordMenu();

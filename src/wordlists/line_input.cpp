@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "services/key_codes.h"
+#include "pc_keys.h"
 #include "services/kit/kit.h"
 
 namespace {
@@ -44,7 +44,7 @@ std::string LineInput(int column, int row, int maxLength) {
       kit::ConsoleReadKey();  // the second code of an extended key: swallowed
       continue;
     }
-    if (key == kBackspace) {
+    if (key == pc_keys::kBackspace.character) {
       if (!text.empty()) {
         text.pop_back();
         ShowField(column, row, std::string(static_cast<std::size_t>(maxLength), ' '));
@@ -53,7 +53,7 @@ std::string LineInput(int column, int row, int maxLength) {
       text.push_back(static_cast<char>(key));
     }
     ShowField(column, row, text);
-    if (key == kEnter || key == kEsc) break;
+    if (key == pc_keys::kEnter.character || key == pc_keys::kEsc.character) break;
   }
 
   // The cursor goes out of sight until the caller places it again.

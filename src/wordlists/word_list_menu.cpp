@@ -3,35 +3,27 @@
 
 #include <cstdint>
 
+#include "pc_keys.h"
 #include "services/file_probes.h"
 #include "services/help_pages.h"
-#include "services/highlight.h"
-#include "services/key_codes.h"
 #include "services/kit/kit.h"
+#include "services/pages.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "services/zone_menu.h"
 #include "wordlists/add_words.h"
+#include "wordlists/editor_layout.h"
 #include "wordlists/erase_word_list.h"
 #include "wordlists/fix_and_edit.h"
 
 namespace {
 
-// Hot zones, bounds exclusive; the highlight frame is drawn on the same numbers.
-using Zone = HotZone;
-constexpr Zone kAddZone{99, 221, 60, 77};
-constexpr Zone kEraseZone{99, 221, 85, 102};
-constexpr Zone kFixZone{99, 221, 110, 127};
-constexpr Zone kHelpZone{99, 221, 135, 152};
-constexpr Zone kReturnZone{99, 221, 160, 177};
+using namespace editor_layout;
 
-// A highlight frame is on page 0. Cleared by ShowWordMenu, which the editor screens call.
-bool frameShown = false;
-
-void ShowMenuHighlight(const Zone& zone) {
-  DrawHighlight(zone.x1, zone.x2, zone.y1, zone.y2);
-  frameShown = true;
-}
+extern ZoneMenu menu;
+// The list the menu is open for.
+std::string_view listFile;
 
 // Shown for Erase and Fix and edit when the list has no file yet. The key that ends it
 // stays in the keyboard buffer for the menu's next poll.
@@ -45,42 +37,93 @@ void ShowMissingFile(std::string_view fileName) {
   int x = 0, y = 0, buttons = 0;
   do {
     kit::MousePosition(x, y, buttons);
-  } while (!kit::KeyWaiting() && buttons != kLeftButton);
+  } while (!kit::KeyWaiting() && buttons != kit::kLeftButton);
   ShowWordMenu();
   DrawListName(fileName);
 }
 
-// Two help pages: left button or Down turns to page 2, right button or Up turns back,
-// left button or Down on page 2 and Esc on either page leave.
-void ShowHelpPages(std::string_view fileName) {
+void AddToList(int) {
+  ClickSound();
+  AddWords(listFile);
+  DrawListName(listFile);
+}
+
+void EraseList(int) {
+  ClickSound();
+  if (FileExists(listFile)) {
+    EraseWordList(listFile);
+    DrawListName(listFile);
+  } else if (FileMissing(listFile)) {
+    ShowMissingFile(listFile);
+  }
+}
+
+void FixList(int) {
+  ClickSound();
+  if (FileExists(listFile)) {
+    FixAndEditWords(listFile);
+    kit::MouseInit();
+    ShowWordMenu();
+    DrawListName(listFile);
+  } else if (FileMissing(listFile)) {
+    ShowMissingFile(listFile);
+  }
+}
+
+void ShowHelp(int) {
   ClickSound();
   kit::MouseVisible(0);
   kit::ErasePage();
   kit::SetPalette(0, 256, DefaultPalette.data());
-  ShowHelpPicture("EDITHLP1.PCX");
-  std::uint8_t key = 0, aux = 0;
-  TurnHelpPages("EDITHLP1.PCX", "EDITHLP2.PCX", key, aux, [] {
-    int x = 0, y = 0, buttons = 0;
-    kit::MousePosition(x, y, buttons);
-    return buttons;
-  });
+  menu.TurnHelp("EDITHLP1.PCX", "EDITHLP2.PCX");
   ClickSound();
   kit::WaitTicks(1);
   kit::SetPalette(0, 256, MenuPalette.data());
   kit::MoveTo(0, 0);
-  kit::SetHiddenPage(2);
+  kit::SetHiddenPage(page::kWordMenuClean);
   kit::FadeIn(0);
   kit::MouseVisible(1);
-  DrawListName(fileName);
+  DrawListName(listFile);
 }
+
+void Return(int) {
+  ClickSound();
+  kit::WaitTicks(1);
+  kit::MouseVisible(0);
+  menu.Leave();
+}
+
+constexpr MenuZone kZones[] = {
+    {kAddButton, {}, AddToList},
+    {kEraseButton, {}, EraseList},
+    {kFixButton, {}, FixList},
+    {kHelpButton, pc_keys::kF1, ShowHelp},
+    {kReturnButton, pc_keys::kEsc, Return},
+};
+
+constexpr MenuRules kRules{
+    // The pointer is read before the key, so that a press is seen by the read that looks
+    // at the buttons.
+    .order = ReadOrder::kPointerThenKey,
+    .frame = FrameRule::kWhileNoneShown,
+    // Every screen this menu opens waits for its own input first; a button still down
+    // when the menu comes back acts on it.
+    .ignoreCarriedButton = false,
+    // The limits are set with the picture (ShowWordMenu), which every screen opened from
+    // here shows again on its way back.
+    .confineEachPass = nullptr,
+    .cleanPage = page::kWordMenuClean,
+};
+
+ZoneMenu menu(kZones, kRules);
 
 }  // namespace
 
 void ShowWordMenu() {
   kit::MoveTo(0, 0);
   kit::ShowLibraryImage("WORDMENU.PCX", 0, ScreenLibrary);
-  kit::CopyPage(0, 2);
-  frameShown = false;
+  kit::CopyPage(page::kShown, page::kWordMenuClean);
+  menu.FrameGone();
   // The pointer only slides up and down the middle of the buttons.
   kit::MouseLimits(160, 160, 65, 172);
 }
@@ -91,11 +134,12 @@ void DrawListName(std::string_view fileName) {
   kit::SetColor(0);
   kit::MoveTo(127, 37);
   kit::DrawFontString(name, static_cast<int>(name.size()));
-  kit::CopyPage(0, 2);
+  kit::CopyPage(page::kShown, page::kWordMenuClean);
   kit::MouseVisible(1);
 }
 
 void WordListMenu(std::string_view fileName) {
+  listFile = fileName;
   kit::MouseVisible(0);
   ShowWordMenu();
   // The font stays current after its memory is released.
@@ -103,76 +147,5 @@ void WordListMenu(std::string_view fileName) {
   DrawListName(fileName);
   ReleaseFont(font);
   kit::MouseLimits(160, 160, 65, 172);
-
-  bool clean = true;
-  for (;;) {
-    // The pointer is read before the key, so that a press is seen by the read that
-    // looks at the buttons.
-    std::uint8_t key = 0, aux = 0;
-    int x = 0, y = 0, buttons = 0;
-    kit::MousePosition(x, y, buttons);
-    kit::PollKey(key, aux);
-
-    const Zone* zone = nullptr;
-    bool keyed = false;
-    if (kAddZone.Contains(x, y)) {
-      zone = &kAddZone;
-    } else if (kEraseZone.Contains(x, y)) {
-      zone = &kEraseZone;
-    } else if (kFixZone.Contains(x, y)) {
-      zone = &kFixZone;
-    } else if (aux == kF1 || kHelpZone.Contains(x, y)) {
-      zone = &kHelpZone;
-      keyed = aux == kF1;
-    } else if (key == kEsc || kReturnZone.Contains(x, y)) {
-      zone = &kReturnZone;
-      keyed = key == kEsc;
-    }
-
-    if (zone == nullptr) {
-      if (!clean) {
-        kit::MouseVisible(0);
-        kit::CopyPage(2, 0);
-        kit::MouseVisible(1);
-        clean = true;
-        frameShown = false;
-      }
-      continue;
-    }
-
-    if (!frameShown) ShowMenuHighlight(*zone);
-    clean = false;
-    if (buttons != kLeftButton && !keyed) continue;
-
-    if (zone == &kAddZone) {
-      ClickSound();
-      AddWords(fileName);
-      DrawListName(fileName);
-    } else if (zone == &kEraseZone) {
-      ClickSound();
-      if (FileExists(fileName)) {
-        EraseWordList(fileName);
-        DrawListName(fileName);
-      } else if (FileMissing(fileName)) {
-        ShowMissingFile(fileName);
-      }
-    } else if (zone == &kFixZone) {
-      ClickSound();
-      if (FileExists(fileName)) {
-        FixAndEditWords(fileName);
-        kit::MouseInit();
-        ShowWordMenu();
-        DrawListName(fileName);
-      } else if (FileMissing(fileName)) {
-        ShowMissingFile(fileName);
-      }
-    } else if (zone == &kHelpZone) {
-      ShowHelpPages(fileName);
-    } else {
-      ClickSound();
-      kit::WaitTicks(1);
-      kit::MouseVisible(0);
-      return;
-    }
-  }
+  menu.Run();
 }

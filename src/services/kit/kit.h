@@ -133,6 +133,9 @@ void ConsoleFlushKeys();
 int MouseInit();
 void MouseVisible(int on);
 void MousePosition(int& x, int& y, int& buttons);
+// MousePosition's button state is exactly one of these when that button alone is down.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
 // Presses of button (0 left, 1 right, 2 middle) since the last call, and where the last
 // one happened.
 void MouseButtonPresses(int button, int& count, int& x, int& y);

@@ -1,0 +1,105 @@
+#include "services/zone_menu.h"
+
+#include "services/help_pages.h"
+#include "services/kit/kit.h"
+
+void ZoneMenu::Run(bool openedByClick) {
+  input = MenuInput{};
+  framed_ = -1;
+  changed_ = false;
+  leave_ = false;
+  buttonCarried_ = openedByClick;
+
+  while (!leave_) {
+    if (rules_.ticksBeforePass > 0) kit::WaitTicks(rules_.ticksBeforePass);
+    if (const PointerLimits* limits = rules_.confineEachPass) {
+      kit::MouseLimits(limits->minX, limits->maxX, limits->minY, limits->maxY);
+    }
+    ReadInput();
+
+    int index = 0;
+    while (index < static_cast<int>(zones_.size()) && !Matches(zones_[index])) ++index;
+    if (index == static_cast<int>(zones_.size())) {
+      if (changed_) RestoreClean();
+    } else {
+      // The first matching zone takes the pass; a later zone's key is lost.
+      const MenuZone& zone = zones_[index];
+      Frame(index);
+      changed_ = true;
+      if (input.buttons == kit::kLeftButton || KeyCame(zone.key)) {
+        zone.act(zone.value);
+        if (!zone.repeatsWhileHeld) IgnoreHeldButton();
+      }
+    }
+
+    if (KeyCame(rules_.leaveKey)) leave_ = true;
+  }
+}
+
+void ZoneMenu::NewPicture() {
+  framed_ = -1;
+  IgnoreHeldButton();
+}
+
+void ZoneMenu::IgnoreHeldButton() {
+  if (rules_.ignoreCarriedButton) buttonCarried_ = true;
+}
+
+void ZoneMenu::TurnHelp(std::string_view firstPage, std::string_view secondPage) {
+  // The menu's frame flag is left alone: the screen decides what it shows afterwards.
+  ShowHelpPicture(firstPage);
+  IgnoreHeldButton();
+  if (!rules_.helpSeesPassKey) input.key = input.aux = 0;
+  TurnHelpPages(firstPage, secondPage, input.key, input.aux,
+                [this] { ReadPointer(); return input.buttons; }, [this] { IgnoreHeldButton(); });
+  input.key = 0;
+}
+
+void ZoneMenu::ReadInput() {
+  switch (rules_.order) {
+    case ReadOrder::kKeyThenPointer:
+      kit::PollKey(input.key, input.aux);
+      ReadPointer();
+      break;
+    case ReadOrder::kPointerThenKey:
+      ReadPointer();
+      kit::PollKey(input.key, input.aux);
+      break;
+    case ReadOrder::kPointerOnly:
+      ReadPointer();
+      break;
+  }
+}
+
+// The kit draws a picture in no time, so without this one ordinary click would also act on
+// whatever lies under the pointer on the next picture.
+void ZoneMenu::ReadPointer() {
+  kit::MousePosition(input.x, input.y, input.buttons);
+  if (!buttonCarried_) return;
+  if (input.buttons == 0) {
+    buttonCarried_ = false;
+  } else {
+    input.buttons = 0;
+  }
+}
+
+bool ZoneMenu::Matches(const MenuZone& zone) const {
+  return zone.area.Contains(input.x, input.y) || KeyCame(zone.key);
+}
+
+void ZoneMenu::Frame(int index) {
+  const bool draw = rules_.frame == FrameRule::kWhileNoneShown ? framed_ < 0 : framed_ != index;
+  if (!draw) return;
+  const HotZone& area = zones_[index].area;
+  DrawHighlight(area.x1, area.x2, area.y1, area.y2);
+  framed_ = index;
+}
+
+void ZoneMenu::RestoreClean() {
+  kit::MouseVisible(0);
+  kit::CopyPage(rules_.cleanPage, 0);
+  if (rules_.redrawClean != nullptr) rules_.redrawClean();
+  kit::MouseVisible(1);
+  changed_ = false;
+  framed_ = -1;
+}
