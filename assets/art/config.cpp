@@ -30,10 +30,10 @@ void DrawConfig(Canvas& c, const Art& art) {
     Button(c, art, LevelButton(row), std::to_string(row + 1), art.block);
     Button(c, art, ListButton(row), lists[row], art.block);
   }
-  Button(c, art, kSoundOnButton, "ON", art.block, "ink_green");
-  Button(c, art, kSoundOffButton, "OFF", art.block, "ink_red");
-  Button(c, art, kHintsOnButton, "ON", art.block, "ink_green");
-  Button(c, art, kHintsOffButton, "OFF", art.block, "ink_red");
+  for (Switch which : {kSound, kHints}) {
+    Button(c, art, SwitchButton(which, true), "ON", art.block, "ink_green");
+    Button(c, art, SwitchButton(which, false), "OFF", art.block, "ink_red");
+  }
 
   Button(c, art, kHelpButton, "", art.block);
   c.TextCentred(art.simple, 260, 44, art("ink"), "HELP");

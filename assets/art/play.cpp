@@ -68,17 +68,18 @@ void Cloud(Canvas& c, const Art& art, int x, int y) {
     }
 }
 
-void LetterTile(Canvas& c, const Art& art, const BoardCell& cell, int y1, int y2) {
-  c.Fill(cell.from - 1, cell.to + 1, y1 - 2, y2 + 2, art("paper"));
-  c.Fill(cell.from - 1, cell.to + 1, y1 - 2, y1 - 2, art("paper_light"));
-  c.Fill(cell.from - 1, cell.to + 1, y2 + 2, y2 + 2, art("paper_shade"));
-  c.Fill(cell.to + 2, cell.to + 2, y1 - 1, y2 + 3, art("board_dark"));
-  c.Fill(cell.from, cell.to + 2, y2 + 3, y2 + 3, art("board_dark"));
-  std::string letter(1, cell.letter);
-  const Glyph* glyph = art.block.Find(static_cast<unsigned char>(cell.letter));
+void LetterTile(Canvas& c, const Art& art, const LetterCell& cell) {
+  const int from = cell.minX, to = cell.maxX, y1 = cell.minY, y2 = cell.maxY;
+  c.Fill(from - 1, to + 1, y1 - 2, y2 + 2, art("paper"));
+  c.Fill(from - 1, to + 1, y1 - 2, y1 - 2, art("paper_light"));
+  c.Fill(from - 1, to + 1, y2 + 2, y2 + 2, art("paper_shade"));
+  c.Fill(to + 2, to + 2, y1 - 1, y2 + 3, art("board_dark"));
+  c.Fill(from, to + 2, y2 + 3, y2 + 3, art("board_dark"));
+  const char capital = static_cast<char>(cell.letter - 'a' + 'A');
+  const Glyph* glyph = art.block.Find(static_cast<unsigned char>(capital));
   const int ink = glyph->width - 1;
-  const int x = cell.from + (cell.to - cell.from + 1 - ink) / 2;
-  c.Text(art.block, x, y2, art("ink"), letter);
+  const int x = from + (to - from + 1 - ink) / 2;
+  c.Text(art.block, x, y2, art("ink"), std::string(1, capital));
 }
 
 }  // namespace
@@ -107,8 +108,8 @@ void DrawPlay(Canvas& c, const Art& art) {
   c.Oval(174, 189, 123, 138, art("ink_green"));
   for (int i = 0; i < 9; ++i) c.Put(170 + (i * 7) % 17, 126 + (i * 5) % 10, art("chalk_green"));
 
-  // The word: letters at x 137 + 10k on y 60, blanks on y 62.
-  c.Text(art.block, 137, 48, yellow, "THE WORD");
+  // The word: its letters and blanks go on this board from kWordPlaces.firstX.
+  c.Text(art.block, kWordPlaces.firstX, 48, yellow, "THE WORD");
   c.Fill(133, 313, 52, 65, art("board_dark"));
   c.Box(132, 314, 51, 66, art("board_line"));
 
@@ -121,8 +122,7 @@ void DrawPlay(Canvas& c, const Art& art) {
   c.Text(art.block, 226, 128, caption, "OR CLICK");
 
   // The letter board: consonants above, vowels below.
-  for (const BoardCell& cell : kConsonantCells) LetterTile(c, art, cell, 144, 148);
-  for (const BoardCell& cell : kVowelCells) LetterTile(c, art, cell, 157, 161);
+  for (const LetterCell& cell : kLetterBoard) LetterTile(c, art, cell);
 
   // Misses left (y 175) and letters left (y 184) in a black box at x 72..85.
   TextRight(c, art.block, 68, 175, caption, "MISSES");

@@ -24,11 +24,11 @@ void DrawWordMenu(Canvas& c, const Art& art) {
   c.Text(art.simple, 74, 38, art("chalk_green"), "LIST");
   PaperField(c, art, 121, 217, 28, 43);
 
-  Button(c, art, editor_layout::kAddButton, "ADD WORDS", art.simple, "ink_green");
-  Button(c, art, editor_layout::kEraseButton, "ERASE THE LIST", art.simple, "ink_red");
-  Button(c, art, editor_layout::kFixButton, "FIX AND EDIT WORDS", art.simple);
-  Button(c, art, editor_layout::kHelpButton, "HELP  (F1)", art.simple);
-  Button(c, art, editor_layout::kReturnButton, "RETURN  (ESC)", art.simple);
+  Button(c, art, WordMenuZone(editor_layout::kAdd), "ADD WORDS", art.simple, "ink_green");
+  Button(c, art, WordMenuZone(editor_layout::kErase), "ERASE THE LIST", art.simple, "ink_red");
+  Button(c, art, WordMenuZone(editor_layout::kFix), "FIX AND EDIT WORDS", art.simple);
+  Button(c, art, WordMenuZone(editor_layout::kHelp), "HELP  (F1)", art.simple);
+  Button(c, art, WordMenuZone(editor_layout::kReturn), "RETURN  (ESC)", art.simple);
 
   WordCard(c, art, 26, 70, "APPLE", "chalk");
   WordCard(c, art, 36, 120, "HOUSE", "chalk_blue");

@@ -4,18 +4,16 @@
 #include <string>
 #include <utility>
 
+#include "game/play_layout.h"
 #include "services/kit/kit.h"
+#include "services/pages.h"
 #include "services/sound_effects.h"
 
 namespace {
 
-constexpr int kCleanPage = 2;
 constexpr int kManX = 150;
-constexpr int kGroundY = 138;
 constexpr int kGallowsManX = 70;
 constexpr int kWalkStep = 5;
-constexpr int kRopeX = 75;
-constexpr int kFirstRopeY = 61;
 // On a machine measured below this many Stall units a tick, rope frames last a third of
 // a tick instead of a whole one.
 constexpr int kFastMachine = 4000;
@@ -26,8 +24,8 @@ struct GallowsState {
   int speed = 0;
   int walkDelay = 0;
   int ropeDelay = 0;
-  int ropeX = kRopeX;
-  int ropeY = kFirstRopeY;
+  int ropeX = play_layout::kRopeX;
+  int ropeY = play_layout::kFirstRopeBottom;
   int ropeFrame = 1;
   std::array<bool, kGallowsFlags> stepDone{};
 };
@@ -42,8 +40,8 @@ void DrawSprite(std::string_view item, int x, int y) {
 }
 
 void RestoreGallowsArea() {
-  kit::TransferRegion(9, 100, 62, 139, 9, 139, kCleanPage, 0);
-  kit::TransferRegion(100, 190, 75, 139, 100, 139, kCleanPage, 0);
+  kit::TransferRegion(9, 100, 62, 139, 9, 139, page::kPlayClean, page::kShown);
+  kit::TransferRegion(100, 190, 75, 139, 100, 139, page::kPlayClean, page::kShown);
 }
 
 void WalkToGallows() {
@@ -54,18 +52,18 @@ void WalkToGallows() {
     for (std::string_view frame : kCycle) {
       RestoreGallowsArea();
       x -= kWalkStep;
-      DrawSprite(frame, x, kGroundY);
+      DrawSprite(frame, x, play_layout::kFeetRow);
       StepSound();
       kit::Stall(gallows.walkDelay);
     }
   }
   RestoreGallowsArea();
-  DrawSprite("MAN.SPR", kGallowsManX, kGroundY);
+  DrawSprite("MAN.SPR", kGallowsManX, play_layout::kFeetRow);
 }
 
 void LowerRope(int frames) {
   for (int i = 0; i < frames; ++i) {
-    kit::TransferRegion(68, 74, 51, 96, 74, 100, kCleanPage, 0);
+    kit::TransferRegion(68, 74, 51, 96, 74, 100, page::kPlayClean, page::kShown);
     DrawSprite(RopeFrameName(gallows.ropeFrame), gallows.ropeX, gallows.ropeY);
     gallows.ropeY += 2;
     ++gallows.ropeFrame;
@@ -76,18 +74,18 @@ void LowerRope(int frames) {
 
 void HangingSequence() {
   RestoreGallowsArea();
-  DrawSprite("ROPE23.SPR", 71, kGroundY);
+  DrawSprite("ROPE23.SPR", 71, play_layout::kFeetRow);
   kit::Stall(gallows.ropeDelay);
   RestoreGallowsArea();
-  DrawSprite("ROPE24.SPR", 72, kGroundY);
+  DrawSprite("ROPE24.SPR", 72, play_layout::kFeetRow);
   kit::Stall(gallows.ropeDelay);
   RestoreGallowsArea();
-  DrawSprite("ROPE25.SPR", 72, kGroundY);
+  DrawSprite("ROPE25.SPR", 72, play_layout::kFeetRow);
   kit::Stall(gallows.ropeDelay);
   // The hanged man is pulled up two pixels a frame, the background strip with him.
-  int y = kGroundY;
+  int y = play_layout::kFeetRow;
   for (int i = 0; i < 24; ++i) {
-    kit::TransferRegion(71, 83, 102, 138, 71, y, kCleanPage, 0);
+    kit::TransferRegion(71, 83, 102, 138, 71, y, page::kPlayClean, page::kShown);
     DrawSprite("ROPE26.SPR", 72, y - 2);
     StepSound();
     y -= 2;
@@ -124,10 +122,10 @@ void StartGallows(int animateLibrary, int speed) {
 }
 
 void ResetGallows() {
-  DrawSprite("MAN.SPR", kManX, kGroundY);
+  DrawSprite("MAN.SPR", kManX, play_layout::kFeetRow);
   gallows.stepDone.fill(false);
-  gallows.ropeX = kRopeX;
-  gallows.ropeY = kFirstRopeY;
+  gallows.ropeX = play_layout::kRopeX;
+  gallows.ropeY = play_layout::kFirstRopeBottom;
   gallows.ropeFrame = 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/play_pages.h"
 #include "services/kit/kit.h"
+#include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
@@ -11,14 +12,14 @@ namespace {
 void Cover() {
   ClickSound();
   kit::MouseVisible(0);
-  kit::CopyPage(0, kCoveredPage);
+  kit::CopyPage(page::kShown, page::kUnderPlayCover);
   kit::ErasePage();
 }
 
 void Uncover() {
   WaitForKeyOrClick();
   ClickSound();
-  BringBackPage(kCoveredPage);
+  BringBackPage(page::kUnderPlayCover);
   kit::MouseVisible(1);
 }
 
@@ -27,8 +28,8 @@ void Uncover() {
 void ShowHintScreen(std::string_view text) {
   Cover();
   const int width = kit::FontStringWidth(text, static_cast<int>(text.size()));
-  DrawTextUpper(160 - (width / 2 + 4), 80, 4, text);
-  DrawText(83, 180, 255, "PRESS ANY KEY TO CONTINUE . . .");
+  DrawTextUpper(160 - (width / 2 + 4), 80, Colour("hint_blue"), text);
+  DrawText(83, 180, Colour("white"), "PRESS ANY KEY TO CONTINUE . . .");
   Uncover();
 }
 

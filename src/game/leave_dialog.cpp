@@ -4,7 +4,9 @@
 
 #include "game/play_pages.h"
 #include "pc_keys.h"
+#include "services/boxes.h"
 #include "services/kit/kit.h"
+#include "services/palette_roles.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 
@@ -15,11 +17,9 @@ bool OnYes(int x, int y, int buttons) { return buttons == 1 && InRow(y) && x >= 
 bool OnNo(int x, int y, int buttons) { return buttons == 1 && InRow(y) && x >= 191 && x <= 212; }
 
 void DrawQuestion() {
-  kit::SetColor(2);
-  kit::FillRect(140, 213, 95, 111);
-  kit::SetColor(255);
-  kit::DrawBox(139, 214, 94, 112);
-  DrawText(145, 105, 255, "LEAVE Y / N ?");
+  FillBox(140, 213, 95, 111, Colour("dialog"));
+  DrawRims(139, 214, 94, 112, {Colour("white")});
+  DrawText(145, 105, Colour("white"), "LEAVE Y / N ?");
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ void DrawQuestion() {
 LeaveAnswer LeaveDialog(LeaveVariant variant) {
   const bool quit = variant == LeaveVariant::kQuit;
   kit::MouseVisible(0);
-  if (quit) kit::CopyPage(0, kCoveredPage);
+  if (quit) kit::CopyPage(page::kShown, page::kUnderPlayCover);
   DrawQuestion();
   for (;;) {
     // The pointer slides only along the answers' row.
@@ -49,7 +49,7 @@ LeaveAnswer LeaveDialog(LeaveVariant variant) {
       if (quit) {
         ClickSound();
         kit::MouseVisible(0);
-        BringBackPage(kCoveredPage);
+        BringBackPage(page::kUnderPlayCover);
         ConfinePointerToBoard();
         // Lets the button come up before the board takes clicks again.
         if (noByPointer) kit::WaitTicks(5);

@@ -3,32 +3,14 @@
 #include <algorithm>
 
 #include "services/kit/kit.h"
+#include "services/palette_roles.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 
 namespace {
 
-constexpr int kConsonantTop = 144;
-constexpr int kConsonantBottom = 148;
-constexpr int kConsonantStrikeY = 146;
-constexpr int kVowelTop = 157;
-constexpr int kVowelBottom = 161;
-constexpr int kVowelStrikeY = 159;
+using play_layout::kWordPlaces;
 
-constexpr LetterCell Consonant(char letter, int minX, int maxX, int strikeX) {
-  return {letter, minX, maxX, kConsonantTop, kConsonantBottom, strikeX, kConsonantStrikeY};
-}
-constexpr LetterCell Vowel(char letter, int minX, int maxX, int strikeX) {
-  return {letter, minX, maxX, kVowelTop, kVowelBottom, strikeX, kVowelStrikeY};
-}
-
-constexpr int kFirstPlaceX = 137;
-constexpr int kPlaceStep = 10;
-constexpr int kBlankY = 62;
-constexpr int kLetterY = 60;
-constexpr int kBlankColour = 15;
-constexpr int kLetterColour = 255;
-constexpr int kStrikeColour = 0;
 // The longest word that keeps the usual spacing, and the room a letter needs at the
 // right edge of the screen.
 constexpr int kLongestSpacedWord = 18;
@@ -50,26 +32,14 @@ std::string PlaceText(char stored) {
 }
 
 void DrawPlace(int place, int wordLength, char stored) {
-  DrawText(WordPlaceX(place, wordLength), kLetterY, kLetterColour, PlaceText(stored));
+  DrawText(WordPlaceX(place, wordLength), kWordPlaces.letterY, Colour("white"), PlaceText(stored));
 }
 
 void DrawStrikeMarks(const LetterCell& cell) {
-  for (int dy = 0; dy <= 4; dy += 2) DrawText(cell.strikeX, cell.strikeY + dy, kStrikeColour, "-");
+  for (int dy = 0; dy <= 4; dy += 2) DrawText(cell.strikeX, cell.strikeY + dy, Colour("black"), "-");
 }
 
 }  // namespace
-
-const std::array<LetterCell, 26> kLetterBoard = {{
-    Consonant('b', 10, 14, 10),   Consonant('c', 19, 24, 19),   Consonant('d', 28, 32, 28),
-    Consonant('f', 36, 40, 37),   Consonant('g', 45, 49, 45),   Consonant('h', 54, 58, 54),
-    Consonant('j', 63, 68, 63),   Consonant('k', 72, 77, 72),   Consonant('l', 81, 86, 81),
-    Consonant('m', 90, 95, 90),   Consonant('n', 99, 104, 99),  Consonant('p', 108, 113, 108),
-    Consonant('q', 117, 122, 117), Consonant('r', 126, 131, 126), Consonant('s', 135, 140, 135),
-    Consonant('t', 144, 149, 144), Consonant('v', 153, 158, 153), Consonant('w', 162, 167, 162),
-    Consonant('x', 171, 177, 171), Consonant('z', 180, 185, 180),
-    Vowel('a', 10, 14, 10),       Vowel('e', 19, 24, 19),       Vowel('i', 27, 32, 27),
-    Vowel('o', 35, 40, 35),       Vowel('u', 44, 49, 44),       Vowel('y', 52, 58, 53),
-}};
 
 void ResetUsedLetters(UsedLetters& used) {
   used.letters.fill(kFreeLetterPlace);
@@ -119,7 +89,7 @@ bool RecordLetter(char letter, WordState& word, UsedLetters& used) {
     ++used.count;
   }
   kit::MouseVisible(0);
-  DrawText(used.nextX, kListedY, kLetterColour, std::string(1, Upper(letter)));
+  DrawText(used.nextX, kListedY, Colour("white"), std::string(1, Upper(letter)));
   kit::MouseVisible(1);
   used.nextX += kListedStep;
   ClickSound();
@@ -164,12 +134,12 @@ void JudgeLetter(WordState& word) {
 }
 
 int WordPlaceX(int place, int wordLength) {
-  int step = kPlaceStep;
+  int step = kWordPlaces.step;
   if (wordLength > kLongestSpacedWord) {
-    const int room = kScreenRight - kLetterRoom - kFirstPlaceX;
-    step = std::min(kPlaceStep, room / (wordLength - 1));
+    const int room = kScreenRight - kLetterRoom - kWordPlaces.firstX;
+    step = std::min(kWordPlaces.step, room / (wordLength - 1));
   }
-  return kFirstPlaceX + step * place;
+  return kWordPlaces.firstX + step * place;
 }
 
 void DrawBlanks(WordState& word) {
@@ -177,7 +147,7 @@ void DrawBlanks(WordState& word) {
   for (int k = 0; k < word.wordLength; ++k) {
     const char stored = word.guessWord[static_cast<std::size_t>(k)];
     if (BoardLetterFor(stored) != 0) {
-      DrawText(WordPlaceX(k, word.wordLength), kBlankY, kBlankColour, "_");
+      DrawText(WordPlaceX(k, word.wordLength), kWordPlaces.blankY, Colour("chalk"), "_");
     } else {
       DrawPlace(k, word.wordLength, stored);
     }

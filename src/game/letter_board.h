@@ -15,18 +15,14 @@
 #include <string>
 #include <string_view>
 
+#include "game/play_layout.h"
+
 inline constexpr std::string_view kConsonants = "bcdfghjklmnpqrstvwxz";
 inline constexpr std::string_view kVowels = "aeiouy";
 inline constexpr std::string_view kBoardLetters = "bcdfghjklmnpqrstvwxzaeiouy";
 
-// A cell of the board: hit when the pointer lies within both ranges (inclusive); a tried
-// letter's three strike marks are drawn at strikeX, at strikeY and 2 and 4 pixels lower.
-struct LetterCell {
-  char letter;
-  int minX, maxX, minY, maxY;
-  int strikeX, strikeY;
-};
-extern const std::array<LetterCell, 26> kLetterBoard;
+using play_layout::kLetterBoard;
+using play_layout::LetterCell;
 
 // Free places of the tried-letter list hold a capital M, which no board letter equals.
 inline constexpr char kFreeLetterPlace = 'M';

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "services/boxes.h"
 #include "services/kit/kit.h"
+#include "services/palette_roles.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 
@@ -33,11 +35,9 @@ void ShowPlayNotice(std::string_view text) {
   const int width = kit::FontStringWidth(text, static_cast<int>(text.size()));
   const int left = 160 - width / 2;
   kit::MouseVisible(0);
-  kit::SetColor(2);
-  kit::FillRect(left - 6, left + width + 6, 95, 111);
-  kit::SetColor(255);
-  kit::DrawBox(left - 7, left + width + 7, 94, 112);
-  DrawText(left, 105, 255, text);
+  FillBox(left - 6, left + width + 6, 95, 111, Colour("dialog"));
+  DrawRims(left - 7, left + width + 7, 94, 112, {Colour("white")});
+  DrawText(left, 105, Colour("white"), text);
   WaitForKeyOrClick();
   ClickSound();
 }

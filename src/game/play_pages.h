@@ -3,10 +3,7 @@
 
 #include <string_view>
 
-// Page 2 holds the clean play screen; page 3 the screen under a cover (help, hint, word,
-// score table, the quit question).
-inline constexpr int kCleanPlayPage = 2;
-inline constexpr int kCoveredPage = 3;
+#include "services/pages.h"
 
 // Brings a saved page back onto the screen with a quick dissolve.
 void BringBackPage(int page);

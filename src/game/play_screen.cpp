@@ -15,6 +15,7 @@
 #include "scores/score_screen.h"
 #include "scores/score_table.h"
 #include "services/kit/kit.h"
+#include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
@@ -63,34 +64,34 @@ void DrawPlayScreen() {
   kit::MoveTo(0, 0);
   kit::ShowLibraryImage("PLAY.PCX", 0, ScreenLibrary);
 
-  for (int y : {10, 19, 28}) DrawText(295, y, 150, "0");
-  DrawText(66, 193, 255, game.listId);
-  DrawText(60, 193, 255, "\"");
-  DrawText(96, 193, 255, "\"");
+  for (int y : {10, 19, 28}) DrawText(295, y, Colour("counter_dim"), "0");
+  DrawText(66, 193, Colour("white"), game.listId);
+  DrawText(60, 193, Colour("white"), "\"");
+  DrawText(96, 193, Colour("white"), "\"");
 
   const int nameX = 154 - 2 * static_cast<int>(game.playerName.size());
-  DrawTextUpper(nameX, 10, 249, game.playerName);
+  DrawTextUpper(nameX, 10, Colour("name_yellow"), game.playerName);
   const int afterName = kit::GetCursorX();
-  DrawText(nameX - 5, 10, 249, "\"");
-  DrawText(afterName + 1, 10, 249, "\"");
+  DrawText(nameX - 5, 10, Colour("name_yellow"), "\"");
+  DrawText(afterName + 1, 10, Colour("name_yellow"), "\"");
 
-  DrawText(174, 28, 255, Number(game.level));
-  DrawText(74, 184, 255, Number(LettersLeft(game.word)));
+  DrawText(174, 28, Colour("white"), Number(game.level));
+  DrawText(74, 184, Colour("white"), Number(LettersLeft(game.word)));
 }
 
 void ShowStatus() {
-  kit::SetColor(0);
+  kit::SetColor(Colour("black"));
   kit::FillRect(295, 315, 5, 30);
-  DrawText(295, 10, 255, Number(game.tally.wordsWon));
-  DrawText(295, 19, 255, Number(game.tally.wordsLost));
-  DrawText(295, 28, 255, Number(game.tally.wordsPlayed));
-  kit::SetColor(0);
+  DrawText(295, 10, Colour("white"), Number(game.tally.wordsWon));
+  DrawText(295, 19, Colour("white"), Number(game.tally.wordsLost));
+  DrawText(295, 28, Colour("white"), Number(game.tally.wordsPlayed));
+  kit::SetColor(Colour("black"));
   kit::FillRect(72, 85, 168, 186);
-  DrawText(74, 175, 255, Number(game.level - game.word.misses));
-  DrawText(74, 184, 255, Number(LettersLeft(game.word)));
+  DrawText(74, 175, Colour("white"), Number(game.level - game.word.misses));
+  DrawText(74, 184, Colour("white"), Number(LettersLeft(game.word)));
   if (game.hintsOn == 0) {
-    DrawText(68, 19, 255, "OFF");
-    DrawText(68, 28, 255, "OFF");
+    DrawText(68, 19, Colour("white"), "OFF");
+    DrawText(68, 28, Colour("white"), "OFF");
   }
 }
 
@@ -112,14 +113,14 @@ void StartNextWord() {
   // A list that has lost its file keeps the word the current entry holds; a list left
   // with nothing to play ends the game.
   if (picked == PickResult::kNoWord) {
-    BringBackPage(kCleanPlayPage);
+    BringBackPage(page::kPlayClean);
     ShowPlayNotice(kNoWordNotice);
     game.leave = true;
     return;
   }
   TakeWordFromEntry();
   kit::SetCapsLock(0);
-  BringBackPage(kCleanPlayPage);
+  BringBackPage(page::kPlayClean);
   DrawBlanks(game.word);
   ShowStatus();
   ConfinePointerToBoard();
@@ -129,12 +130,12 @@ void StartNextWord() {
 void ShowScoreView() {
   ClickSound();
   kit::MouseVisible(0);
-  kit::CopyPage(0, kCoveredPage);
+  kit::CopyPage(page::kShown, page::kUnderPlayCover);
   // The score screen loads a font of its own; the play font comes back afterwards.
   ReleaseFont(game.font);
   ShowScores(game.listId, game.board);
   game.font = LoadFont(kPlayFont);
-  BringBackPage(kCoveredPage);
+  BringBackPage(page::kUnderPlayCover);
   kit::MouseVisible(1);
 }
 
@@ -243,7 +244,7 @@ void PlayGame(int level, std::string_view listId, std::string_view playerName, i
   TakeWordFromEntry();
   kit::SetCapsLock(0);
   DrawPlayScreen();
-  kit::CopyPage(0, kCleanPlayPage);
+  kit::CopyPage(page::kShown, page::kPlayClean);
 
   game.animateLibrary = kit::OpenLibrary("ANIMATE.FGI");
   StartGallows(game.animateLibrary, speed);

@@ -5,6 +5,7 @@
 
 #include "services/file_probes.h"
 #include "services/kit/kit.h"
+#include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/sound_effects.h"
 
@@ -14,8 +15,6 @@ constexpr int kTextX = 150;
 constexpr int kRowStep = 15;
 constexpr int kBestTop = 40;
 constexpr int kRunnerUpTop = 120;
-constexpr int kBestColour = 35;
-constexpr int kRunnerUpColour = 45;
 constexpr std::size_t kListShown = 5;
 
 void DrawRow(int y, int colour, std::string_view text) {
@@ -59,8 +58,8 @@ void ShowScores(std::string_view listId, ScoreBoard& board) {
   if (FileExists(board.fileName)) {
     ScoreTable table;
     if (ReadScoreTable(board.fileName, listId, table)) {
-      DrawEntry(table.best, listId, kBestTop, kBestColour);
-      DrawEntry(table.runnerUp, listId, kRunnerUpTop, kRunnerUpColour);
+      DrawEntry(table.best, listId, kBestTop, Colour("best_name"));
+      DrawEntry(table.runnerUp, listId, kRunnerUpTop, Colour("second_name"));
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include "services/help_pages.h"
 #include "services/kit/kit.h"
+#include "services/pages.h"
 
 void ZoneMenu::Run(bool openedByClick) {
   input = MenuInput{};
@@ -97,7 +98,7 @@ void ZoneMenu::Frame(int index) {
 
 void ZoneMenu::RestoreClean() {
   kit::MouseVisible(0);
-  kit::CopyPage(rules_.cleanPage, 0);
+  kit::CopyPage(rules_.cleanPage, page::kShown);
   if (rules_.redrawClean != nullptr) rules_.redrawClean();
   kit::MouseVisible(1);
   changed_ = false;

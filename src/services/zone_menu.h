@@ -54,7 +54,7 @@ struct MenuRules {
   // without them sets its own when it shows its picture.
   const PointerLimits* confineEachPass = nullptr;
   int ticksBeforePass = 0;   // a wait at the start of every pass
-  int cleanPage = 1;         // the copy of the picture without a frame
+  int cleanPage = 0;         // the copy of the picture without a frame (services/pages.h)
   void (*redrawClean)() = nullptr;  // draws what the clean copy lacks, after it is back
   pc_keys::Code leaveKey{};  // leaves the screen after the pass it came in; {} for none
   // Help pages start with the key of the pass that opened them, so an Esc that came with

@@ -12,10 +12,14 @@ constexpr int RowTop(int row) { return 30 + 20 * row; }
 constexpr HotZone LevelButton(int row) { return {20, 50, RowTop(row), RowTop(row) + 10}; }
 constexpr HotZone ListButton(int row) { return {70, 110, RowTop(row), RowTop(row) + 10}; }
 
-inline constexpr HotZone kSoundOnButton{130, 160, 30, 40};
-inline constexpr HotZone kSoundOffButton{130, 160, 50, 60};
-inline constexpr HotZone kHintsOnButton{180, 210, 30, 40};
-inline constexpr HotZone kHintsOffButton{180, 210, 50, 60};
+// Sound and hints each have an ON button with an OFF button under it.
+enum Switch { kSound, kHints };
+constexpr HotZone SwitchButton(Switch which, bool on) {
+  const int x1 = which == kSound ? 130 : 180;
+  const int y1 = on ? 30 : 50;
+  return {x1, x1 + 30, y1, y1 + 10};
+}
+
 inline constexpr HotZone kHelpButton{230, 290, 30, 60};
 inline constexpr HotZone kNameField{130, 240, 90, 100};
 inline constexpr HotZone kPlayButton{130, 160, 130, 140};

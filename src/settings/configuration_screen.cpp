@@ -8,9 +8,11 @@
 
 #include "game/play_game.h"
 #include "pc_keys.h"
+#include "services/boxes.h"
 #include "services/help_pages.h"
 #include "services/kit/kit.h"
 #include "services/pages.h"
+#include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
@@ -52,7 +54,7 @@ void DrawSettingLine(int y, std::string_view label, std::string_view value) {
 void ShowSettings() {
   const GameSettings& settings = CurrentSettings();
   kit::CopyPage(page::kMenuClean, page::kShown);
-  kit::SetColor(0);
+  kit::SetColor(Colour("black"));
   std::string level(1, static_cast<char>('0' + settings.level));
   DrawSettingLine(120, "LEVEL = ", level);
   DrawSettingLine(130, "WORDS = ", std::string_view(settings.wordList).substr(0, 5));
@@ -65,16 +67,11 @@ void ShowSettings() {
 void NoWordListsNotice() {
   kit::ErasePage();
   LoadedFont noticeFont = LoadFont("BLOCK05.FGF");
-  kit::SetColor(130);
-  kit::DrawBox(20, 300, 20, 180);
-  kit::SetColor(125);
-  kit::DrawBox(21, 299, 21, 179);
-  kit::SetColor(69);
-  kit::DrawBox(22, 298, 22, 178);
-  DrawText(90, 55, 5, "THERE ARE NO WORD FILES .");
-  DrawText(88, 85, 5, "YOU MUST CREATE AT LEAST");
-  DrawText(86, 115, 5, "1 BEFORE THE GAME CAN PLAY .");
-  DrawText(88, 145, 255, "PRESS ANY KEY TO GO BACK . . .");
+  DrawRims(20, 300, 20, 180, {Colour("frame_red"), Colour("frame_amber"), Colour("frame_gold")});
+  DrawText(90, 55, Colour("notice"), "THERE ARE NO WORD FILES .");
+  DrawText(88, 85, Colour("notice"), "YOU MUST CREATE AT LEAST");
+  DrawText(86, 115, Colour("notice"), "1 BEFORE THE GAME CAN PLAY .");
+  DrawText(88, 145, Colour("white"), "PRESS ANY KEY TO GO BACK . . .");
   for (int shake = 0; shake < 10; ++shake) {
     kit::Pan(0, 4);
     kit::WaitTicks(2);
@@ -119,12 +116,10 @@ void ShowHelp(int) {
 }
 
 void DrawNamePrompt() {
-  kit::SetColor(2);
-  kit::FillRect(115, 311, 64, 74);
-  kit::SetColor(255);
-  kit::DrawBox(115, 311, 64, 74);
-  DrawText(120, 71, 255, "PUT NAME.  ENTER OR CLICK WHEN DONE.");
-  kit::SetColor(1);
+  FillBox(115, 311, 64, 74, Colour("dialog"));
+  DrawRims(115, 311, 64, 74, {Colour("white")});
+  DrawText(120, 71, Colour("white"), "PUT NAME.  ENTER OR CLICK WHEN DONE.");
+  kit::SetColor(Colour("highlight"));
 }
 
 std::uint8_t Upper(std::uint8_t c) {
@@ -239,10 +234,10 @@ constexpr std::array<MenuZone, 24> MakeZones() {
     zones[kRows + row] = {ListButton(row), {}, ChooseListOfRow, row, kRepeats};
   }
   int next = 2 * kRows;
-  zones[next++] = {kSoundOnButton, {}, ChooseSound, 1, kRepeats};
-  zones[next++] = {kSoundOffButton, {}, ChooseSound, 0, kRepeats};
-  zones[next++] = {kHintsOnButton, {}, ChooseHints, 1, kRepeats};
-  zones[next++] = {kHintsOffButton, {}, ChooseHints, 0, kRepeats};
+  zones[next++] = {SwitchButton(kSound, true), {}, ChooseSound, 1, kRepeats};
+  zones[next++] = {SwitchButton(kSound, false), {}, ChooseSound, 0, kRepeats};
+  zones[next++] = {SwitchButton(kHints, true), {}, ChooseHints, 1, kRepeats};
+  zones[next++] = {SwitchButton(kHints, false), {}, ChooseHints, 0, kRepeats};
   zones[next++] = {kHelpButton, pc_keys::kF1, ShowHelp};
   zones[next++] = {kNameField, {}, NameEntry, 0, kRepeats};
   zones[next++] = {kPlayButton, {}, Play};

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "pc_keys.h"
+#include "services/boxes.h"
 #include "services/help_pages.h"
 #include "services/kit/kit.h"
 #include "services/pages.h"
+#include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
@@ -53,17 +55,11 @@ void DismissQuitDialog() {
 }
 
 void DrawQuitQuestion() {
-  kit::SetColor(4);
-  kit::FillRect(123, 196, 95, 111);
-  kit::SetColor(3);
-  kit::DrawBox(122, 197, 94, 112);
-  kit::SetColor(2);
-  kit::DrawBox(121, 198, 93, 113);
-  kit::SetColor(1);
-  kit::DrawBox(120, 199, 92, 114);
+  FillBox(123, 196, 95, 111, Colour("hint_blue"));
+  DrawRims(120, 199, 92, 114, {Colour("highlight"), Colour("dialog"), Colour("dialog_rim")});
 
   LoadedFont font = LoadFont("BLOCK05.FGF");
-  DrawText(128, 105, 255, "LEAVE Y / N ?");
+  DrawText(128, 105, Colour("white"), "LEAVE Y / N ?");
   ReleaseFont(font);
 }
 

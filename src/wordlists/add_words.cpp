@@ -44,10 +44,7 @@ std::uint8_t ReadAnswer() {
 }  // namespace
 
 void AddWords(std::string_view fileName) {
-  kit::MouseVisible(0);
-  const int savedMode = kit::GetVideoMode();
-  kit::SetVideoMode(kit::kTextMode);
-  kit::SetTextRows(25);
+  const int savedMode = EnterEditorTextScreen();
 
   // The list is created at once and stays open until the user stops.
   int entryNumber = OpenWordListForAppending(fileName);

@@ -6,12 +6,12 @@
 
 namespace editor_layout {
 
-// "WORDMENU.PCX": five stacked buttons.
-inline constexpr HotZone kAddButton{99, 221, 60, 77};
-inline constexpr HotZone kEraseButton{99, 221, 85, 102};
-inline constexpr HotZone kFixButton{99, 221, 110, 127};
-inline constexpr HotZone kHelpButton{99, 221, 135, 152};
-inline constexpr HotZone kReturnButton{99, 221, 160, 177};
+// "WORDMENU.PCX": five buttons stacked 25 apart, from the top.
+enum WordMenuButton { kAdd, kErase, kFix, kHelp, kReturn };
+constexpr HotZone WordMenuZone(WordMenuButton button) {
+  const int top = 60 + 25 * button;
+  return {99, 221, top, top + 17};
+}
 
 // "ERASE.PCX": erase or keep the list.
 inline constexpr HotZone kEraseListButton{100, 220, 60, 75};

@@ -1,6 +1,15 @@
 #include "wordlists/editor_text.h"
 
+#include "services/kit/kit.h"
 #include "services/screen_text.h"
+
+int EnterEditorTextScreen() {
+  kit::MouseVisible(0);
+  const int savedMode = kit::GetVideoMode();
+  kit::SetVideoMode(kit::kTextMode);
+  kit::SetTextRows(25);
+  return savedMode;
+}
 
 void ClearCells(int column, int row, int count) {
   WriteTextAt(column, row, kBlack, kBlack, 0, std::string(static_cast<std::size_t>(count), ' '));

@@ -26,6 +26,9 @@ inline constexpr int kYellow = 14;
 inline constexpr int kWhite = 15;
 
 // Writes count spaces in black on black from (column, row).
+// Hides the pointer and switches to the 80x25 text screen; gives the video mode to go
+// back to.
+int EnterEditorTextScreen();
 void ClearCells(int column, int row, int count);
 
 // Before a word is typed: its instructions (rows 17, 18, 22), "<-- End" and the label of

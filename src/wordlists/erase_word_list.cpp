@@ -7,6 +7,7 @@
 #include "services/file_probes.h"
 #include "services/kit/kit.h"
 #include "services/pages.h"
+#include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
@@ -29,10 +30,10 @@ constexpr int kNoMinX = 202, kNoMaxX = 214;
 // Covers the question and counts five dots while the file goes.
 void DeleteWithDots(std::string_view fileName) {
   kit::MouseVisible(0);
-  kit::SetColor(0);
+  kit::SetColor(Colour("black"));
   kit::FillRect(102, 218, 132, 143);
   DeleteWordList(fileName);
-  kit::SetColor(15);
+  kit::SetColor(Colour("chalk"));
   kit::MoveTo(105, kQuestionY);
   kit::DrawFontString("Deleting", 8);
   for (int x = 160; x <= 180; x += 5) {
@@ -53,7 +54,7 @@ void AskAndErase(std::string_view fileName) {
     // Nothing covers the question while it is asked: it is drawn once.
     if (!asked) {
       kit::MoveTo(110, kQuestionY);
-      kit::SetColor(15);
+      kit::SetColor(Colour("chalk"));
       kit::MouseVisible(0);
       kit::DrawFontString(kQuestion, static_cast<int>(kQuestion.size()));
       kit::MouseVisible(1);
@@ -136,7 +137,7 @@ void EraseWordList(std::string_view fileName) {
   // The font stays current after its memory is released, for the question and for the
   // list name the menu draws afterwards.
   LoadedFont font = LoadFont("TRADIT08.FGF");
-  kit::SetColor(15);
+  kit::SetColor(Colour("chalk"));
   kit::MoveTo(129, 35);
   kit::DrawFontString(name, static_cast<int>(name.size()));
   ReleaseFont(font);

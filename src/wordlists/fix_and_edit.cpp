@@ -146,10 +146,7 @@ int PreviousEntry(const Browse& browse) {
 }  // namespace
 
 void FixAndEditWords(std::string_view fileName) {
-  kit::MouseVisible(0);
-  const int savedMode = kit::GetVideoMode();
-  kit::SetVideoMode(kit::kTextMode);
-  kit::SetTextRows(25);
+  const int savedMode = EnterEditorTextScreen();
   Browse browse{fileName};
 
   DrawFixedParts(fileName);

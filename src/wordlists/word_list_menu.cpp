@@ -8,6 +8,7 @@
 #include "services/help_pages.h"
 #include "services/kit/kit.h"
 #include "services/pages.h"
+#include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
@@ -31,9 +32,9 @@ void ShowMissingFile(std::string_view fileName) {
   kit::WaitTicks(2);
   kit::MouseVisible(0);
   kit::ErasePage();
-  DrawText(120, 20, 15, fileName.substr(0, 9));
-  DrawText(68, 100, 15, "Word file does NOT exist yet.");
-  DrawText(72, 130, 15, "Press any key to return. . .");
+  DrawText(120, 20, Colour("chalk"), fileName.substr(0, 9));
+  DrawText(68, 100, Colour("chalk"), "Word file does NOT exist yet.");
+  DrawText(72, 130, Colour("chalk"), "Press any key to return. . .");
   int x = 0, y = 0, buttons = 0;
   do {
     kit::MousePosition(x, y, buttons);
@@ -94,11 +95,11 @@ void Return(int) {
 }
 
 constexpr MenuZone kZones[] = {
-    {kAddButton, {}, AddToList},
-    {kEraseButton, {}, EraseList},
-    {kFixButton, {}, FixList},
-    {kHelpButton, pc_keys::kF1, ShowHelp},
-    {kReturnButton, pc_keys::kEsc, Return},
+    {WordMenuZone(kAdd), {}, AddToList},
+    {WordMenuZone(kErase), {}, EraseList},
+    {WordMenuZone(kFix), {}, FixList},
+    {WordMenuZone(kHelp), pc_keys::kF1, ShowHelp},
+    {WordMenuZone(kReturn), pc_keys::kEsc, Return},
 };
 
 constexpr MenuRules kRules{
@@ -131,7 +132,7 @@ void ShowWordMenu() {
 void DrawListName(std::string_view fileName) {
   const std::string_view name = fileName.substr(0, 9);
   kit::MouseVisible(0);
-  kit::SetColor(0);
+  kit::SetColor(Colour("black"));
   kit::MoveTo(127, 37);
   kit::DrawFontString(name, static_cast<int>(name.size()));
   kit::CopyPage(page::kShown, page::kWordMenuClean);

@@ -88,7 +88,7 @@ void WritePngs(const fs::path& out, int scale, const Palette& palette, const Art
 int main(int argc, char** argv) {
   try {
     Options options = ParseArguments(argc, argv);
-    Palette palette = LoadPalette(options.assets / "palette" / "roles.txt");
+    Palette palette = MasterPalette(options.assets / "palette" / "roles.txt");
     std::vector<GlyphFont> fonts;
     for (const FontSource& source : kFonts)
       fonts.push_back(LoadGlyphFont(options.assets / "fonts" / source.file, source.item));

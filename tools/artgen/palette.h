@@ -20,5 +20,8 @@ struct Palette {
 
 // Reads a roles file: "index red green blue name", ';' starts a comment.
 Palette LoadPalette(const std::filesystem::path& path);
+// The master palette: the artwork's colours from a roles file and the colours the game's
+// code draws with (services/palette_roles.h); a name or index given twice is an error.
+Palette MasterPalette(const std::filesystem::path& artColours);
 
 }  // namespace artgen

@@ -16,14 +16,16 @@ constexpr int kFliMagic = 0xAF11;
 constexpr int kFlcMagic = 0xAF12;
 constexpr int kFrameMagic = 0xF1FA;
 
-// Chunk types.
-constexpr int kColour256 = 4;
-constexpr int kDeltaFlc = 7;
-constexpr int kColour64 = 11;
-constexpr int kDeltaFli = 12;
-constexpr int kBlack = 13;
-constexpr int kByteRun = 15;
-constexpr int kCopy = 16;
+// The chunk types a frame may hold; any other type is skipped.
+enum ChunkType {
+  kColour256 = 4,
+  kDeltaFlc = 7,
+  kColour64 = 11,
+  kDeltaFli = 12,
+  kBlack = 13,
+  kByteRun = 15,
+  kCopy = 16,
+};
 
 using Cursor = ByteCursor;
 

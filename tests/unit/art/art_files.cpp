@@ -14,7 +14,7 @@ fs::path GameDir() { return ART_GAME_DIR; }
 
 const artgen::Palette& MasterPalette() {
   static const artgen::Palette palette =
-      artgen::LoadPalette(fs::path(ART_SOURCE_DIR) / "assets" / "palette" / "roles.txt");
+      artgen::MasterPalette(fs::path(ART_SOURCE_DIR) / "assets" / "palette" / "roles.txt");
   return palette;
 }
 

@@ -13,7 +13,7 @@ namespace art_test {
 
 // The build's game directory, where it writes PCXLIB.FGI, ANIMATE.FGI and FONTLIB.FGI.
 std::filesystem::path GameDir();
-// The master palette from assets/palette/roles.txt.
+// The master palette: assets/palette/roles.txt and the colours the code draws with.
 const artgen::Palette& MasterPalette();
 // Every item of a library in the game directory (read once).
 const std::vector<fgi::Item>& LibraryItems(const std::string& library);
