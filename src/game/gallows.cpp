@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kManX = 150;
-constexpr int kGallowsManX = 70;
 constexpr int kWalkStep = 5;
 // On a machine measured below this many Stall units a tick, rope frames last a third of
 // a tick instead of a whole one.
@@ -47,7 +45,7 @@ void RestoreGallowsArea() {
 void WalkToGallows() {
   static constexpr std::array<std::string_view, 4> kCycle = {"MAN3.SPR", "MAN1.SPR",
                                                              "MAN2.SPR", "MAN1.SPR"};
-  int x = kManX;
+  int x = play_layout::kManStartX;
   for (int round = 0; round < 4; ++round) {
     for (std::string_view frame : kCycle) {
       RestoreGallowsArea();
@@ -58,7 +56,7 @@ void WalkToGallows() {
     }
   }
   RestoreGallowsArea();
-  DrawSprite("MAN.SPR", kGallowsManX, play_layout::kFeetRow);
+  DrawSprite("MAN.SPR", play_layout::kManUnderRopeX, play_layout::kFeetRow);
 }
 
 void LowerRope(int frames) {
@@ -122,7 +120,7 @@ void StartGallows(int animateLibrary, int speed) {
 }
 
 void ResetGallows() {
-  DrawSprite("MAN.SPR", kManX, play_layout::kFeetRow);
+  DrawSprite("MAN.SPR", play_layout::kManStartX, play_layout::kFeetRow);
   gallows.stepDone.fill(false);
   gallows.ropeX = play_layout::kRopeX;
   gallows.ropeY = play_layout::kFirstRopeBottom;

@@ -50,8 +50,11 @@ struct WordPlaces {
 };
 inline constexpr WordPlaces kWordPlaces{137, 10, 60, 62};
 
-// The gallows: every rope frame is drawn at x kRopeX, the first with its bottom row at
-// kFirstRopeBottom; the man's and the last rope frames' feet stand on row kFeetRow.
+// The gallows: the man walks from x kManStartX to x kManUnderRopeX; every rope frame is
+// drawn at x kRopeX, the first with its bottom row at kFirstRopeBottom; the man's and the
+// last rope frames' feet stand on row kFeetRow.
+inline constexpr int kManStartX = 150;
+inline constexpr int kManUnderRopeX = 70;
 inline constexpr int kRopeX = 75;
 inline constexpr int kFirstRopeBottom = 61;
 inline constexpr int kFeetRow = 138;

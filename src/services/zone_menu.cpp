@@ -3,6 +3,8 @@
 #include "services/help_pages.h"
 #include "services/kit/kit.h"
 #include "services/pages.h"
+#include "services/program_state.h"
+#include "services/sound_effects.h"
 
 void ZoneMenu::Run(bool openedByClick) {
   input = MenuInput{};
@@ -54,6 +56,21 @@ void ZoneMenu::TurnHelp(std::string_view firstPage, std::string_view secondPage)
   TurnHelpPages(firstPage, secondPage, input.key, input.aux,
                 [this] { ReadPointer(); return input.buttons; }, [this] { IgnoreHeldButton(); });
   input.key = 0;
+}
+
+void ZoneMenu::ShowHelpPages(std::string_view firstPage, std::string_view secondPage) {
+  ClickSound();
+  kit::MouseVisible(0);  // stays hidden while help is shown
+  kit::ErasePage();
+  kit::SetPalette(0, 256, DefaultPalette.data());
+  TurnHelp(firstPage, secondPage);
+  ClickSound();
+  kit::WaitTicks(1);
+  kit::SetPalette(0, 256, MenuPalette.data());
+  kit::MoveTo(0, 0);
+  kit::SetHiddenPage(rules_.cleanPage);
+  kit::FadeIn(0);
+  kit::MouseVisible(1);
 }
 
 void ZoneMenu::ReadInput() {

@@ -92,6 +92,11 @@ class ZoneMenu {
   // The two help pages, the first shown here; on return the key that closed them is
   // cleared, so it does not also count as the screen's leave key.
   void TurnHelp(std::string_view firstPage, std::string_view secondPage);
+  // The whole visit to the help pages as the menus make it: a click, the pages on the
+  // picture palette, and a click and a dissolve back to the clean copy with the menu
+  // palette. The menu still counts the frame that went with the dissolve as shown, so the
+  // zone under the pointer gets none until the pointer has left every zone once.
+  void ShowHelpPages(std::string_view firstPage, std::string_view secondPage);
 
   MenuInput input;
 

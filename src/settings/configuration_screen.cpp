@@ -9,7 +9,6 @@
 #include "game/play_game.h"
 #include "pc_keys.h"
 #include "services/boxes.h"
-#include "services/help_pages.h"
 #include "services/kit/kit.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"

@@ -5,7 +5,6 @@
 
 #include "pc_keys.h"
 #include "services/boxes.h"
-#include "services/help_pages.h"
 #include "services/kit/kit.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
@@ -113,23 +112,7 @@ void AskToLeave(int) {
   }
 }
 
-void ShowHelp(int) {
-  ClickSound();
-  kit::MouseVisible(0);  // stays hidden while help is shown
-  kit::ErasePage();
-  kit::SetPalette(0, 256, DefaultPalette.data());
-  menu.TurnHelp("MAINHLP1.PCX", "MAINHLP2.PCX");
-
-  ClickSound();
-  kit::WaitTicks(1);
-  kit::SetPalette(0, 256, MenuPalette.data());
-  kit::MoveTo(0, 0);
-  kit::SetHiddenPage(page::kMenuClean);
-  kit::FadeIn(0);
-  kit::MouseVisible(1);
-  // The frame that stood around the Help zone went with the dissolve, but the menu still
-  // counts it as shown: the zone gets no frame until the pointer has left every zone once.
-}
+void ShowHelp(int) { menu.ShowHelpPages("MAINHLP1.PCX", "MAINHLP2.PCX"); }
 
 void OpenConfiguration(int) {
   ClickSound();

@@ -30,17 +30,6 @@ void DrawQuestion(bool shown) {
   WriteTextAt(25, 13, shown ? kYellow : kBlack, kBlack, 0, kQuestion);
 }
 
-// Reads keys until C, Y or N (either case, extended codes included) and gives it.
-std::uint8_t ReadAnswer() {
-  for (;;) {
-    bool extended = false;
-    std::uint8_t code = 0;
-    ReadKeyClass(extended, code);
-    const std::uint8_t answer = UpperCode(code);
-    if (answer == 'C' || answer == 'Y' || answer == 'N') return answer;
-  }
-}
-
 }  // namespace
 
 void AddWords(std::string_view fileName) {
@@ -81,7 +70,7 @@ void AddWords(std::string_view fileName) {
     DrawQuestion(true);
     kit::SetTextCursor(0);
 
-    const std::uint8_t answer = ReadAnswer();
+    const std::uint8_t answer = ReadAnswer("CYN");
     ClickSound();
     if (answer == 'C') {
       // The same entry is typed again and overwritten.

@@ -2,6 +2,7 @@
 
 #include "services/kit/kit.h"
 #include "services/screen_text.h"
+#include "wordlists/key_class.h"
 
 int EnterEditorTextScreen() {
   kit::MouseVisible(0);
@@ -9,6 +10,16 @@ int EnterEditorTextScreen() {
   kit::SetVideoMode(kit::kTextMode);
   kit::SetTextRows(25);
   return savedMode;
+}
+
+std::uint8_t ReadAnswer(std::string_view answers) {
+  for (;;) {
+    bool extended = false;
+    std::uint8_t code = 0;
+    ReadKeyClass(extended, code);
+    const std::uint8_t answer = UpperCode(code);
+    if (answer != 0 && answers.find(static_cast<char>(answer)) != std::string_view::npos) return answer;
+  }
 }
 
 void ClearCells(int column, int row, int count) {

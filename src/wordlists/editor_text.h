@@ -29,6 +29,9 @@ inline constexpr int kWhite = 15;
 // Hides the pointer and switches to the 80x25 text screen; gives the video mode to go
 // back to.
 int EnterEditorTextScreen();
+// Reads keys until one of the capitals in answers comes, in either case (extended codes
+// included), and gives it as a capital.
+std::uint8_t ReadAnswer(std::string_view answers);
 void ClearCells(int column, int row, int count);
 
 // Before a word is typed: its instructions (rows 17, 18, 22), "<-- End" and the label of

@@ -82,17 +82,6 @@ void ClearShownEntry() {
 // The entry number stands on row 8 of this screen, under the entry line.
 constexpr int kNumberRow = 8;
 
-// Reads keys until D or R (either case, extended codes included) and gives it.
-std::uint8_t ReadAnswer() {
-  for (;;) {
-    bool extended = false;
-    std::uint8_t code = 0;
-    ReadKeyClass(extended, code);
-    const std::uint8_t answer = UpperCode(code);
-    if (answer == 'D' || answer == 'R') return answer;
-  }
-}
-
 // Types the shown entry again and writes it back in place, after the word and again
 // after the hint, until the user answers D. The file stays open for the whole edit.
 void EditShownEntry(const Browse& browse) {
@@ -122,7 +111,7 @@ void EditShownEntry(const Browse& browse) {
     WriteTextAt(25, 15, kYellow, kMagenta, 0, kDoneOrRedo);
     kit::SetTextCursor(0);
 
-    const std::uint8_t answer = ReadAnswer();
+    const std::uint8_t answer = ReadAnswer("DR");
     ClickSound();
     if (answer == 'D') break;
     ClearCells(25, 15, 23);

@@ -5,7 +5,6 @@
 
 #include "pc_keys.h"
 #include "services/file_probes.h"
-#include "services/help_pages.h"
 #include "services/kit/kit.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
@@ -72,18 +71,7 @@ void FixList(int) {
 }
 
 void ShowHelp(int) {
-  ClickSound();
-  kit::MouseVisible(0);
-  kit::ErasePage();
-  kit::SetPalette(0, 256, DefaultPalette.data());
-  menu.TurnHelp("EDITHLP1.PCX", "EDITHLP2.PCX");
-  ClickSound();
-  kit::WaitTicks(1);
-  kit::SetPalette(0, 256, MenuPalette.data());
-  kit::MoveTo(0, 0);
-  kit::SetHiddenPage(page::kWordMenuClean);
-  kit::FadeIn(0);
-  kit::MouseVisible(1);
+  menu.ShowHelpPages("EDITHLP1.PCX", "EDITHLP2.PCX");
   DrawListName(listFile);
 }
 
