@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screens/menu/menu_fixture.h"
+#include "shell/main_menu_layout.h"
 
 namespace {
 
@@ -20,13 +21,15 @@ struct MenuZone {
   Zone zone;
 };
 
+// The zones where the picture draws its buttons (the tour's pictures pin both down).
+constexpr Zone Of(const HotZone& z) { return {z.x1, z.x2, z.y1, z.y2}; }
+using namespace main_menu_layout;
 const MenuZone kZones[] = {
-    {"Configuration", {20, 140, 50, 65}}, {"BASIC", {20, 140, 75, 90}},
-    {"ADVCD", {20, 140, 100, 115}},       {"MISC1", {20, 140, 125, 140}},
-    {"MISC2", {20, 140, 150, 165}},       {"MISC3", {180, 300, 50, 65}},
-    {"MISC4", {180, 300, 75, 90}},        {"MISC5", {180, 300, 100, 115}},
-    {"MISC6", {180, 300, 125, 140}},      {"Leave", {180, 300, 150, 165}},
-    {"Help", {99, 221, 174, 191}},
+    {"Configuration", Of(kConfigurationButton)},
+    {"BASIC", Of(ListButton(0))}, {"ADVCD", Of(ListButton(1))}, {"MISC1", Of(ListButton(2))},
+    {"MISC2", Of(ListButton(3))}, {"MISC3", Of(ListButton(4))}, {"MISC4", Of(ListButton(5))},
+    {"MISC5", Of(ListButton(6))}, {"MISC6", Of(ListButton(7))},
+    {"Leave", Of(kLeaveButton)},  {"Help", Of(kHelpButton)},
 };
 const Zone kConfigurationZone = kZones[0].zone;
 const Zone kLeaveZone = kZones[9].zone;
