@@ -3,8 +3,9 @@
 //
 // One pass of the loop reads the input, then tries the zones in table order; the first
 // zone the pointer is in (or whose key came in this pass) takes the pass and no later zone
-// is looked at. That zone gets the highlight frame if no frame is shown yet, and acts when
-// the button state is exactly the left button alone or its key came. When the pointer is
+// is looked at. That zone gets the highlight frame (if no frame is shown yet, or as the
+// FrameRule says), and acts when the button state is exactly the left button alone or its
+// key came. When the pointer is
 // in no zone and the page was changed since the clean copy, the clean copy comes back.
 // A screen whose rules differ says so in its MenuRules, with a comment why.
 #pragma once

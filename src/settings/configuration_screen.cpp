@@ -81,20 +81,18 @@ void NoWordListsNotice() {
   ReleaseFont(noticeFont);
 }
 
-void ChooseListOrBuzz(int row) {
-  std::string_view id = kWordListIds[row];
-  if (ChooseList(id)) {
+void ChooseListOfRow(int row) {
+  if (ChooseList(kWordListIds[row])) {
     ClickSound();
-    return;
-  }
-  // Refused: the buzz sounds even when the player has turned sound off.
-  if (SoundOn == 0) {
+  } else if (SoundOn == 0) {
+    // Refused: the buzz sounds even when the player has turned sound off.
     SoundOn = 1;
     BuzzSound();
     SoundOn = 0;
   } else {
     BuzzSound();
   }
+  ShowSettings();
 }
 
 void ShowHelp(int) {
@@ -193,11 +191,6 @@ void ChooseLevel(int level) {
   ShowSettings();
 }
 
-void ChooseListOfRow(int row) {
-  ChooseListOrBuzz(row);
-  ShowSettings();
-}
-
 void ChooseSound(int on) {
   ClickSound();  // before the change: turning sound on makes no click
   SoundOn = static_cast<std::uint8_t>(on);
@@ -226,8 +219,9 @@ void Exit(int) {
 // but brings up no new picture. So does the name field once the entry ends with a click.
 constexpr bool kRepeats = true;
 
-constexpr std::array<MenuZone, 24> MakeZones() {
-  std::array<MenuZone, 24> zones{};
+constexpr int kZoneCount = 2 * kRows + 8;
+constexpr std::array<MenuZone, kZoneCount> MakeZones() {
+  std::array<MenuZone, kZoneCount> zones{};
   for (int row = 0; row < kRows; ++row) {
     zones[row] = {LevelButton(row), {}, ChooseLevel, row + 1, kRepeats};
     zones[kRows + row] = {ListButton(row), {}, ChooseListOfRow, row, kRepeats};
@@ -243,9 +237,7 @@ constexpr std::array<MenuZone, 24> MakeZones() {
   zones[next++] = {kExitButton, {}, Exit};
   return zones;
 }
-constexpr std::array<MenuZone, 24> kZones = MakeZones();
-
-void RedrawSettings() { ShowSettings(); }
+constexpr std::array<MenuZone, kZoneCount> kZones = MakeZones();
 
 constexpr MenuRules kRules{
     .order = ReadOrder::kKeyThenPointer,
@@ -253,7 +245,7 @@ constexpr MenuRules kRules{
     .ignoreCarriedButton = true,
     .confineEachPass = &kScreenLimits,
     .cleanPage = page::kMenuClean,
-    .redrawClean = RedrawSettings,
+    .redrawClean = ShowSettings,  // the clean copy is the picture without the settings
     .leaveKey = pc_keys::kEsc,
     // Esc with the click on Help closes the help at once, and the screen stays.
     .helpSeesPassKey = true,
