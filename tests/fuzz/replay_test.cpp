@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "file_entries.h"
 #include "fuzz_entries.h"
 
 namespace {
@@ -45,15 +46,26 @@ TEST_P(CorpusReplay, EveryFileRunsCleanly) {
   EXPECT_GT(files, 0) << "the corpus of " << GetParam().name << " is empty";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, CorpusReplay,
-                         ::testing::Values(Target{"library_lookup", FuzzLibraryLookup},
-                                           Target{"pcx", FuzzPcx},
-                                           Target{"gif", FuzzGif},
-                                           Target{"flic", FuzzFlic},
-                                           Target{"pixel_runs", FuzzPixelRuns},
-                                           Target{"font", FuzzFont},
-                                           Target{"score_records", FuzzScoreRecords},
-                                           Target{"word_records", FuzzWordRecords}),
+const Target kTargets[] = {
+    {"library_lookup", FuzzLibraryLookup},
+    {"pcx", FuzzPcx},
+    {"gif", FuzzGif},
+    {"flic", FuzzFlic},
+    {"pixel_runs", FuzzPixelRuns},
+    {"font", FuzzFont},
+    {"score_records", FuzzScoreRecords},
+    {"word_records", FuzzWordRecords},
+    {"library_file", FuzzLibraryFile},
+    {"font_library", FuzzFontLibrary},
+    {"score_table_file", FuzzScoreTableFile},
+    {"word_list_file", FuzzWordListFile},
+    {"wordtool_import", FuzzWordtoolImport},
+#ifdef FUZZ_WITH_FGI
+    {"fgi_tool", FuzzFgiTool},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Fuzz, CorpusReplay, ::testing::ValuesIn(kTargets),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

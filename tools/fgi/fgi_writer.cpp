@@ -153,6 +153,14 @@ Picture DecodePcx(std::span<const std::uint8_t> bytes) {
     for (int i = 0; i < 768; ++i) p.palette[i] = bytes[end + 1 + i] >> 2;
     p.hasPalette = true;
   }
+  // The header alone may claim up to 65536 x 65536 pixels. Only lines at least as wide as
+  // the picture cover it, and no code of one or two bytes gives more than 63 of them, so
+  // a picture its bytes cannot fill is refused before its pixels are allocated.
+  if (bytesPerLine < p.width)
+    throw std::runtime_error("PCX lines hold fewer bytes than the picture is wide");
+  if (static_cast<std::uint64_t>(bytesPerLine) * static_cast<std::uint64_t>(p.height) >
+      static_cast<std::uint64_t>(end - kPcxHeaderSize) * kMaxRun)
+    throw std::runtime_error("PCX picture ends early");
 
   p.pixels.assign(static_cast<std::size_t>(p.width) * p.height, 0);
   std::size_t at = kPcxHeaderSize;

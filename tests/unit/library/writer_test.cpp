@@ -43,6 +43,41 @@ TEST(FgiWriter, PcxRoundTrip) {
   }
 }
 
+// A header may claim a picture of 65536 x 65536; one its bytes cannot fill is refused
+// before four gigabytes are set aside for it.
+TEST(FgiWriter, PcxHeaderCannotClaimMorePixelsThanItsBytesGive) {
+  struct Case {
+    const char* what;
+    unsigned right, bottom, bytesPerLine;
+    Bytes data;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"largest size, no data", 0xFFFF, 0xFFFF, 0xFFFF, {}, false},
+      {"largest size, lines of no bytes", 0xFFFF, 0xFFFF, 0, {}, false},
+      {"lines narrower than the picture", 9, 0, 4, {0xC5, 7}, false},
+      {"one line of 63 from one run", 62, 0, 63, {0xFF, 7}, true},
+      {"two lines of 63 from one run", 62, 1, 63, {0xFF, 7}, false},
+  };
+  for (const Case& c : cases) {
+    Bytes pcx(128, 0);
+    pcx[0] = 10;
+    pcx[1] = 5;
+    pcx[3] = 8;
+    pcx[65] = 1;
+    pcx[8] = c.right & 0xFF, pcx[9] = c.right >> 8;
+    pcx[10] = c.bottom & 0xFF, pcx[11] = c.bottom >> 8;
+    pcx[66] = c.bytesPerLine & 0xFF, pcx[67] = c.bytesPerLine >> 8;
+    pcx.insert(pcx.end(), c.data.begin(), c.data.end());
+    if (c.decodes) {
+      const fgi::Picture picture = fgi::DecodePcx(pcx);
+      EXPECT_EQ(picture.pixels, Bytes(static_cast<std::size_t>(c.right + 1), 7)) << c.what;
+    } else {
+      EXPECT_THROW(fgi::DecodePcx(pcx), std::runtime_error) << c.what;
+    }
+  }
+}
+
 TEST(FgiWriter, PixelRunsGoBottomRowFirstAndCarryAcrossRows) {
   // 3x2: top row 2 1 1, bottom row 2 2 2 -> runs (2, 4) then (1, 2).
   const Bytes pixels = {2, 1, 1, 2, 2, 2};
