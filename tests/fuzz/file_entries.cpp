@@ -13,7 +13,6 @@
 #include "file_entry_support.h"
 #include "game/letter_board.h"
 #include "game/word_picker.h"
-#include "headless/headless_host.h"
 #include "list_files.h"
 #include "scores/score_table.h"
 #include "services/kit/kit.h"
@@ -141,8 +140,6 @@ void FuzzWordListFile(const std::uint8_t* data, std::size_t size) {
   Check(std::memcmp(&kept, &CurrentEntry(), kWordEntrySize) == 0);
   CloseWordList();
 
-  static headless::HeadlessHost host;
-  kit::Attach(host);
   ResetPickHistory();
   const int picks = static_cast<int>(std::min<std::size_t>(usable.size(), 3)) + 1;
   for (int i = 0; i < picks; ++i) {
@@ -153,7 +150,6 @@ void FuzzWordListFile(const std::uint8_t* data, std::size_t size) {
       Check(result == PickResult::kPicked && usable.count(EntryWord(CurrentEntry())) == 1);
     }
   }
-  kit::Detach();
 }
 
 void FuzzWordtoolImport(const std::uint8_t* data, std::size_t size) {

@@ -9,6 +9,9 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "headless/headless_host.h"
+#include "services/kit/kit.h"
+
 namespace file_fuzz {
 namespace {
 
@@ -49,9 +52,16 @@ InWorkFolder::InWorkFolder() : previous_(fs::current_path()) {
   static WorkFolder folder;
   for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
   fs::current_path(folder.Path());
+  // The kit reaches every file through its host: without one attached, every open would
+  // fail and the entries would look at nothing.
+  static headless::HeadlessHost host;
+  kit::Attach(host);
 }
 
-InWorkFolder::~InWorkFolder() { fs::current_path(previous_); }
+InWorkFolder::~InWorkFolder() {
+  kit::Detach();
+  fs::current_path(previous_);
+}
 
 void WriteFile(const char* name, const std::uint8_t* data, std::size_t size) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
