@@ -4,13 +4,16 @@
 #   - idle CPU: ten seconds at the main menu, against a busy loop for contrast
 #   - input to frame: from a pointer move reaching the game to the frame that shows it
 #
-# Usage: bench/whole_process.sh [GAME_FOLDER]     (default build/release/game)
-# Needs: xvfb, xdotool. Build first, e.g. `cmake --preset release && cmake --build --preset release`.
+# The game runs as timed_game: the same program with a stopwatch around its host, which
+# writes the timing lines (bench/host/timed_game.cpp).
+#
+# Usage: bench/whole_process.sh [GAME_FOLDER]     (default build/bench/game)
+# Needs: xvfb, xdotool. Build first: `cmake --preset bench && cmake --build --preset bench`.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-source_folder="${1:-$root/build/release/game}"
-[[ -x "$source_folder/wordgallows" ]] || { echo "no game in $source_folder (build it first)" >&2; exit 1; }
+source_folder="${1:-$root/build/bench/game}"
+[[ -x "$source_folder/timed_game" ]] || { echo "no timed_game in $source_folder (build the bench preset first)" >&2; exit 1; }
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool" >&2; exit 1; }
 
 work="$(mktemp -d)"
@@ -34,12 +37,12 @@ xvfb_pid=$!
 export DISPLAY=":$display"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-# The game's timing lines go to its log; no sound device is needed.
-export WORDGALLOWS_TIMING=1 SDL_AUDIODRIVER=dummy
+# The timing lines go to the log; no sound device is needed.
+export SDL_AUDIODRIVER=dummy
 
 start_game() {
   : >"$work/log"
-  ./wordgallows n 2>>"$work/log" >/dev/null </dev/null &
+  ./timed_game n 2>>"$work/log" >/dev/null </dev/null &
   game_pid=$!
 }
 stop_game() {
