@@ -53,11 +53,6 @@ void Canvas::Oval(int x1, int x2, int y1, int y2, int colour) {
     }
 }
 
-void Canvas::Dither(int x1, int x2, int y1, int y2, int colourA, int colourB) {
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) Put(x, y, ((x + y) & 1) ? colourB : colourA);
-}
-
 int Canvas::Text(const GlyphFont& font, int x, int y, int colour, const std::string& text) {
   const int bottom = y + font.BaseLine();
   for (unsigned char c : text) {
@@ -76,14 +71,6 @@ int Canvas::TextCentred(const GlyphFont& font, int cx, int y, int colour, const 
   // The trailing letter-spacing column is not ink: leave it out of the centring.
   int width = font.Width(text) - 1;
   return Text(font, cx - width / 2, y, colour, text);
-}
-
-void Canvas::Paste(const Canvas& other, int x, int y, int skip) {
-  for (int r = 0; r < other.height_; ++r)
-    for (int c = 0; c < other.width_; ++c) {
-      int colour = other.At(c, r);
-      if (colour != skip) Put(x + c, y + r, colour);
-    }
 }
 
 }  // namespace artgen

@@ -25,15 +25,11 @@ class Canvas {
   void Line(int x1, int y1, int x2, int y2, int colour);
   // A filled ellipse inside the given bounds.
   void Oval(int x1, int x2, int y1, int y2, int colour);
-  // Two colours in a checkerboard: the halftone of 256-colour art.
-  void Dither(int x1, int x2, int y1, int y2, int colourA, int colourB);
   // Text the way the game draws it: the glyphs' bottom row lies `base line` rows below y,
   // so the capitals stand on row y. Returns the x after the text.
   int Text(const GlyphFont& font, int x, int y, int colour, const std::string& text);
   // Text centred on the column cx.
   int TextCentred(const GlyphFont& font, int cx, int y, int colour, const std::string& text);
-  // Copies another canvas with its top-left corner at (x, y); `skip` is left out (-1: none).
-  void Paste(const Canvas& other, int x, int y, int skip = -1);
 
  private:
   int width_, height_;
