@@ -6,6 +6,7 @@
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "services/wait_for_player.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "services/palette_roles.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "services/wait_for_player.h"
 
 void BringBackPage(int page) {
   kit::MoveTo(0, 0);
@@ -18,16 +19,6 @@ void ConfinePointerToBoard() {
   kit::MouseLimits(12, 183, 146, 159);
   kit::MouseVisible(1);
   kit::MouseMove(100, 159);
-}
-
-void WaitForKeyOrClick() {
-  for (;;) {
-    int x = 0, y = 0, buttons = 0;
-    std::uint8_t key = 0, aux = 0;
-    kit::MousePosition(x, y, buttons);
-    kit::PollKey(key, aux);
-    if (key != 0 || aux != 0 || buttons == 1) return;
-  }
 }
 
 void ShowPlayNotice(std::string_view text) {

@@ -11,8 +11,5 @@ void BringBackPage(int page);
 // Keeps the pointer on the letter board, shows it and puts it below the board's middle.
 void ConfinePointerToBoard();
 
-// Polls until a key (ordinary or extended) or the left button alone.
-void WaitForKeyOrClick();
-
 // A framed notice in the middle of the play screen, until a key or a click.
 void ShowPlayNotice(std::string_view text);

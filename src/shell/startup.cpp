@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "services/file_probes.h"
+#include "data/file_probes.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "shell/main_menu.h"
@@ -34,9 +34,6 @@ void Say(std::string_view text) { kit::ConsoleWrite(text); }
 void LineEnds(int n) {
   for (int i = 0; i < n; ++i) kit::ConsoleLineEnd();
 }
-
-// The line editor of the word list screens keeps no state that needs setting up.
-void InitLineInput() {}
 
 // A required file that is not fit to use is said before anything is shown, with no
 // key waited for.
@@ -147,7 +144,6 @@ void ShutDown() {
 
 int RunProgram(std::span<const std::string_view> arguments) {
   SoundOn = 0;
-  InitLineInput();
 
   for (std::string_view name : kRequiredFiles) {
     if (FileMissing(name)) return ReportMissingFile(name);
