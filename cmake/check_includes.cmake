@@ -1,14 +1,29 @@
-# Reads every #include of src/, platform/ and tools/ and fails on one that points up or
-# sideways in the layers: screens -> services -> kit -> host interface, hosts beside the game
-# and below it, tools on top. Run by CTest: cmake -DROOT=<source folder> -P check_includes.cmake
+# Reads every #include of the project and fails on one that points up or sideways:
+#
+#   1. In the layers: screens -> services -> kit -> host interface, hosts beside the game
+#      and below it, tools on top (the areas below).
+#   2. In the libraries (with MANIFEST, which the configure step writes): every source and
+#      header of src/ and platform/ belongs to a library, and a file may include a file of
+#      a library only when its own target is that library or links it, directly or through
+#      others. So a library can include only what it links, and a test or tool only what
+#      it links.
+#
+# Run by every build and by CTest:
+#   cmake -DROOT=<source folder> [-DMANIFEST=<build folder>/include_manifest.cmake]
+#         -P check_includes.cmake
+
+cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT)
-  message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P check_includes.cmake")
+  message(FATAL_ERROR "usage: cmake -DROOT=<source folder> [-DMANIFEST=<file>] -P check_includes.cmake")
+endif()
+if(MANIFEST)
+  include(${MANIFEST})
 endif()
 
 # Where a quoted include is looked for after the including file's own folder, as the
 # build's include paths find it.
-set(search_folders src platform platform/common tests tools tools/fgi)
+set(search_folders src platform platform/common tests tools tools/fgi tools/artgen)
 
 # Each area, the most specific first: what its quoted includes may reach (file or folder
 # prefixes, relative to ROOT). The host interface is platform/host.h with the PC key codes
@@ -16,6 +31,7 @@ set(search_folders src platform platform/common tests tools tools/fgi)
 set(interface "platform/host.h;platform/pc_keys.h")
 set(areas
   "src/services/kit/"
+  "src/data/"
   "src/services/"
   "src/"
   "platform/common/"
@@ -25,6 +41,7 @@ set(areas
   "platform/"
   "tools/")
 set(allowed_src/services/kit/ "src/services/kit/;${interface}")
+set(allowed_src/data/ "src/data/;src/services/kit/;${interface}")
 set(allowed_src/services/ "src/services/;${interface}")
 set(allowed_src/ "src/;${interface}")
 set(allowed_platform/common/ "platform/common/;platform/host.h")
@@ -44,9 +61,39 @@ file(GLOB_RECURSE files RELATIVE ${ROOT}
      ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp
      ${ROOT}/tools/*.h ${ROOT}/tools/*.cpp)
 list(SORT files)
+# Read for the library rule only: they are in no layer, but link what they include.
+set(linked_only_files "")
+if(MANIFEST)
+  file(GLOB_RECURSE linked_only_files RELATIVE ${ROOT}
+       ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp ${ROOT}/bench/*.h ${ROOT}/bench/*.cpp
+       ${ROOT}/assets/*.h ${ROOT}/assets/*.cpp)
+  list(SORT linked_only_files)
+endif()
+
+# The targets a file belongs to: those that list it, or for a header the targets of the
+# source of the same name beside it.
+function(owners_of file result)
+  set(found "${owners_${file}}")
+  if(NOT found AND file MATCHES "^(.*)\\.h$")
+    set(found "${owners_${CMAKE_MATCH_1}.cpp}")
+  endif()
+  list(REMOVE_DUPLICATES found)
+  set(${result} "${found}" PARENT_SCOPE)
+endfunction()
 
 set(faults "")
-foreach(file ${files})
+foreach(file ${files} ${linked_only_files})
+  set(layered FALSE)
+  if(file IN_LIST files)
+    set(layered TRUE)
+  endif()
+  set(own_targets "")
+  if(MANIFEST)
+    owners_of(${file} own_targets)
+    if(NOT own_targets AND file MATCHES "^(src|platform)/")
+      list(APPEND faults "${file} belongs to no library: list it in its library's sources (or HEADERS)")
+    endif()
+  endif()
   set(area "")
   foreach(candidate ${areas})
     string(FIND "${file}" "${candidate}" at)
@@ -60,7 +107,9 @@ foreach(file ${files})
   foreach(line ${lines})
     if(line MATCHES "include[ \t]*<([^>]+)>")
       set(name ${CMAKE_MATCH_1})
-      if(name MATCHES "${sdl_only}" AND NOT area STREQUAL "platform/sdl/")
+      if(NOT layered)
+        continue()
+      elseif(name MATCHES "${sdl_only}" AND NOT area STREQUAL "platform/sdl/")
         list(APPEND faults "${file}: <${name}> belongs to the desktop host only")
       elseif(name MATCHES "${test_only}")
         list(APPEND faults "${file}: <${name}> belongs to tests and benchmarks only")
@@ -79,7 +128,30 @@ foreach(file ${files})
       endif()
     endforeach()
     if(target STREQUAL "")
-      list(APPEND faults "${file}: \"${name}\" is not found where the build looks")
+      if(layered)
+        list(APPEND faults "${file}: \"${name}\" is not found where the build looks")
+      endif()
+      continue()
+    endif()
+    # The library rule: every target the file is built in links a library of the target.
+    if(own_targets)
+      owners_of(${target} target_owners)
+      if(target_owners)
+        foreach(own ${own_targets})
+          set(linked FALSE)
+          foreach(library ${target_owners})
+            if(library IN_LIST links_${own})
+              set(linked TRUE)
+            endif()
+          endforeach()
+          if(NOT linked)
+            list(JOIN target_owners " or " libraries)
+            list(APPEND faults "${file}: \"${name}\" belongs to ${libraries}, which ${own} does not link")
+          endif()
+        endforeach()
+      endif()
+    endif()
+    if(NOT layered)
       continue()
     endif()
     set(fits FALSE)
@@ -97,6 +169,8 @@ foreach(file ${files})
 endforeach()
 
 list(LENGTH files checked)
+list(LENGTH linked_only_files linked_only)
+math(EXPR checked "${checked} + ${linked_only}")
 if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "includes that point up or sideways:\n  ${text}")

@@ -2,6 +2,7 @@
 // and the light panel on which the game writes the chosen settings in black.
 #include <string>
 
+#include "data/word_lists.h"
 #include "pictures.h"
 #include "settings/configuration_layout.h"
 #include "style.h"
@@ -25,10 +26,9 @@ void DrawConfig(Canvas& c, const Art& art) {
   Heading(c, art, 145, "SOUND");
   Heading(c, art, 195, "HINTS");
   using namespace configuration_layout;
-  const char* lists[] = {"BASIC", "ADVCD", "MISC1", "MISC2", "MISC3", "MISC4", "MISC5", "MISC6"};
   for (int row = 0; row < kRows; ++row) {
     Button(c, art, LevelButton(row), std::to_string(row + 1), art.block);
-    Button(c, art, ListButton(row), lists[row], art.block);
+    Button(c, art, ListButton(row), std::string(kWordLists[static_cast<std::size_t>(row)].label), art.block);
   }
   for (Switch which : {kSound, kHints}) {
     Button(c, art, SwitchButton(which, true), "ON", art.block, "ink_green");

@@ -1,4 +1,5 @@
 // MAINMENU.PCX: the title, PLAY A GAME, the eight word lists, LEAVE and HELP.
+#include "data/word_lists.h"
 #include "pictures.h"
 #include "shell/main_menu_layout.h"
 #include "style.h"
@@ -33,9 +34,8 @@ void DrawMainMenu(Canvas& c, const Art& art) {
 
   using namespace main_menu_layout;
   Button(c, art, kConfigurationButton, "PLAY A GAME", art.simple, "ink_green");
-  const char* lists[] = {"BASIC", "ADVCD", "MISC1", "MISC2", "MISC3", "MISC4", "MISC5", "MISC6"};
   for (int i = 0; i < kListButtons; ++i) {
-    Button(c, art, ListButton(i), std::string("EDIT LIST ") + lists[i], art.simple);
+    Button(c, art, ListButton(i), "EDIT LIST " + std::string(kWordLists[static_cast<std::size_t>(i)].label), art.simple);
   }
   Button(c, art, kLeaveButton, "LEAVE  (ESC)", art.simple, "ink_red");
   Button(c, art, kHelpButton, "HELP  (F1)", art.simple);

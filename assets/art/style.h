@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "art.h"
-#include "services/highlight.h"
+#include "services/hot_zone.h"
 
 namespace artgen {
 

@@ -16,7 +16,7 @@
 #include "host.h"
 #include "posix_files.h"
 #include "services/kit/kit.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "game/play_layout.h"
 #include "services/kit/kit.h"
@@ -29,12 +28,10 @@ struct GallowsState {
 };
 
 GallowsState gallows;
-SpriteObserver spriteObserver;
 
 void DrawSprite(std::string_view item, int x, int y) {
   kit::MoveTo(x, y);
   kit::ShowLibraryImage(item, 0, gallows.library);
-  if (spriteObserver) spriteObserver(item, x, y);
 }
 
 void RestoreGallowsArea() {
@@ -111,8 +108,6 @@ const std::array<std::array<GallowsCell, kMaxLevel - 1>, kMaxLevel> kGallowsTabl
 }};
 
 std::string RopeFrameName(int frame) { return "ROPE" + std::to_string(frame) + ".SPR"; }
-
-void ObserveSprites(SpriteObserver observer) { spriteObserver = std::move(observer); }
 
 void StartGallows(int animateLibrary, int speed) {
   gallows.library = animateLibrary;

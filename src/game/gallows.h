@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,7 +40,3 @@ void AdvanceGallows(int level, int misses);
 
 // Sprite item name of rope frame n: "ROPE7.SPR".
 std::string RopeFrameName(int frame);
-
-// Lets a test or tool watch which sprite is drawn and where its lower-left corner is.
-using SpriteObserver = std::function<void(std::string_view item, int x, int y)>;
-void ObserveSprites(SpriteObserver observer);

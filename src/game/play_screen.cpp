@@ -13,13 +13,13 @@
 #include "game/word_picker.h"
 #include "pc_keys.h"
 #include "scores/score_screen.h"
-#include "scores/score_table.h"
+#include "data/score_table.h"
 #include "services/kit/kit.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "game/letter_board.h"
 #include "game/pick_pool.h"
-#include "services/file_probes.h"
+#include "data/file_probes.h"
 #include "services/kit/kit.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 #include "scores/score_screen.h"
 
-#include <cstdint>
 #include <string>
 
-#include "services/file_probes.h"
+#include "data/file_probes.h"
 #include "services/kit/kit.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
+#include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "services/wait_for_player.h"
 
 namespace {
 
@@ -33,21 +34,11 @@ void DrawEntry(const ScoreEntry& entry, std::string_view listId, int top, int co
   DrawRow(top + 4 * kRowStep, colour + 4, listId.substr(0, kListShown));
 }
 
-void WaitForPlayer() {
-  for (;;) {
-    int x = 0, y = 0, buttons = 0;
-    std::uint8_t key = 0, aux = 0;
-    kit::MousePosition(x, y, buttons);
-    kit::PollKey(key, aux);
-    if (key != 0 || aux != 0 || buttons == 1) return;
-  }
-}
-
 }  // namespace
 
 void ShowScores(std::string_view listId, ScoreBoard& board) {
   board.fileName = ScoreTableFileName(listId);
-  board.font = LoadFont("SIMPLE09.FGF");
+  LoadedFont font = LoadFont("SIMPLE09.FGF");
 
   kit::SetPalette(0, 256, DefaultPalette.data());
   kit::MoveTo(0, 0);
@@ -63,8 +54,8 @@ void ShowScores(std::string_view listId, ScoreBoard& board) {
     }
   }
 
-  WaitForPlayer();
+  WaitForKeyOrClick();
   ClickSound();
-  ReleaseFont(board.font);
+  ReleaseFont(font);
   kit::SetPalette(0, 256, MenuPalette.data());
 }

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "scores/score_table.h"
+#include "data/score_table.h"
 
 // Returns with the pointer hidden, the font released (it stays current) and the menu
 // palette set.

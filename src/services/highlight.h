@@ -2,12 +2,7 @@
 // zone under the pointer.
 #pragma once
 
-// A rectangle whose bounds are exclusive: the pointer is inside when x1 < x < x2 and
-// y1 < y < y2. The highlight frame is drawn on the same four numbers.
-struct HotZone {
-  int x1, x2, y1, y2;
-  constexpr bool Contains(int x, int y) const { return x1 < x && x < x2 && y1 < y && y < y2; }
-};
+#include "services/hot_zone.h"
 
 // Two nested one-pixel outlines in colour 1: the outer one on the zone's bounds
 // (x1, x2, y1, y2 as the zone tables give them), the inner one just inside. The pointer

@@ -2,7 +2,7 @@
 // bounds and the screen hit-tests and frames the same rectangles, so both include this.
 #pragma once
 
-#include "services/highlight.h"
+#include "services/hot_zone.h"
 
 namespace configuration_layout {
 

@@ -82,7 +82,7 @@ void NoWordListsNotice() {
 }
 
 void ChooseListOfRow(int row) {
-  if (ChooseList(kWordListIds[row])) {
+  if (ChooseList(kWordLists[static_cast<std::size_t>(row)].id)) {
     ClickSound();
   } else if (SoundOn == 0) {
     // Refused: the buzz sounds even when the player has turned sound off.

@@ -1,6 +1,6 @@
 #include "settings/game_settings.h"
 
-#include "services/file_probes.h"
+#include "data/file_probes.h"
 #include "services/program_state.h"
 
 GameSettings& CurrentSettings() {
@@ -8,15 +8,9 @@ GameSettings& CurrentSettings() {
   return settings;
 }
 
-std::string ListFile(std::string_view listId) {
-  std::string name(listId);
-  name += ".WRD";
-  return name;
-}
-
 std::optional<std::string_view> FirstExistingList() {
-  for (std::string_view id : kWordListIds) {
-    if (FileExists(ListFile(id))) return id;
+  for (const WordList& list : kWordLists) {
+    if (FileExists(list.wordFile)) return list.id;
   }
   return std::nullopt;
 }
@@ -35,7 +29,7 @@ bool ResetSettings() {
 }
 
 bool ChooseList(std::string_view listId) {
-  if (!FileExists(ListFile(listId))) return false;
+  if (!FileExists(WordListFileName(listId))) return false;
   CurrentSettings().wordList = std::string(listId);
   return true;
 }

@@ -2,15 +2,12 @@
 // values on every visit of it, and handed by value to PlayGame when PLAY is chosen.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The eight word lists, in the order they are offered and searched.
-inline constexpr std::array<std::string_view, 8> kWordListIds = {
-    "BASIC", "ADVCD", "MISC1", "MISC2", "MISC3", "MISC4", "MISC5", "MISC6"};
+#include "data/word_lists.h"
 
 inline constexpr int kStartLevel = 5;
 // Played as this when PLAY is chosen without a name.
@@ -19,7 +16,7 @@ inline constexpr std::string_view kNamelessPlayer = "DIMTWIT";
 // Sound is not kept here: it is the program-wide SoundOn.
 struct GameSettings {
   std::int16_t level = kStartLevel;  // 1..8: misses that lose a word
-  std::string wordList;              // one of kWordListIds whose file existed when chosen
+  std::string wordList;              // an id of kWordLists whose file existed when chosen
   std::uint8_t hintsOn = 1;          // 0 or 1
   std::string playerName;            // 0..13 characters as typed
   std::uint8_t startRequested = 0;   // PLAY was chosen
@@ -28,10 +25,7 @@ struct GameSettings {
 // The one set of settings, owned by the configuration screen.
 GameSettings& CurrentSettings();
 
-// "BASIC" -> "BASIC.WRD".
-std::string ListFile(std::string_view listId);
-
-// The first list, in the order of kWordListIds, whose file can be opened.
+// The first list, in the order of kWordLists, whose file can be opened.
 std::optional<std::string_view> FirstExistingList();
 
 // The start of a visit of the configuration screen: the first existing list, level 5,

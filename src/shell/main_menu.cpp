@@ -12,6 +12,7 @@
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 #include "services/zone_menu.h"
+#include "data/word_lists.h"
 #include "settings/configuration_screen.h"
 #include "shell/main_menu_layout.h"
 #include "wordlists/word_list_menu.h"
@@ -19,10 +20,6 @@
 namespace {
 
 using namespace main_menu_layout;
-
-constexpr std::array<std::string_view, kListButtons> kListFiles = {
-    "BASIC.WRD", "ADVCD.WRD", "MISC1.WRD", "MISC2.WRD",
-    "MISC3.WRD", "MISC4.WRD", "MISC5.WRD", "MISC6.WRD"};
 
 // The quit question's two answer areas (exclusive bounds).
 constexpr HotZone kYesArea = {158, 173, 95, 111};
@@ -124,7 +121,7 @@ void OpenConfiguration(int) {
 void OpenWordList(int list) {
   ClickSound();
   kit::MouseVisible(0);
-  WordListMenu(kListFiles[list]);
+  WordListMenu(kWordLists[static_cast<std::size_t>(list)].wordFile);
   ShowMainMenu();
 }
 

@@ -2,7 +2,7 @@
 // the menu hit-tests and frames the same rectangles, so both include this one table.
 #pragma once
 
-#include "services/highlight.h"
+#include "services/hot_zone.h"
 
 namespace main_menu_layout {
 

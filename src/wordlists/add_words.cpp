@@ -11,7 +11,7 @@
 #include "wordlists/editor_text.h"
 #include "wordlists/key_class.h"
 #include "wordlists/line_input.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 #include "wordlists/word_list_menu.h"
 
 namespace {

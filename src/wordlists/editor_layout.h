@@ -2,7 +2,7 @@
 // each button on these bounds and the screens hit-test and frame the same rectangles.
 #pragma once
 
-#include "services/highlight.h"
+#include "services/hot_zone.h"
 
 namespace editor_layout {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "services/file_probes.h"
+#include "data/file_probes.h"
 #include "services/kit/kit.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
@@ -13,7 +13,7 @@
 #include "services/sound_effects.h"
 #include "services/zone_menu.h"
 #include "wordlists/editor_layout.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 #include "wordlists/word_list_menu.h"
 
 namespace {

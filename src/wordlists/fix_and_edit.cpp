@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "services/file_probes.h"
+#include "data/file_probes.h"
 #include "services/kit/kit.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 #include "wordlists/editor_text.h"
 #include "wordlists/key_class.h"
 #include "wordlists/line_input.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace {
 

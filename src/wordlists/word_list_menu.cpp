@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "pc_keys.h"
-#include "services/file_probes.h"
+#include "data/file_probes.h"
 #include "services/kit/kit.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"

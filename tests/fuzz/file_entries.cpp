@@ -14,14 +14,14 @@
 #include "game/letter_board.h"
 #include "game/word_picker.h"
 #include "list_files.h"
-#include "scores/score_table.h"
+#include "data/score_table.h"
 #include "services/kit/kit.h"
 #include "services/kit/library.h"
 #include "services/screen_text.h"
 #include "word_rules.h"
 #include "word_text.h"
 #include "word_tool.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 using namespace file_fuzz;
 

@@ -14,8 +14,8 @@
 #include "services/kit/library_gif.h"
 #include "services/kit/pcx.h"
 #include "services/kit/pixel_runs.h"
-#include "scores/score_table.h"
-#include "wordlists/word_list_file.h"
+#include "data/score_table.h"
+#include "data/word_list_file.h"
 
 namespace {
 

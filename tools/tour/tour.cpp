@@ -27,7 +27,7 @@
 #include "pc_keys.h"
 #include "png_file.h"
 #include "shell/startup.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace fs = std::filesystem;
 

@@ -4,12 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "settings/game_settings.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
+#include "data/word_lists.h"
 
 namespace {
-
-constexpr std::string_view kListSuffix = ".WRD";
 
 bool IsPrintableAscii(unsigned char c) { return c >= 32 && c <= 126; }
 
@@ -146,16 +144,14 @@ bool HintGivesWordAway(std::string_view word, std::string_view hint) {
 
 bool IsGameListName(std::string_view path) {
   const std::string name = std::filesystem::path(path).filename().string();
-  return std::any_of(kWordListIds.begin(), kWordListIds.end(), [&](std::string_view id) {
-    return name.size() == id.size() + kListSuffix.size() && name.starts_with(id) &&
-           name.ends_with(kListSuffix);
-  });
+  return std::any_of(kWordLists.begin(), kWordLists.end(),
+                     [&](const WordList& list) { return name == list.wordFile; });
 }
 
 std::string GameListNames() {
   std::string names;
-  for (const std::string_view id : kWordListIds) {
-    names += std::string(names.empty() ? "" : ", ") + std::string(id) + std::string(kListSuffix);
+  for (const WordList& list : kWordLists) {
+    names += std::string(names.empty() ? "" : ", ") + std::string(list.wordFile);
   }
   return names;
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "word_rules.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace {
 

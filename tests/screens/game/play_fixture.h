@@ -12,12 +12,12 @@
 #include "game/gallows.h"
 #include "game/play_game.h"
 #include "support/screen_driver.h"
-#include "scores/score_table.h"
+#include "data/score_table.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "support/fixture_libraries.h"
 #include "support/work_dir.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace play_fixture {
 

@@ -28,7 +28,7 @@ std::vector<ConfigZone> Zones() {
   std::vector<ConfigZone> zones;
   for (int n = 1; n <= 8; ++n) zones.push_back({"Level " + std::to_string(n), {20, 50, 10 + 20 * n, 20 + 20 * n}});
   for (int n = 1; n <= 8; ++n) {
-    zones.push_back({"List " + std::string(kWordListIds[n - 1]), {70, 110, 10 + 20 * n, 20 + 20 * n}});
+    zones.push_back({"List " + std::string(kWordLists[n - 1].id), {70, 110, 10 + 20 * n, 20 + 20 * n}});
   }
   zones.push_back({"Sound on", {130, 160, 30, 40}});
   zones.push_back({"Sound off", {130, 160, 50, 60}});
@@ -104,7 +104,7 @@ class ConfigurationTest : public MenuTest {
 };
 
 void WriteAllLists() {
-  for (std::string_view id : kWordListIds) WriteListFile(std::string(id) + ".WRD");
+  for (const WordList& list : kWordLists) WriteListFile(std::string(list.wordFile));
 }
 
 TEST_F(ConfigurationTest, OpensOnItsPictureWithTheStartSettings) {
@@ -177,8 +177,9 @@ TEST_F(ConfigurationTest, EachSettingZoneChangesItsSettingAndItsLine) {
     l.level = std::to_string(n);
     cases.push_back({{"Level " + std::to_string(n)}, l, {Sound::kClick}});
   }
-  for (std::string_view id : kWordListIds) {
-    cases.push_back({{"List " + std::string(id)}, StartLines(std::string(id)), {Sound::kClick}});
+  for (const WordList& list : kWordLists) {
+    const std::string id(list.id);
+    cases.push_back({{"List " + id}, StartLines(id), {Sound::kClick}});
   }
   // The click sounds before sound changes: turning it on from off is silent.
   cases.push_back({{"Sound off"}, {"5", "BASIC", "OFF", "ON", ""}, {Sound::kClick}});
@@ -268,7 +269,7 @@ TEST_F(ConfigurationTest, TheStartListIsTheFirstListWhoseFileIsThere) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    for (std::string_view id : kWordListIds) std::filesystem::remove(std::string(id) + ".WRD");
+    for (const WordList& list : kWordLists) std::filesystem::remove(list.wordFile);
     for (const std::string& id : c.files) WriteListFile(id + ".WRD");
     Open();
     EXPECT_EQ(Shown(), StartLines(c.expected));

@@ -18,7 +18,7 @@
 #include "support/fixture_libraries.h"
 #include "support/work_dir.h"
 #include "wordlists/key_class.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace editor_fixture {
 

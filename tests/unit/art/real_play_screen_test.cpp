@@ -17,7 +17,7 @@
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "support/work_dir.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace art_test {
 namespace {

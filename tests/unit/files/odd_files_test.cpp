@@ -13,11 +13,11 @@
 #include <string>
 
 #include "game/word_picker.h"
-#include "scores/score_table.h"
-#include "services/file_probes.h"
+#include "data/score_table.h"
+#include "data/file_probes.h"
 #include "support/fixture_kit.h"
 #include "support/work_dir.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 
 #include "headless/headless_host.h"
 #include "posix_files.h"
-#include "scores/score_table.h"
+#include "data/score_table.h"
 #include "services/kit/kit.h"
 #include "support/faulty_files.h"
 #include "support/work_dir.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace {
 

@@ -1,8 +1,13 @@
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <string_view>
+
+#include "data/score_table.h"
+#include "data/word_lists.h"
 
 #include "support/fixture_kit.h"
 #include "unit/game/word_list_fixture.h"
@@ -14,7 +19,7 @@ using namespace wordlist_fixture;
 class WordListFileTest : public ::testing::Test {
  protected:
   void TearDown() override { CloseWordList(); }
-  fixture::ScratchFolder folder_;
+  test_support::WorkDir folder_;
   fixture::AttachedKit kit_;
 };
 
@@ -116,5 +121,18 @@ TEST_F(WordListFileTest, DeletingRemovesOnlyTheList) {
 }
 
 TEST(WordListFileName, AddsTheExtension) { EXPECT_EQ(WordListFileName("MISC6"), "MISC6.WRD"); }
+
+// The table is the one place the eight names are written out; a slip in it would send a
+// menu, the picker and the score table to different files.
+TEST(WordListTable, EveryListFollowsTheNameRuleAndFitsAScoreEntry) {
+  std::set<std::string_view> ids;
+  for (const WordList& list : kWordLists) {
+    SCOPED_TRACE(list.id);
+    EXPECT_EQ(list.wordFile, WordListFileName(list.id));
+    EXPECT_EQ(list.scoreFile, ScoreTableFileName(list.id));
+    EXPECT_LE(list.id.size(), static_cast<std::size_t>(kScoreListCapacity)) << "stored in every score entry";
+    EXPECT_TRUE(ids.insert(list.id).second) << "listed twice";
+  }
+}
 
 }  // namespace

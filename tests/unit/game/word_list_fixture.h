@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace wordlist_fixture {
 

@@ -12,7 +12,7 @@
 #include "headless/headless_host.h"
 #include "support/fixture_kit.h"
 #include "unit/game/word_list_fixture.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ class WordPickerTest : public ::testing::Test {
     return EntryWord(CurrentEntry());
   }
 
-  fixture::NullHost host_;
-  fixture::ScratchFolder folder_;
+  test_support::NullHost host_;
+  test_support::WorkDir folder_;
 };
 
 TEST_F(WordPickerTest, SingleEntryComesAtEveryPickAndEndsEachCycle) {
@@ -124,7 +124,7 @@ TEST_F(WordPickerTest, LongListPlaysEveryEntryOnce) {
 TEST(WordPickerDistribution, PicksAreUniformWhenTheClockMoves) {
   headless::HeadlessHost host;
   int hundredths = 4'000'000;
-  fixture::ScratchFolder folder;
+  test_support::WorkDir folder;
   kit::Attach(host);
   const std::vector<std::string> words = {"ant", "blank", "bee", "cow", "", "dog", "eel", "fox"};
   WriteWords("BASIC.WRD", words);

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "services/file_probes.h"
+#include "data/file_probes.h"
 #include "services/kit/record_file.h"
 #include "support/fixture_kit.h"
 #include "support/work_dir.h"

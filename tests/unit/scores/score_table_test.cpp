@@ -1,4 +1,4 @@
-#include "scores/score_table.h"
+#include "data/score_table.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ class RecordScoreTest : public ::testing::Test {
     return table;
   }
 
-  fixture::ScratchFolder folder_;
+  test_support::WorkDir folder_;
   fixture::AttachedKit kit_;
   ScoreBoard board_;
 };

@@ -18,7 +18,7 @@
 #include "word_rules.h"
 #include "word_text.h"
 #include "word_tool.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace fs = std::filesystem;
 

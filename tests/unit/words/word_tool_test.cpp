@@ -13,7 +13,7 @@
 #include "support/fixture_kit.h"
 #include "support/work_dir.h"
 #include "word_tool.h"
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;

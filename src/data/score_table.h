@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/screen_text.h"
+#include "data/word_lists.h"
 
 inline constexpr int kScoreEntrySize = 40;
 inline constexpr int kScoreNameCapacity = 20;
@@ -46,15 +46,10 @@ struct ScoreTable {
 // Reports whether the table changed.
 bool RankResult(ScoreTable& table, const ScoreEntry& result);
 
-// Carries the table's file name from the ranking to the score screen, and the score
-// screen's font while that screen is up. One per game.
+// Carries the table's file name from the ranking to the score screen. One per game.
 struct ScoreBoard {
-  LoadedFont font;
   std::string fileName;
 };
-
-// "BASIC" -> "BASIC.SCO".
-std::string ScoreTableFileName(std::string_view listId);
 
 // Reads a stored table. A file shorter than two entries reads its missing entries as the
 // place-holder (the best's list for the runner-up, listId when even the best is missing).

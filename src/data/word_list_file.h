@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/word_lists.h"
+
 inline constexpr int kWordCapacity = 25;
 inline constexpr int kHintCapacity = 43;
 inline constexpr int kWordEntrySize = 70;
@@ -38,9 +40,6 @@ void SetEntryHint(WordEntry& entry, std::string_view hint);
 
 // The one current entry.
 WordEntry& CurrentEntry();
-
-// File name of a list identifier: "BASIC" -> "BASIC.WRD".
-std::string WordListFileName(std::string_view listId);
 
 // The one open list file. Results of the file services are not reported.
 // Opens the file if it exists, otherwise creates it empty; gives the entry count.

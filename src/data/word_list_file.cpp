@@ -1,4 +1,4 @@
-#include "wordlists/word_list_file.h"
+#include "data/word_list_file.h"
 
 #include <algorithm>
 #include <cstring>
@@ -51,12 +51,6 @@ void SetEntryHint(WordEntry& entry, std::string_view hint) {
 }
 
 WordEntry& CurrentEntry() { return currentEntry; }
-
-std::string WordListFileName(std::string_view listId) {
-  std::string name(listId);
-  name += ".WRD";
-  return name;
-}
 
 int OpenWordListForAppending(std::string_view fileName) {
   listFile.Close();

@@ -1,10 +1,10 @@
-#include "scores/score_table.h"
+#include "data/score_table.h"
 
 #include <algorithm>
 #include <cstring>
 #include <span>
 
-#include "services/file_probes.h"
+#include "data/file_probes.h"
 #include "services/kit/record_file.h"
 
 namespace {
@@ -121,12 +121,6 @@ bool RankResult(ScoreTable& table, const ScoreEntry& result) {
     return true;
   }
   return false;
-}
-
-std::string ScoreTableFileName(std::string_view listId) {
-  std::string name(listId);
-  name += ".SCO";
-  return name;
 }
 
 bool ReadScoreTable(std::string_view fileName, std::string_view listId, ScoreTable& table) {

@@ -1,5 +1,5 @@
 // The file probes: can a file of the working directory be opened for reading and writing?
-#include "services/file_probes.h"
+#include "data/file_probes.h"
 
 #include "services/kit/record_file.h"
 

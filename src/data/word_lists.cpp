@@ -1,0 +1,13 @@
+#include "data/word_lists.h"
+
+std::string WordListFileName(std::string_view listId) {
+  std::string name(listId);
+  name += ".WRD";
+  return name;
+}
+
+std::string ScoreTableFileName(std::string_view listId) {
+  std::string name(listId);
+  name += ".SCO";
+  return name;
+}
