@@ -3,55 +3,24 @@
 // one entry of the 32767 is left to play. Each pick opens the list, counts it, reads the
 // drawn entry and closes it, as in the game.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
-#include "game/word_picker.h"
-#include "host.h"
-#include "posix_files.h"
-#include "services/kit/kit.h"
 #include "data/word_list_file.h"
+#include "game/word_picker.h"
+#include "services/kit/kit.h"
+#include "support/null_host.h"
+#include "support/work_dir.h"
 
 namespace {
 
 constexpr int kEntries = 32767;
 
-// The picker reads the time of day for its seed and the list from the working directory;
-// nothing else of a host is used.
-class ClockHost final : public host::Host {
- public:
-  host::Micros Now() override { return 0; }
-  int TimeOfDayHundredths() override { return ++hundredths_ % 8640000; }
-  void Poll(host::Micros, host::InputSink&) override {}
-  void Present(const host::Frame&) override {}
-  void PlayTones(const std::vector<host::Tone>&) override {}
-  bool DisplayAvailable() override { return true; }
-  bool MouseAvailable() override { return true; }
-  void WarpPointer(int, int) override {}
-  void TerminalClear() override {}
-  void TerminalWrite(std::string_view, int) override {}
-  void TerminalWaitKey() override {}
-  host::FileStore& Files() override { return files_; }
-
- private:
-  int hundredths_ = 0;
-  host_common::PosixFiles files_{false};
-};
-
+// The list in a work folder, with the kit attached to a host that has nothing but files.
 class LongList {
  public:
   LongList() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "picker-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a work folder");
-    folder_ = pattern;
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(folder_);
     std::ofstream out("BASIC.WRD", std::ios::binary);
     for (int i = 0; i < kEntries; ++i) {
       WordEntry entry;
@@ -59,19 +28,18 @@ class LongList {
       SetEntryHint(entry, "hint");
       out.write(reinterpret_cast<const char*>(&entry), sizeof entry);
     }
+    out.close();
     kit::Attach(host_);
   }
-  ~LongList() {
-    kit::Detach();
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  ~LongList() { kit::Detach(); }
+
+  // Every pick reads the time of day for its seed: a new one each time, as in play.
+  void NextTimeOfDay() { host_.SetTimeOfDay(++hundredths_ % 8640000); }
 
  private:
-  ClockHost host_;
-  std::filesystem::path folder_;
-  std::filesystem::path previous_;
+  test_support::WorkDir folder_;
+  test_support::NullHost host_;
+  int hundredths_ = 0;
 };
 
 LongList& List() {
@@ -86,7 +54,11 @@ void PickAfter(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     ResetPickHistory();
-    for (int i = 0; i < before; ++i) PickWord("BASIC");
+    for (int i = 0; i < before; ++i) {
+      List().NextTimeOfDay();
+      PickWord("BASIC");
+    }
+    List().NextTimeOfDay();
     state.ResumeTiming();
     benchmark::DoNotOptimize(PickWord("BASIC"));
   }

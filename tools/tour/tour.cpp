@@ -20,14 +20,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
-#include "support/screen_driver.h"
-#include "pc_keys.h"
-#include "png_file.h"
-#include "shell/startup.h"
 #include "data/word_list_file.h"
+#include "pc_keys.h"
+#include "shell/startup.h"
+#include "support/png_file.h"
+#include "support/screen_driver.h"
+#include "support/work_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -42,33 +42,19 @@ bool IsGameFile(const fs::path& file) {
   return ext == ".FGI" || ext == ".WRD" || file.filename() == "FILES.EXE";
 }
 
-// A temporary folder holding a copy of the game's files, made the working folder for as
-// long as it lives.
+// A temporary work folder holding a copy of the game's files.
 class TourFolder {
  public:
   explicit TourFolder(const fs::path& gameDir) {
-    std::string pattern = (fs::temp_directory_path() / "tour-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a work folder");
-    path_ = pattern;
     for (const fs::directory_entry& entry : fs::directory_iterator(gameDir)) {
       if (entry.is_regular_file() && IsGameFile(entry.path())) {
-        fs::copy_file(entry.path(), path_ / entry.path().filename());
+        fs::copy_file(entry.path(), folder_.Path() / entry.path().filename());
       }
     }
-    previous_ = fs::current_path();
-    fs::current_path(path_);
   }
-  ~TourFolder() {
-    std::error_code ignored;
-    fs::current_path(previous_, ignored);
-    fs::remove_all(path_, ignored);
-  }
-  TourFolder(const TourFolder&) = delete;
-  TourFolder& operator=(const TourFolder&) = delete;
 
  private:
-  fs::path path_;
-  fs::path previous_;
+  test_support::WorkDir folder_;
 };
 
 class Tour {

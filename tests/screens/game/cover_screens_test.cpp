@@ -119,18 +119,14 @@ class ScoreScreenTest : public PlayTest {
   void Show(const std::string& list) {
     driver_.reset();
     driver_ = std::make_unique<headless::ScreenDriver>([list] {
-      kit::SetVideoMode(kit::kGraphicsMode);
-      kit::MouseInit();
-      SoundOn = 1;
-      kit::GetPalette(0, 256, DefaultPalette.data());
-      ScreenLibrary = kit::OpenLibrary("PCXLIB.FGI");
+      test_support::StartedUp started;
+      // A menu palette unlike any picture's, to see it set again at the end.
       MenuPalette.fill(7);
       ScoreBoard board;
       ShowScores(list, board);
       kit::Palette shown{};
       kit::GetPalette(0, 256, shown.data());
       const bool menuPaletteSet = shown == MenuPalette;
-      kit::CloseFile(ScreenLibrary);
       return menuPaletteSet && board.fileName == list + ".SCO" ? 0 : 1;
     });
   }
@@ -175,7 +171,6 @@ TEST_F(ScoreScreenTest, EndsOnAKeyAnExtendedKeyOrTheLeftButtonOnly) {
     c.act(D());
     EXPECT_EQ(D().Finished(), c.ends) << c.what;
     driver_.reset();
-    for (int handle = 1; handle <= 16; ++handle) kit::CloseFile(handle);
   }
 }
 

@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "game/gallows.h"
-#include "game/play_game.h"
-#include "support/screen_driver.h"
 #include "data/score_table.h"
+#include "data/word_list_file.h"
+#include "game/play_game.h"
+#include "posix_files.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "support/fixture_libraries.h"
+#include "support/item_draws.h"
+#include "support/screen_driver.h"
+#include "support/started_up.h"
 #include "support/work_dir.h"
-#include "data/word_list_file.h"
 
 namespace play_fixture {
 
@@ -49,20 +51,10 @@ struct Sprite {
 
 inline void PrintTo(const Sprite& s, std::ostream* os) { *os << s.item << "@" << s.x << "," << s.y; }
 
-// Starts the program the way start-up leaves things for the configuration screen: the
-// graphics mode, the mouse, sound on, both palettes and the screen library.
+// Plays a game from where start-up leaves things for the configuration screen.
 inline int RunGame(int level, std::string list, std::string name, int hintsOn) {
-  kit::SetVideoMode(kit::kGraphicsMode);
-  kit::MouseInit();
-  SoundOn = 1;
-  kit::GetPalette(0, 256, DefaultPalette.data());
-  ScreenLibrary = kit::OpenLibrary("PCXLIB.FGI");
-  kit::MoveTo(0, 0);
-  kit::ShowLibraryImage("MAINMENU.PCX", 0, ScreenLibrary);
-  kit::GetPalette(0, 256, MenuPalette.data());
+  test_support::StartedUp started;
   PlayGame(level, list, name, hintsOn);
-  kit::CloseFile(ScreenLibrary);
-  ScreenLibrary = 0;
   return 0;
 }
 
@@ -86,28 +78,22 @@ struct Game {
 
 class PlayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    WriteFixtureGameFiles(".");
-    ObserveSprites([this](std::string_view item, int x, int y) {
-      sprites_.push_back({std::string(item), x, y});
-    });
-  }
-  void TearDown() override {
-    driver_.reset();
-    ObserveSprites(nullptr);
-    // A game stopped halfway by the end of a test leaves its libraries open, and the
-    // kit keeps library handles across Attach; give them back for the next test.
-    for (int handle = 1; handle <= 16; ++handle) kit::CloseFile(handle);
-  }
+  void SetUp() override { WriteFixtureGameFiles("."); }
+  void TearDown() override { driver_.reset(); }
 
   void Start(const Game& game) {
     // One driver at a time: the old one detaches the kit when it goes, and takes its
     // record of tunes with it.
     driver_.reset();
     soundsSeen_ = 0;
-    driver_ = std::make_unique<headless::ScreenDriver>([game] {
-      return RunGame(game.level, game.list, game.name, game.hintsOn);
-    });
+    driver_ = std::make_unique<headless::ScreenDriver>(
+        [game] { return RunGame(game.level, game.list, game.name, game.hintsOn); }, Watched());
+  }
+  // The sprites the game draws are seen in its reads of the sprite library.
+  headless::ScreenDriver::Options Watched() {
+    headless::ScreenDriver::Options options;
+    options.files = &spriteDraws_;
+    return options;
   }
   void Start(const std::vector<std::string>& words, const Game& game = Game()) {
     WriteWords(game.list + ".WRD", words);
@@ -199,8 +185,12 @@ class PlayTest : public ::testing::Test {
   }
 
   test_support::WorkDir dir_;
-  std::unique_ptr<headless::ScreenDriver> driver_;
   std::vector<Sprite> sprites_;
+  host_common::PosixFiles files_{false};
+  test_support::ItemDraws spriteDraws_{files_, "ANIMATE.FGI", [this](std::string_view item, int x, int y) {
+                                         sprites_.push_back({std::string(item), x, y});
+                                       }};
+  std::unique_ptr<headless::ScreenDriver> driver_;
   std::size_t spritesSeen_ = 0;
   std::size_t soundsSeen_ = 0;
 };

@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "support/screen_driver.h"
+#include "data/word_list_file.h"
 #include "services/kit/kit.h"
 #include "services/program_state.h"
 #include "support/fixture_libraries.h"
+#include "support/screen_driver.h"
+#include "support/started_up.h"
 #include "support/work_dir.h"
 #include "wordlists/key_class.h"
-#include "data/word_list_file.h"
 
 namespace editor_fixture {
 
@@ -63,26 +64,10 @@ inline std::uintmax_t FileSize(const std::string& fileName) {
 
 inline bool FileThere(const std::string& fileName) { return std::filesystem::exists(fileName); }
 
-// Sets things up the way start-up and the main menu leave them: the graphics mode, the
-// mouse, sound on, both palettes and the screen library; then runs the screen.
-// The screen library is closed however the program ends, also when a test stops it
-// half-way.
+// Runs the screen from where start-up and the main menu leave things.
 inline std::function<int()> Program(std::function<void()> screen) {
   return [screen] {
-    struct CloseLibrary {
-      ~CloseLibrary() {
-        if (ScreenLibrary != 0) kit::CloseFile(ScreenLibrary);
-        ScreenLibrary = 0;
-      }
-    } closeLibrary;
-    kit::SetVideoMode(kit::kGraphicsMode);
-    kit::MouseInit();
-    SoundOn = 1;
-    kit::GetPalette(0, 256, DefaultPalette.data());
-    ScreenLibrary = kit::OpenLibrary("PCXLIB.FGI");
-    kit::MoveTo(0, 0);
-    kit::ShowLibraryImage("MAINMENU.PCX", 0, ScreenLibrary);
-    kit::GetPalette(0, 256, MenuPalette.data());
+    test_support::StartedUp started;
     screen();
     return 0;
   };

@@ -1,16 +1,25 @@
 // The gallows animation played by the game's own code on the real pictures and sprites,
 // checked at every frame: whatever moved is erased cleanly, and no sprite's rectangle
-// hides a piece of the scene. Set ART_REVIEW_DIR to also get every frame as a PPM file.
+// hides a piece of the scene. Set ART_REVIEW_DIR to also get every frame as a PNG file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "art_files.h"
 #include "game/gallows.h"
-#include "support/fixture_kit.h"
+#include "posix_files.h"
+#include "headless/headless_host.h"
+#include "services/kit/kit.h"
+#include "support/item_draws.h"
+#include "support/png_file.h"
+#include "support/work_dir.h"
 
 namespace art_test {
 namespace {
@@ -28,16 +37,38 @@ Rect SpriteRect(std::string_view item, int x, int y) {
   return {x, x + sprite.width - 1, y - height + 1, y};
 }
 
-void WritePpm(const std::filesystem::path& path, const std::uint8_t* pixels, const fgi::Picture& play) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return;
-  std::fprintf(file, "P6\n320 200\n255\n");
-  for (int i = 0; i < 320 * 200; ++i)
-    for (int k = 0; k < 3; ++k) std::fputc(play.palette[pixels[i] * 3 + k] * 255 / 63, file);
-  std::fclose(file);
-}
+// The game's gallows code on the headless host, which keeps every frame the animation
+// shows; the sprites are told from where the kit reads them in their library. The speed
+// makes every step wait, so each sprite drawn is shown before the scene is restored for
+// the next one.
+class GallowsFrames : public ::testing::Test {
+ protected:
+  struct Drawn {
+    std::string item;
+    int x, y;
+    std::size_t framesBefore;  // frames shown before it was drawn
+  };
 
-class GallowsFrames : public fixture::KitTest {};
+  void SetUp() override {
+    host_.RecordAllFrames(true);
+    host_.SetFiles(&draws_);
+    kit::Attach(host_);
+    kit::SetVideoMode(kit::kGraphicsMode);
+  }
+  void TearDown() override { kit::Detach(); }
+
+  static constexpr int kSpeed = 4000;  // a fast machine: the rope waits as long as the walk
+  test_support::WorkDir folder_;
+  headless::HeadlessHost host_;
+  std::vector<Drawn> drawn_;
+
+ private:
+  host_common::PosixFiles files_{false};
+  test_support::ItemDraws draws_{files_, (GameDir() / "ANIMATE.FGI").string(),
+                                 [this](std::string_view item, int x, int y) {
+                                   drawn_.push_back({std::string(item), x, y, host_.Frames().size()});
+                                 }};
+};
 
 TEST_F(GallowsFrames, EveryStepOfEveryLevelErasesCleanlyOverAFlatSky) {
   const std::string screens = (GameDir() / "PCXLIB.FGI").string();
@@ -45,6 +76,8 @@ TEST_F(GallowsFrames, EveryStepOfEveryLevelErasesCleanlyOverAFlatSky) {
   const char* review = std::getenv("ART_REVIEW_DIR");
   const int board = MasterPalette()["board"];
   const fgi::Picture& play = Picture("PLAY.PCX");
+  std::array<std::uint8_t, 768> palette{};
+  std::copy_n(play.palette.begin(), palette.size(), palette.begin());
 
   for (int level = 1; level <= kMaxLevel; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
@@ -58,9 +91,30 @@ TEST_F(GallowsFrames, EveryStepOfEveryLevelErasesCleanlyOverAFlatSky) {
 
     int animate = kit::OpenLibrary(sprites);
     ASSERT_NE(animate, 0);
-    StartGallows(animate, 0);
-    int frame = 0, failures = 0;
-    ObserveSprites([&](std::string_view item, int x, int y) {
+    StartGallows(animate, kSpeed);
+    drawn_.clear();
+    const std::size_t firstFrame = host_.Frames().size();
+    // The man standing, and what the last step leaves, wait for no clock: show them.
+    ResetGallows();
+    kit::PresentNow();
+    for (int misses = 1; misses <= level; ++misses) {
+      AdvanceGallows(level, misses);
+      kit::PresentNow();
+    }
+    kit::CloseFile(animate);
+    // The walk, the rope frames the level lowers, and the hanging: 1 + 17 + rope + 27.
+    const int ropeFrames[] = {22, 22, 22, 14, 15, 18, 19, 18};
+    EXPECT_EQ(drawn_.size(), static_cast<std::size_t>(1 + 17 + ropeFrames[level - 1] + 27));
+
+    // Each frame against the sprite drawn last before it.
+    int failures = 0;
+    std::size_t last = 0;
+    for (std::size_t f = firstFrame; f < host_.Frames().size() && failures < 5; ++f) {
+      while (last + 1 < drawn_.size() && drawn_[last + 1].framesBefore <= f) ++last;
+      if (drawn_.empty() || drawn_[last].framesBefore > f) continue;
+      const Drawn& sprite = drawn_[last];
+      const std::string_view item = sprite.item;
+      const int x = sprite.x, y = sprite.y;
       const Rect rect = SpriteRect(item, x, y);
       // Pieces of earlier frames that are meant to stay: the man under the rope, and
       // the top of the rope above what the hanging frames redraw.
@@ -69,7 +123,7 @@ TEST_F(GallowsFrames, EveryStepOfEveryLevelErasesCleanlyOverAFlatSky) {
       if (rope >= 1 && rope <= 22) extra = SpriteRect("MAN.SPR", 70, 138);
       if (item == "ROPE23.SPR" || item == "ROPE24.SPR" || item == "ROPE25.SPR") extra = {71, 83, 49, 61};
       if (item == "ROPE26.SPR") extra = {71, 83, 49, rect.y1 - 1};
-      const auto page = kit::Page(0);
+      const std::vector<std::uint8_t>& page = host_.Frames()[f].pixels;
       for (int py = 0; py < 200 && failures < 5; ++py)
         for (int px = 0; px < 320 && failures < 5; ++px) {
           const int shown = page[py * 320 + px], scene = clean[py * 320 + px];
@@ -84,18 +138,10 @@ TEST_F(GallowsFrames, EveryStepOfEveryLevelErasesCleanlyOverAFlatSky) {
         }
       if (review) {
         char name[64];
-        std::snprintf(name, sizeof name, "level%d-%03d.ppm", level, frame);
-        WritePpm(std::filesystem::path(review) / name, page.data(), play);
+        std::snprintf(name, sizeof name, "level%d-%03zu.png", level, f - firstFrame);
+        WritePng((std::filesystem::path(review) / name).string(), page, palette);
       }
-      ++frame;
-    });
-    ResetGallows();
-    for (int misses = 1; misses <= level; ++misses) AdvanceGallows(level, misses);
-    ObserveSprites(nullptr);
-    kit::CloseFile(animate);
-    // The walk, the rope frames the level lowers, and the hanging: 1 + 17 + rope + 27.
-    const int ropeFrames[] = {22, 22, 22, 14, 15, 18, 19, 18};
-    EXPECT_EQ(frame, 1 + 17 + ropeFrames[level - 1] + 27);
+    }
   }
 }
 

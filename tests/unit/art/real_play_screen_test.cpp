@@ -1,9 +1,10 @@
 // The real play screen, run by the game's own code on our pictures, sprites and fonts:
 // everything the game draws lands in a field the picture keeps for it, never on a
-// caption or a button. Set ART_REVIEW_DIR to also get the frames as PPM files.
+// caption or a button. Set ART_REVIEW_DIR to also get the frames as PNG files.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,10 +15,10 @@
 #include "art_files.h"
 #include "game/play_game.h"
 #include "support/screen_driver.h"
-#include "services/kit/kit.h"
-#include "services/program_state.h"
-#include "support/work_dir.h"
 #include "data/word_list_file.h"
+#include "support/png_file.h"
+#include "support/started_up.h"
+#include "support/work_dir.h"
 
 namespace art_test {
 namespace {
@@ -40,17 +41,8 @@ const Area kFields[] = {
 const Area kLeaveQuestion = {"leave question", 139, 214, 94, 112};
 
 int RunPlay() {
-  kit::SetVideoMode(kit::kGraphicsMode);
-  kit::MouseInit();
-  SoundOn = 0;
-  kit::GetPalette(0, 256, DefaultPalette.data());
-  ScreenLibrary = kit::OpenLibrary("PCXLIB.FGI");
-  kit::MoveTo(0, 0);
-  kit::ShowLibraryImage("MAINMENU.PCX", 0, ScreenLibrary);
-  kit::GetPalette(0, 256, MenuPalette.data());
+  test_support::StartedUp started(/*soundOn=*/0);
   PlayGame(5, "BASIC", "MARGARET", 0);
-  kit::CloseFile(ScreenLibrary);
-  ScreenLibrary = 0;
   return 0;
 }
 
@@ -82,13 +74,10 @@ class RealPlayScreen : public ::testing::Test {
         }
       }
     if (const char* review = std::getenv("ART_REVIEW_DIR")) {
-      std::FILE* file = std::fopen((std::filesystem::path(review) / ("play-" + step + ".ppm")).c_str(), "wb");
-      if (!file) return;
-      std::fprintf(file, "P6\n320 200\n255\n");
-      for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x)
-          for (int k = 0; k < 3; ++k) std::fputc(play.palette[driver_->Pixel(x, y) * 3 + k] * 255 / 63, file);
-      std::fclose(file);
+      std::array<std::uint8_t, 768> palette{};
+      std::copy_n(play.palette.begin(), palette.size(), palette.begin());
+      WritePng((std::filesystem::path(review) / ("play-" + step + ".png")).string(),
+               driver_->Frame().pixels, palette);
     }
   }
 

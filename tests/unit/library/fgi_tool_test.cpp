@@ -38,7 +38,7 @@ class FgiTool : public ::testing::Test {
     return s.str();
   }
 
-  fixture::ScratchFolder folder_;
+  test_support::WorkDir folder_;
   fs::path tool_;
 };
 

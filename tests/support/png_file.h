@@ -1,4 +1,5 @@
-// Writes a 320x200 palette picture as an ordinary 24-bit PNG.
+// Writes a 320x200 palette picture as an ordinary 24-bit PNG: the tour's pictures, and the
+// frames tests write for review when asked to.
 #pragma once
 
 #include <cstdint>
