@@ -90,7 +90,10 @@ foreach(file ${files} ${linked_only_files})
   set(own_targets "")
   if(MANIFEST)
     owners_of(${file} own_targets)
-    if(NOT own_targets AND file MATCHES "^(src|platform)/")
+    # Only where this build builds anything: a host left out (SDL in the fuzz build, the
+    # browser on the desktop) has no targets here.
+    get_filename_component(folder ${file} DIRECTORY)
+    if(NOT own_targets AND file MATCHES "^(src|platform)/" AND folder IN_LIST built_folders)
       list(APPEND faults "${file} belongs to no library: list it in its library's sources (or HEADERS)")
     endif()
   endif()

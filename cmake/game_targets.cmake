@@ -101,7 +101,9 @@ function(game_write_include_manifest path)
     foreach(file ${files})
       file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${file})
       if(NOT relative MATCHES "^\\.\\.")
-        string(APPEND text "list(APPEND owners_${relative} ${target})\n")
+        get_filename_component(folder ${relative} DIRECTORY)
+        string(APPEND text "list(APPEND owners_${relative} ${target})\n"
+                           "list(APPEND built_folders ${folder})\n")
       endif()
     endforeach()
     # What it links, through any number of libraries.

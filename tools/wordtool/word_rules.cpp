@@ -151,7 +151,8 @@ bool IsGameListName(std::string_view path) {
 std::string GameListNames() {
   std::string names;
   for (const WordList& list : kWordLists) {
-    names += std::string(names.empty() ? "" : ", ") + std::string(list.wordFile);
+    if (!names.empty()) names += ", ";
+    names += list.wordFile;
   }
   return names;
 }
