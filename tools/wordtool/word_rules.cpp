@@ -57,7 +57,10 @@ std::optional<std::string> FirstRefused(std::string_view text, int column, Allow
       } else if (length == 1 && !IsPrintableAscii(byte)) {
         name = "control character " + Hex(byte);
       } else {
-        name = "\"" + std::string(text.substr(at, length)) + "\"";
+        // Appended piece by piece: GCC 12 at -O3 misreads the chained + as overlapping copies.
+        name = "\"";
+        name += text.substr(at, length);
+        name += '"';
       }
       if (column > 0) {
         name += " at column " + std::to_string(column + CharacterCount(text.substr(0, at)));
