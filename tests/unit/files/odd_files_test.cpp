@@ -81,7 +81,7 @@ TEST(OddFiles, AreMissingToEveryUseAndNeverHoldTheProgram) {
   for (const char* kind : {"pipe", "folder", "device", "deadlink"}) {
     for (const Use& use : uses) {
       const std::string what = std::string(use.what) + " on a " + kind;
-      fixture::ScratchFolder folder;
+      test_support::WorkDir folder;
       fixture::AttachedKit kit;
       MakeOddFile(kind, use.file);
       const std::string before = Standing(use.file);
