@@ -33,14 +33,6 @@ Rect FitPicture(int outputWidth, int outputHeight) {
   return r;
 }
 
-Prescale PrescaleFor(int sourceW, int sourceH, const Rect& target) {
-  Prescale p;
-  if (sourceW <= 0 || sourceH <= 0) return p;
-  p.x = std::max(1, (target.w + sourceW - 1) / sourceW);
-  p.y = std::max(1, (target.h + sourceH - 1) / sourceH);
-  return p;
-}
-
 void OutputToScreen(const Rect& target, int screenW, int screenH, int outX, int outY,
                     int& screenX, int& screenY) {
   if (target.w <= 0 || target.h <= 0) {

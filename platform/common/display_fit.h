@@ -16,15 +16,6 @@ struct Rect {
 // that fits.
 Rect FitPicture(int outputWidth, int outputHeight);
 
-// The integer factors by which a source of sourceW x sourceH is first enlarged with
-// nearest sampling, so that the final smooth step to `target` only ever shrinks a little:
-// each source pixel keeps hard edges and only the rows (or columns) where the 1.2 ratio
-// falls between two output pixels are blended.
-struct Prescale {
-  int x = 1, y = 1;
-};
-Prescale PrescaleFor(int sourceW, int sourceH, const Rect& target);
-
 // A position in output pixels -> a position in screen pixels (screenW x screenH) of the
 // picture drawn in `target`. Positions outside the picture give coordinates outside the
 // screen (negative or past the edge), as a mouse driver reports them before clipping.

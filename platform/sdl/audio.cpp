@@ -1,20 +1,39 @@
 #include "audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <span>
 
 namespace sdl_host {
+namespace {
 
-Audio::~Audio() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+// ALSA's library reports every device it could not find on standard error, where a game
+// started from a terminal would show them among its own messages. SDL already treats
+// those failures as "try the next driver" or "no sound", so the reports say nothing the
+// player can act on. The handler is looked up rather than linked: SDL may not use ALSA.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsaReports() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (void* set = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+    reinterpret_cast<SetHandler>(set)(&QuietAlsa);
+  }
 }
 
+}  // namespace
+
+Audio::~Audio() { Close(); }
+
 bool Audio::Open() {
-  if (tried_) return device_ != 0;
-  tried_ = true;
+  if (device_ != 0) return true;
+  if (failed_) return false;
+  // Where there is no sound, finding that out once is enough: every later tune would
+  // otherwise hold the game up while the drivers are probed again.
+  failed_ = true;
+  SilenceAlsaReports();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
 
   SDL_AudioSpec want{};
@@ -27,9 +46,21 @@ bool Audio::Open() {
   want.userdata = this;
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (device_ == 0) return false;
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
   synth_ = std::make_unique<ToneSynth>(have.freq);
+  failed_ = false;
   return true;
+}
+
+void Audio::Close() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  synth_.reset();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Audio::Play(const std::vector<host::Tone>& tones, host::Micros now) {
@@ -37,24 +68,22 @@ void Audio::Play(const std::vector<host::Tone>& tones, host::Micros now) {
   SDL_LockAudioDevice(device_);
   synth_->Play(tones);
   SDL_UnlockAudioDevice(device_);
+  SDL_PauseAudioDevice(device_, 0);
   host::Micros length = 0;
   for (const host::Tone& t : tones) length += std::max<host::Micros>(0, t.duration);
-  // Room for the fade-out and for what still sits in the device's buffers.
-  silentAfter_ = now + length + 200'000;
-  if (!running_) SDL_PauseAudioDevice(device_, 0);
-  running_ = true;
+  closeAfter_ = now + length + kLinger;
 }
 
 void Audio::Service(host::Micros now) {
-  if (!running_ || now < silentAfter_) return;
+  if (device_ == 0 || now < closeAfter_) return;
   SDL_LockAudioDevice(device_);
   const bool idle = synth_->Idle();
   SDL_UnlockAudioDevice(device_);
+  // A tune may outlast its nominal length by what sits in the device's buffers.
   if (idle) {
-    SDL_PauseAudioDevice(device_, 1);
-    running_ = false;
+    Close();
   } else {
-    silentAfter_ = now + 50'000;
+    closeAfter_ = now + 50'000;
   }
 }
 

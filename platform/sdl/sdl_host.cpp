@@ -1,12 +1,9 @@
 #include "sdl_host.h"
 
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 #include "audio.h"
@@ -33,7 +30,6 @@ SdlHost::SdlHost()
       audio_(std::make_unique<sdl_host::Audio>()),
       terminal_(std::make_unique<sdl_host::Terminal>()) {
   SDL_SetMainReady();
-  timing_ = std::getenv("WORDGALLOWS_TIMING") != nullptr;
   // Keep the desktop's compositor on and the screen saver off, as a game should.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
@@ -81,29 +77,7 @@ void SdlHost::WarpPointer(int x, int y) {
 
 void SdlHost::Present(const Frame& frame) {
   presented_ = true;
-  // The frame answers the input of the Poll just before it.
-  if (inputAt_ >= 0 && answeredInputAt_ < 0) answeredInputAt_ = inputAt_;
-  inputAt_ = -1;
   video_->Submit(frame, Now());
-  ReportTiming();
-}
-
-void SdlHost::ReportTiming() {
-  if (!timing_ || video_->ShownFrames() == framesReported_) return;
-  if (framesReported_ == 0) {
-    using namespace std::chrono;
-    const auto wall = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const long long cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000LL +
-                          usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
-    std::fprintf(stderr, "timing first-frame %lld cpu %lld\n", static_cast<long long>(wall), cpu);
-  }
-  if (answeredInputAt_ >= 0) {
-    std::fprintf(stderr, "timing input-to-frame %lld\n", static_cast<long long>(Now() - answeredInputAt_));
-    answeredInputAt_ = -1;
-  }
-  framesReported_ = video_->ShownFrames();
 }
 
 void SdlHost::PlayTones(const std::vector<Tone>& tones) { audio_->Play(tones, Now()); }
@@ -131,10 +105,6 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, InputSink& sink) {
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         video_->Redraw();
       }
-      return Handled::kNothing;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-      video_->Redraw();
       return Handled::kNothing;
     case SDL_KEYDOWN: {
       const sdl_host::KeyDownResult r = sdl_host::TranslateKeyDown(e.key.keysym.sym, e.key.keysym.mod);
@@ -192,13 +162,6 @@ void SdlHost::Poll(Micros until, InputSink& sink) {
     return;
   }
 
-  // Audio starts at the first quiet moment after the first frame, so that it costs the
-  // start-up nothing and is ready for the first click.
-  if (presented_ && ++idlePolls_ == 1) audio_->Open();
-
-  // Input of the last Poll that changed nothing on the screen is not waited for.
-  inputAt_ = -1;
-
   // The screens read the buttons as they are at the moment of the read, like a mouse
   // driver's state. A quick tap brings the press and the release in one batch, so the
   // events after a button change wait in SDL's queue for the next Poll: every state the
@@ -213,10 +176,8 @@ void SdlHost::Poll(Micros until, InputSink& sink) {
       buttonChanged = h == Handled::kButton;
     }
     const Micros now = Now();
-    if (delivered && timing_ && inputAt_ < 0) inputAt_ = now;
     video_->Service(now);
     audio_->Service(now);
-    ReportTiming();
     if (delivered || now >= until) return;
 
     const Micros wake = std::min({until, video_->NextDeadline(), audio_->NextDeadline()});

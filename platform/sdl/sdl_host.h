@@ -40,7 +40,6 @@ class SdlHost final : public Host {
 
  private:
   enum class Handled { kNothing, kInput, kButton };
-  void ReportTiming();
   Handled HandleEvent(const void* event, InputSink& sink);
 
   std::unique_ptr<sdl_host::Video> video_;
@@ -52,15 +51,6 @@ class SdlHost final : public Host {
   bool display_ = false;
   bool swallowText_ = false;  // drop the text of a key press already delivered
   bool presented_ = false;    // a frame has been shown since the terminal was last used
-  std::uint64_t idlePolls_ = 0;
-
-  // Measurements for the benchmarks, printed to standard error when the environment
-  // variable WORDGALLOWS_TIMING is set: the wall-clock time of the first frame on the
-  // screen, and the time from each input event to the next frame on the screen.
-  bool timing_ = false;
-  std::uint64_t framesReported_ = 0;
-  Micros inputAt_ = -1;          // input delivered by the last Poll
-  Micros answeredInputAt_ = -1;  // input whose frame is waiting for the screen
 };
 
 }  // namespace host

@@ -1,28 +1,31 @@
 // The video path, from the kit's memory to the player's screen:
 //
 //  1. The kit hands over page 0 as 320x200 palette indices (or the 80x25 text cells).
-//  2. frame_image turns them into 32-bit pixels: palette lookup with pan and the pointer
-//     for graphics, the 8x16 font in the 16 text colours for text (640x400).
-//  3. The pixels go into a streaming texture of the same size, sampled nearest.
-//  4. That texture is enlarged by whole numbers, still nearest, into a render-target
-//     texture at least as large as the final picture (x3, x4 for 320x200 in a 960x720
-//     window: 960x800), so every screen pixel is a sharp block.
-//  5. The enlarged texture is drawn, smoothly sampled, into the 4:3 rectangle of the
-//     window (320s x 240s, the largest whole s that fits, centred with black bars).
-//     Across, this is an exact 1:1 copy; down, 800 rows become 720, so only the one row
-//     where a screen pixel's 1.2 height ends half-way is blended. The old monitor showed
-//     320x200 on a 4:3 tube the same way: pixels a fifth taller than wide.
+//  2. The indices (or cells) are compared with those shown last; only the rows and
+//     columns that differ are marked (dirty_rows). The text screen's blink marks only the
+//     cursor's cell and the blinking characters.
+//  3. The marked parts are turned into pixels of the window surface's own format: the
+//     palette is mapped with SDL_MapRGB once per palette change, the text colours once per
+//     surface, so no conversion happens on the way out.
+//  4. frame_scaler enlarges the marked parts straight into the window surface, into the
+//     4:3 rectangle of the window (320s x 240s, the largest whole s that fits, centred with
+//     black bars): across by exactly s, down by 1.2s, each output pixel showing the screen
+//     pixel under its centre, as the old monitor showed 320x200 on a 4:3 tube with pixels a
+//     fifth taller than wide.
+//  5. Only the output rectangles of the marked parts are sent (SDL_UpdateWindowSurfaceRects).
 //
-// Frames are shown at most once per display refresh; one that comes sooner waits in the
-// texture until the refresh interval is over (Service, woken by Poll).
+// No renderer: the window surface is plain memory that SDL hands to the window system
+// (shared memory on X11), so no OpenGL stack is ever loaded. Frames are shown at most once
+// per display refresh; one that comes sooner waits until the refresh interval is over
+// (Service, woken by Poll), its changes added to those still waiting.
 
 #include "video.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "frame_image.h"
-#include "frame_pacer.h"
 
 namespace sdl_host {
 namespace {
@@ -31,16 +34,35 @@ namespace {
 constexpr host::Micros kSettleTime = 1'000'000;
 constexpr host::Micros kSettleStep = 50'000;
 
-void SetScaleMode(SDL_Texture* texture, SDL_ScaleMode mode) {
-  if (texture) SDL_SetTextureScaleMode(texture, mode);
+bool Set(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
 }
 
 }  // namespace
 
+std::string PreferredVideoDrivers(const std::vector<std::string>& compiledIn, bool x11Display,
+                                  bool waylandDisplay, bool runtimeDir) {
+  // A Wayland desktop names its display; without that name Wayland can only be found
+  // through the runtime folder, and asking it anyway makes the Wayland library complain
+  // on the terminal. Where an X display is named and no Wayland one, X comes first.
+  const bool waylandReachable = waylandDisplay || runtimeDir;
+  std::vector<std::string> order;
+  if (x11Display && !waylandDisplay &&
+      std::find(compiledIn.begin(), compiledIn.end(), "x11") != compiledIn.end()) {
+    order.push_back("x11");
+  }
+  for (const std::string& d : compiledIn) {
+    if (d == "x11" && !order.empty()) continue;
+    if (d == "wayland" && !waylandReachable) continue;
+    order.push_back(d);
+  }
+  std::string list;
+  for (const std::string& d : order) list += (list.empty() ? "" : ",") + d;
+  return list;
+}
+
 Video::~Video() {
-  if (enlarged_) SDL_DestroyTexture(enlarged_);
-  if (source_) SDL_DestroyTexture(source_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -49,6 +71,16 @@ Video::~Video() {
 
 bool Video::Open() {
   if (window_) return true;
+  // Pictures go through the window surface alone: no renderer behind it, so no OpenGL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!Set("SDL_VIDEODRIVER")) {
+    std::vector<std::string> drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) drivers.emplace_back(SDL_GetVideoDriver(i));
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string order = PreferredVideoDrivers(drivers, Set("DISPLAY"), Set("WAYLAND_DISPLAY"),
+                                                    runtime && runtime[0] == '/');
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, order.c_str());
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
@@ -70,14 +102,6 @@ bool Video::Open() {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
-  }
 
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate >= 30) {
@@ -89,72 +113,94 @@ bool Video::Open() {
   return true;
 }
 
-Rect Video::Target() const {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return FitPicture(w, h);
-}
-
-bool Video::EnsureTextures(int width, int height, const Rect& target) {
-  if (!source_ || sourceW_ != width || sourceH_ != height) {
-    if (source_) SDL_DestroyTexture(source_);
-    source_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                width, height);
-    if (!source_) return false;
-    SetScaleMode(source_, SDL_ScaleModeNearest);
-    sourceW_ = width;
-    sourceH_ = height;
-  }
-
-  Prescale p = PrescaleFor(width, height, target);
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    if (!(info.flags & SDL_RENDERER_TARGETTEXTURE)) p = {};
-    if (info.max_texture_width > 0) p.x = std::max(1, std::min(p.x, info.max_texture_width / width));
-    if (info.max_texture_height > 0) p.y = std::max(1, std::min(p.y, info.max_texture_height / height));
-  }
-  const int w = width * p.x, h = height * p.y;
-  if (enlarged_ && (enlargedW_ != w || enlargedH_ != h)) {
-    SDL_DestroyTexture(enlarged_);
-    enlarged_ = nullptr;
-  }
-  if (!enlarged_ && (p.x > 1 || p.y > 1)) {
-    enlarged_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    SetScaleMode(enlarged_, SDL_ScaleModeLinear);
-    enlargedW_ = w;
-    enlargedH_ = h;
-  }
-  return true;
-}
-
 void Video::Submit(const host::Frame& frame, host::Micros now) {
   if (!window_) return;
   if (frame.mode == host::Frame::Mode::kGraphics) {
-    textMode_ = false;
-    pixels_.resize(static_cast<std::size_t>(kGraphicsWidth) * kGraphicsHeight);
-    ComposeGraphics(frame, pixels_);
+    SubmitGraphics(frame);
   } else {
-    textMode_ = true;
-    text_ = frame;
-    cells_.assign(frame.cells, frame.cells + host::kTextColumns * host::kTextRows);
-    text_.cells = cells_.data();
-    textBlinks_ = frame.cursorVisible ||
-                  std::any_of(cells_.begin(), cells_.end(), [](std::uint16_t c) { return c & 0x8000; });
-    blinkPhase_ = -1;
-    UploadText(now);
+    SubmitText(frame, now);
   }
   pacer_.Arrived();
   if (pacer_.Due(now)) Show(now);
 }
 
-bool Video::UploadText(host::Micros now) {
+void Video::SubmitGraphics(const host::Frame& frame) {
+  constexpr int kPixels = kGraphicsWidth * kGraphicsHeight;
+  if (textMode_ || dirty_.Width() != kGraphicsWidth) {
+    textMode_ = false;
+    wholeDue_ = true;
+    indices_.assign(kPixels, 0);
+    dirty_.Reset(kGraphicsWidth, kGraphicsHeight);
+  }
+  nextIndices_.resize(kPixels);
+  ComposeIndices(frame, nextIndices_);
+  // A new palette changes every pixel; otherwise only the indices that differ.
+  if (!paletteKnown_ || std::memcmp(palette_.data(), frame.palette, palette_.size()) != 0) {
+    std::memcpy(palette_.data(), frame.palette, palette_.size());
+    paletteKnown_ = true;
+    paletteStale_ = true;
+    dirty_.MarkAll();
+  } else {
+    dirty_.MarkDifferences(indices_, nextIndices_);
+  }
+  indices_.swap(nextIndices_);
+}
+
+void Video::SubmitText(const host::Frame& frame, host::Micros now) {
+  constexpr int kCells = host::kTextColumns * host::kTextRows;
+  const bool fresh = !textMode_ || dirty_.Width() != kTextWidth;
+  if (fresh) {
+    textMode_ = true;
+    wholeDue_ = true;
+    cells_.assign(kCells, 0);
+    dirty_.Reset(kTextWidth, kTextHeight);
+  }
+  const host::Frame before = text_;
+  for (int i = 0; i < kCells; ++i) {
+    if (cells_[i] != frame.cells[i]) {
+      cells_[i] = frame.cells[i];
+      MarkCell(i / host::kTextColumns, i % host::kTextColumns);
+    }
+  }
+  text_ = frame;
+  text_.cells = cells_.data();
+  if (!fresh && (before.cursorVisible != frame.cursorVisible || before.cursorRow != frame.cursorRow ||
+                 before.cursorColumn != frame.cursorColumn || before.cursorStart != frame.cursorStart ||
+                 before.cursorEnd != frame.cursorEnd)) {
+    MarkCell(before.cursorRow, before.cursorColumn);
+    MarkCell(frame.cursorRow, frame.cursorColumn);
+  }
+  blinkingCells_.clear();
+  for (int i = 0; i < kCells; ++i) {
+    if (cells_[i] & 0x8000) blinkingCells_.push_back(i);
+  }
+  if (fresh) {
+    blinkPhase_ = BlinkPhase(now);
+    nextBlink_ = NextBlinkStep(now);
+  } else {
+    MarkBlinkChanges(now);
+  }
+}
+
+void Video::MarkCell(int row, int column) {
+  if (row < 0 || row >= host::kTextRows || column < 0 || column >= host::kTextColumns) return;
+  dirty_.Mark({column * kCellWidth, row * kCellHeight, kCellWidth, kCellHeight});
+}
+
+void Video::MarkBlinkChanges(host::Micros now) {
   const int phase = BlinkPhase(now);
   nextBlink_ = NextBlinkStep(now);
-  if (phase == blinkPhase_) return false;
+  if (phase == blinkPhase_) return;
+  // Only what the phase change shows differently: the cursor's cell, and the blinking
+  // characters when their half of the rhythm turns.
+  if (text_.cursorVisible && CursorShown(phase) != CursorShown(blinkPhase_)) {
+    MarkCell(text_.cursorRow, text_.cursorColumn);
+  }
+  if (BlinkingTextShown(phase) != BlinkingTextShown(blinkPhase_)) {
+    for (int i : blinkingCells_) MarkCell(i / host::kTextColumns, i % host::kTextColumns);
+  }
   blinkPhase_ = phase;
-  pixels_.resize(static_cast<std::size_t>(kTextWidth) * kTextHeight);
-  ComposeText(text_, BlinkingTextShown(phase), CursorShown(phase), pixels_);
-  return true;
+  if (dirty_.Any()) pacer_.Arrived();
 }
 
 void Video::Service(host::Micros now) {
@@ -163,55 +209,125 @@ void Video::Service(host::Micros now) {
   // even where no resize event comes (some window managers, or none at all).
   if (now < settleUntil_ && visible_) {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w != drawnW_ || h != drawnH_) Redraw();
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    if (w != surfaceW_ || h != surfaceH_) Redraw();
     nextSettle_ = now + kSettleStep;
   }
-  if (textMode_ && visible_ && UploadText(now)) pacer_.Arrived();
+  if (textMode_ && visible_ && (text_.cursorVisible || !blinkingCells_.empty())) MarkBlinkChanges(now);
   if (pacer_.Due(now)) Show(now);
 }
 
 host::Micros Video::NextDeadline() const {
   host::Micros next = pacer_.NextDeadline();
   if (nextSettle_ < settleUntil_) next = std::min(next, nextSettle_);
-  if (textMode_ && visible_ && textBlinks_) next = std::min(next, nextBlink_);
+  if (textMode_ && visible_ && (text_.cursorVisible || !blinkingCells_.empty())) next = std::min(next, nextBlink_);
   return next;
 }
 
 void Video::Show(host::Micros now) {
-  const int width = textMode_ ? kTextWidth : kGraphicsWidth;
-  const int height = textMode_ ? kTextHeight : kGraphicsHeight;
-  if (pixels_.size() < static_cast<std::size_t>(width) * height) return;
-  if (!EnsureTextures(width, height, Target())) return;
-  SDL_UpdateTexture(source_, nullptr, pixels_.data(), width * 4);
+  if (dirty_.Width() == 0) return;
   if (!visible_) {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
     visible_ = true;
+    wholeDue_ = true;
   }
-  Redraw();
+  if (wholeDue_) {
+    DrawAll();
+  } else {
+    DrawChanged();
+  }
   pacer_.Shown(now);
-  ++shownFrames_;
+}
+
+bool Video::FetchSurface() {
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
+  if (surface_ && w == surfaceW_ && h == surfaceH_) return true;
+  // The old surface is gone once the window changed size; SDL makes a new one.
+  surface_ = SDL_GetWindowSurface(window_);
+  if (!surface_) return false;
+  surfaceW_ = surface_->w;
+  surfaceH_ = surface_->h;
+  for (int i = 0; i < 16; ++i) {
+    const Rgb c = TextRgb(i);
+    textMapped_[i] = SDL_MapRGB(surface_->format, c.r, c.g, c.b);
+  }
+  paletteStale_ = true;
+  wholeDue_ = true;
+  return true;
+}
+
+Rect Video::OutputRect() const { return FitPicture(surfaceW_, surfaceH_); }
+
+void Video::DrawAll() {
+  if (!FetchSurface()) return;
+  const int width = textMode_ ? kTextWidth : kGraphicsWidth;
+  const int height = textMode_ ? kTextHeight : kGraphicsHeight;
+  scaler_ = FrameScaler(width, height, OutputRect());
+  SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+  dirty_.MarkAll();
+  wholeDue_ = false;
+  DrawChanged();
+  SDL_UpdateWindowSurface(window_);
+}
+
+void Video::DrawChanged() {
+  if (!FetchSurface()) return;
+  if (wholeDue_) {
+    DrawAll();
+    return;
+  }
+  const std::vector<Rect> changed = dirty_.Take();
+  if (changed.empty()) return;
+  const int width = textMode_ ? kTextWidth : kGraphicsWidth;
+  picture_.resize(static_cast<std::size_t>(width) * (textMode_ ? kTextHeight : kGraphicsHeight));
+
+  if (!textMode_ && paletteStale_) {
+    paletteStale_ = false;
+    for (int i = 0; i < 256; ++i) {
+      const std::uint8_t* rgb = palette_.data() + i * 3;
+      paletteMapped_[i] = SDL_MapRGB(surface_->format, Widen6(rgb[0]), Widen6(rgb[1]), Widen6(rgb[2]));
+    }
+  }
+
+  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+  std::vector<SDL_Rect> sent;
+  sent.reserve(changed.size());
+  for (const Rect& r : changed) {
+    if (textMode_) {
+      const bool blinkOn = BlinkingTextShown(blinkPhase_), cursorOn = CursorShown(blinkPhase_);
+      for (int row = r.y / kCellHeight; row <= (r.y + r.h - 1) / kCellHeight; ++row) {
+        for (int column = r.x / kCellWidth; column <= (r.x + r.w - 1) / kCellWidth; ++column) {
+          ComposeTextCell(text_, row, column, blinkOn, cursorOn, textMapped_, picture_);
+        }
+      }
+    } else {
+      for (int y = r.y; y < r.y + r.h; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * width;
+        for (int x = r.x; x < r.x + r.w; ++x) picture_[at + x] = paletteMapped_[indices_[at + x]];
+      }
+    }
+    scaler_.Scale(picture_.data(), r, static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch,
+                  surface_->format->BytesPerPixel);
+    const Rect out = scaler_.OutputOf(r);
+    if (out.w > 0 && out.h > 0) sent.push_back({out.x, out.y, out.w, out.h});
+  }
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
 }
 
 void Video::Redraw() {
-  if (!window_ || !source_ || !visible_) return;
-  SDL_GetRendererOutputSize(renderer_, &drawnW_, &drawnH_);
-  const Rect t = Target();
-  EnsureTextures(sourceW_, sourceH_, t);
-  const SDL_Rect destination{t.x, t.y, t.w, t.h};
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (enlarged_ && SDL_SetRenderTarget(renderer_, enlarged_) == 0) {
-    SDL_RenderCopy(renderer_, source_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, enlarged_, nullptr, &destination);
-  } else {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, source_, nullptr, &destination);
+  if (!window_ || !visible_ || dirty_.Width() == 0) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
+  if (!surface_ || w != surfaceW_ || h != surfaceH_) {
+    wholeDue_ = true;
+    DrawAll();
+    return;
   }
-  SDL_RenderPresent(renderer_);
+  // Same size: the surface still holds the picture; the window only needs it again.
+  SDL_UpdateWindowSurface(window_);
 }
 
 void Video::ToggleFullscreen(host::Micros now) {
@@ -232,18 +348,18 @@ void Video::Hide() {
 void Video::WindowToScreen(int windowX, int windowY, int& x, int& y) const {
   int ww = 1, wh = 1, ow = 1, oh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_GetWindowSizeInPixels(window_, &ow, &oh);
   const int outX = ww > 0 ? static_cast<int>(static_cast<long>(windowX) * ow / ww) : windowX;
   const int outY = wh > 0 ? static_cast<int>(static_cast<long>(windowY) * oh / wh) : windowY;
-  OutputToScreen(Target(), kGraphicsWidth, kGraphicsHeight, outX, outY, x, y);
+  OutputToScreen(FitPicture(ow, oh), kGraphicsWidth, kGraphicsHeight, outX, outY, x, y);
 }
 
 void Video::ScreenToWindow(int x, int y, int& windowX, int& windowY) const {
   int ww = 1, wh = 1, ow = 1, oh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_GetWindowSizeInPixels(window_, &ow, &oh);
   int outX = 0, outY = 0;
-  ScreenToOutput(Target(), kGraphicsWidth, kGraphicsHeight, x, y, outX, outY);
+  ScreenToOutput(FitPicture(ow, oh), kGraphicsWidth, kGraphicsHeight, x, y, outX, outY);
   windowX = ow > 0 ? static_cast<int>(static_cast<long>(outX) * ww / ow) : outX;
   windowY = oh > 0 ? static_cast<int>(static_cast<long>(outY) * wh / oh) : outY;
 }

@@ -1,17 +1,27 @@
 // The game's window: shows composed frames, scaled crisply at 4:3, at most once per
-// display refresh.
+// display refresh, sending the window system only what changed.
 #pragma once
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "dirty_rows.h"
 #include "display_fit.h"
 #include "frame_pacer.h"
+#include "frame_scaler.h"
 #include "host.h"
 
 namespace sdl_host {
+
+// The order in which SDL should try its video drivers (compiledIn, in SDL's own order),
+// given which displays the environment names: an X display, a Wayland display, and
+// whether a runtime folder is there for finding Wayland's default one.
+std::string PreferredVideoDrivers(const std::vector<std::string>& compiledIn, bool x11Display,
+                                  bool waylandDisplay, bool runtimeDir);
 
 class Video {
  public:
@@ -26,7 +36,7 @@ class Video {
   bool IsOpen() const { return window_ != nullptr; }
   SDL_Window* Window() const { return window_; }
 
-  // Takes the frame (its pixels are copied now) and shows it at once, or at the next
+  // Takes the frame (what it shows is copied now) and shows it at once, or at the next
   // refresh if one was shown less than a refresh ago.
   void Submit(const host::Frame& frame, host::Micros now);
   // Shows what is due: a held-back frame, or the text screen's next blink phase.
@@ -34,14 +44,12 @@ class Video {
   // When Service next has work, or kForever.
   host::Micros NextDeadline() const;
 
-  // Redraws after the window was resized, exposed or changed screen.
+  // The window was exposed, resized or moved to another screen: shows the picture again,
+  // drawn anew if the window's size changed.
   void Redraw();
   void ToggleFullscreen(host::Micros now);
   // The window goes away while the program writes to the terminal.
   void Hide();
-
-  // How many frames have reached the screen, and when the last one did.
-  std::uint64_t ShownFrames() const { return shownFrames_; }
 
   // Window coordinates -> screen pixels of the mode shown (320x200 in graphics).
   void WindowToScreen(int windowX, int windowY, int& x, int& y) const;
@@ -49,34 +57,47 @@ class Video {
   void ScreenToWindow(int x, int y, int& windowX, int& windowY) const;
 
  private:
+  void SubmitGraphics(const host::Frame& frame);
+  void SubmitText(const host::Frame& frame, host::Micros now);
+  void MarkBlinkChanges(host::Micros now);
+  void MarkCell(int row, int column);
   void Show(host::Micros now);
-  bool UploadText(host::Micros now);
-  Rect Target() const;
-  bool EnsureTextures(int width, int height, const Rect& target);
+  bool FetchSurface();
+  void DrawAll();
+  void DrawChanged();
+  Rect OutputRect() const;
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* source_ = nullptr;    // the picture, one texel per screen pixel
-  SDL_Texture* enlarged_ = nullptr;  // the picture enlarged by whole numbers
-  int sourceW_ = 0, sourceH_ = 0;
-  int enlargedW_ = 0, enlargedH_ = 0;
+  SDL_Surface* surface_ = nullptr;  // the window's own pixels; fetched again after a resize
+  int surfaceW_ = 0, surfaceH_ = 0;
   bool visible_ = false;
-  int drawnW_ = 0, drawnH_ = 0;  // the output size last drawn at
+  bool wholeDue_ = true;  // the next Show draws everything, bars included
   host::Micros settleUntil_ = 0;
   host::Micros nextSettle_ = 0;
-
   FramePacer pacer_;
-  std::uint64_t shownFrames_ = 0;
 
-  // The text screen is kept so that blinking can be redrawn without the kit.
+  // What the window shows, one 32-bit value per screen pixel in the surface's format,
+  // and what of it changed since it was last sent.
   bool textMode_ = false;
+  std::vector<std::uint32_t> picture_;
+  DirtyRows dirty_;
+  FrameScaler scaler_;
+
+  // Graphics: the indices shown and the palette they were mapped with.
+  std::vector<std::uint8_t> indices_;
+  std::vector<std::uint8_t> nextIndices_;
+  std::array<std::uint8_t, 768> palette_{};
+  bool paletteKnown_ = false;
+  bool paletteStale_ = true;  // paletteMapped_ is not yet in the surface's format
+  std::array<std::uint32_t, 256> paletteMapped_{};
+
+  // Text: the screen is kept so that blinking can be redrawn without the kit.
   host::Frame text_;
   std::vector<std::uint16_t> cells_;
+  std::vector<int> blinkingCells_;  // cells whose character blinks
+  std::array<std::uint32_t, 16> textMapped_{};
   int blinkPhase_ = -1;
-  bool textBlinks_ = false;  // a blinking character or the cursor is on the screen
   host::Micros nextBlink_ = host::kForever;
-
-  std::vector<std::uint32_t> pixels_;
 };
 
 }  // namespace sdl_host

@@ -27,16 +27,6 @@ TEST(DisplayFit, LargestWholeScaleAt4To3Centred) {
   }
 }
 
-TEST(DisplayFit, PrescaleCoversTheTargetWithWholeFactors) {
-  const Rect target{0, 0, 960, 720};
-  const Prescale graphics = PrescaleFor(320, 200, target);
-  EXPECT_EQ(graphics.x, 3);  // exact across: no blending of columns
-  EXPECT_EQ(graphics.y, 4);  // 800 rows, smoothed down to 720
-  const Prescale text = PrescaleFor(640, 400, target);
-  EXPECT_EQ(text.x, 2);
-  EXPECT_EQ(text.y, 2);
-}
-
 TEST(DisplayFit, EveryScreenPixelMapsBackToItself) {
   for (const Rect target : {FitPicture(960, 720), FitPicture(1920, 1080), FitPicture(400, 300)}) {
     for (int y = 0; y < 200; ++y) {
