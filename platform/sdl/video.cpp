@@ -47,13 +47,12 @@ std::string PreferredVideoDrivers(const std::vector<std::string>& compiledIn, bo
   // through the runtime folder, and asking it anyway makes the Wayland library complain
   // on the terminal. Where an X display is named and no Wayland one, X comes first.
   const bool waylandReachable = waylandDisplay || runtimeDir;
+  const bool x11First = x11Display && !waylandDisplay &&
+                       std::find(compiledIn.begin(), compiledIn.end(), "x11") != compiledIn.end();
   std::vector<std::string> order;
-  if (x11Display && !waylandDisplay &&
-      std::find(compiledIn.begin(), compiledIn.end(), "x11") != compiledIn.end()) {
-    order.push_back("x11");
-  }
+  if (x11First) order.push_back("x11");
   for (const std::string& d : compiledIn) {
-    if (d == "x11" && !order.empty()) continue;
+    if (d == "x11" && x11First) continue;
     if (d == "wayland" && !waylandReachable) continue;
     order.push_back(d);
   }
@@ -79,7 +78,7 @@ bool Video::Open() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     const std::string order = PreferredVideoDrivers(drivers, Set("DISPLAY"), Set("WAYLAND_DISPLAY"),
                                                     runtime && runtime[0] == '/');
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, order.c_str());
+    if (!order.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, order.c_str());
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   const char* driver = SDL_GetCurrentVideoDriver();
