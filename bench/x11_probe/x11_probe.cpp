@@ -15,9 +15,11 @@
 //       pixels under the pointer's new place changing.
 //   x11_probe latency NAME key N COLUMN ROW
 //       types N keys, alternately "l" and BackSpace, through xdotool; times each from the
-//       key event to the text cell (COLUMN, ROW) changing above the cursor's scan lines.
+//       key event to the text cell (COLUMN, ROW) showing something new. The cell is watched
+//       through a whole blink cycle first, so the blinking cursor is not taken for an answer.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
 #include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -169,18 +171,33 @@ int Latency(Display* d, const char* name, const std::string& kind, int count, co
   XWindowAttributes a;
   if (!w || !XGetWindowAttributes(d, w, &a)) return 1;
   const Fit f = FitOf(a.width, a.height);
+  if (std::getenv("X11_PROBE_DEBUG")) std::fprintf(stderr, "window %lu %dx%d\n", w, a.width, a.height);
   const bool keys = kind == "key";
-  XSelectInput(d, w, keys ? KeyPressMask : PointerMotionMask);
+  // Pointer motion reaches a watcher only through the input extension once the program
+  // itself takes motion from it, as SDL does; keys come the core way.
+  int xi = 0, firstEvent = 0, firstError = 0;
+  if (!keys) {
+    int major = 2, minor = 0;
+    if (!XQueryExtension(d, "XInputExtension", &xi, &firstEvent, &firstError) ||
+        XIQueryVersion(d, &major, &minor) != Success) {
+      return 1;
+    }
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_Motion);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+    XISelectEvents(d, w, &mask, 1);
+  } else {
+    XSelectInput(d, w, KeyPressMask);
+  }
   const std::string id = std::to_string(w);
   for (int i = 0; i < count; ++i) {
     int rx, ry, rw, rh;
     std::vector<std::string> command;
     if (keys) {
-      // The upper scan lines of the cell: the letter's stem is there, the cursor is not.
       rx = f.x + at[0] * f.w / 80;
-      ry = f.y + at[1] * f.h / 25 + f.h / 25 / 16;
+      ry = f.y + at[1] * f.h / 25;
       rw = std::max(1, f.w / 80);
-      rh = std::max(1, f.h / 25 * 5 / 16);
+      rh = std::max(1, f.h / 25);
       command = {"xdotool", "key", i % 2 ? "BackSpace" : "l"};
     } else {
       const int sx = i % 2 ? at[2] : at[0], sy = i % 2 ? at[3] : at[1];
@@ -192,24 +209,33 @@ int Latency(Display* d, const char* name, const std::string& kind, int count, co
       const int wx = f.x + (2 * sx + 1) * f.w / 640, wy = f.y + (2 * sy + 1) * f.h / 400;
       command = {"xdotool", "mousemove", "--window", id, std::to_string(wx), std::to_string(wy)};
     }
-    Pixels before, now;
+    // Every picture the place shows while nothing happens: one, or both blink phases.
+    std::vector<Pixels> before;
+    Pixels now;
+    const long long watchUntil = NowMicros() + (keys ? 300'000 : 0);
+    do {
+      if (!Grab(d, w, rx, ry, rw, rh, now)) return 1;
+      if (std::find(before.begin(), before.end(), now) == before.end()) before.push_back(now);
+      SleepMicros(2'000);
+    } while (NowMicros() < watchUntil);
     XSync(d, True);  // drop events of earlier rounds
-    if (!Grab(d, w, rx, ry, rw, rh, before)) return 1;
     const pid_t pid = Spawn(command);
     long long sent = -1;
     const long long deadline = NowMicros() + 2'000'000;
     while (sent < 0 && NowMicros() < deadline) {
-      XEvent e;
-      if (XCheckWindowEvent(d, w, keys ? KeyPressMask : PointerMotionMask, &e)) {
-        sent = NowMicros();
-      } else {
+      if (!XPending(d)) {
         SleepMicros(100);
+        continue;
       }
+      XEvent e;
+      XNextEvent(d, &e);
+      const bool motion = e.type == GenericEvent && e.xcookie.extension == xi;
+      if ((keys && e.type == KeyPress) || (!keys && motion)) sent = NowMicros();
     }
     long long changed = -1;
     while (sent >= 0 && NowMicros() < deadline) {
       if (!Grab(d, w, rx, ry, rw, rh, now)) return 1;
-      if (!(now == before)) {
+      if (std::find(before.begin(), before.end(), now) == before.end()) {
         changed = NowMicros();
         break;
       }
@@ -243,7 +269,7 @@ int main(int argc, char** argv) {
   if (what == "shot" && argc == 4) return Shot(d, argv[2], argv[3]);
   if (what == "latency" && argc >= 6) {
     std::vector<int> at;
-    for (int i = 5; i < argc; ++i) at.push_back(std::atoi(argv[i]));
+    for (int i = 4; i < argc; ++i) at.push_back(std::atoi(argv[i]));
     const std::string kind = argv[3];
     if ((kind == "pointer" && at.size() == 5) || (kind == "key" && at.size() == 3)) {
       const int count = at.front();
