@@ -61,7 +61,7 @@ idle_pct() {  # pid -> % of one core over 10 s
 }
 hwm_kb() { awk '/VmHWM/ {print $2}' /proc/"$1"/status; }
 median() { sort -n | awk '{a[NR] = $1} END {if (NR) print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2)}'; }
-p95() { sort -n | awk '{a[NR] = $1} END {if (NR) {i = int(NR * 0.95 + 0.999); print a[i > NR ? NR : i]}}'; }
+p95() { sort -n | awk '{a[NR] = $1} END {if (NR) {i = int(NR * 0.95 + 0.999); if (i > NR) i = NR; print a[i]}}'; }
 
 # Starts a program through the probe; sets game_pid, and first_ms to the ms to its first
 # picture.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame_image.h"
+#include "frame_scaler.h"
 #include "tone_synth.h"
 
 namespace {
@@ -52,6 +53,22 @@ void BM_ComposeText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComposeText);
+
+// Enlarging into a 960x720 window: the whole picture (a new screen), and one text cell (a
+// cursor blink).
+void BM_ScaleIntoWindow(benchmark::State& state) {
+  const bool text = state.range(0) != 0;
+  const int w = text ? 640 : 320, h = text ? 400 : 200;
+  const sdl_host::FrameScaler scaler(w, h, sdl_host::FitPicture(960, 720));
+  std::vector<std::uint32_t> picture(static_cast<std::size_t>(w) * h, 0x00123456);
+  std::vector<std::uint8_t> window(960 * 720 * 4);
+  const sdl_host::Rect part = state.range(1) ? sdl_host::Rect{200, 160, 8, 16} : sdl_host::Rect{0, 0, w, h};
+  for (auto _ : state) {
+    scaler.Scale(picture.data(), part, window.data(), 960 * 4, 4);
+    benchmark::DoNotOptimize(window.data());
+  }
+}
+BENCHMARK(BM_ScaleIntoWindow)->Args({0, 0})->Args({1, 0})->Args({1, 1});
 
 // One second of a tune at 48 kHz, rendered in the audio callback's 512-sample buffers.
 void BM_ToneSynthSecond(benchmark::State& state) {
