@@ -19,6 +19,11 @@
 
 extern char** environ;
 
+// SDL's video start on X asks the session bus about the screen saver and input methods;
+// the bus library keeps what it allocated for that until the process ends. Not ours to
+// free, so the leak checker of the sanitizer build is told to pass over it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 class NullSink final : public host::InputSink {
