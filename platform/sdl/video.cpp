@@ -199,7 +199,6 @@ void Video::MarkBlinkChanges(host::Micros now) {
     for (int i : blinkingCells_) MarkCell(i / host::kTextColumns, i % host::kTextColumns);
   }
   blinkPhase_ = phase;
-  if (dirty_.Any()) pacer_.Arrived();
 }
 
 void Video::Service(host::Micros now) {
@@ -212,7 +211,12 @@ void Video::Service(host::Micros now) {
     if (w != surfaceW_ || h != surfaceH_) Redraw();
     nextSettle_ = now + kSettleStep;
   }
-  if (textMode_ && visible_ && (text_.cursorVisible || !blinkingCells_.empty())) MarkBlinkChanges(now);
+  if (textMode_ && visible_ && (text_.cursorVisible || !blinkingCells_.empty())) {
+    MarkBlinkChanges(now);
+    // A blink alone is a cell or a few, sent at once and not counted as a frame: the
+    // frame that answers a key pressed just after it must not wait a refresh for it.
+    if (dirty_.Any() && !pacer_.Pending()) DrawChanged();
+  }
   if (pacer_.Due(now)) Show(now);
 }
 
