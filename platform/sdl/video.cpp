@@ -26,6 +26,7 @@
 #include <cstring>
 
 #include "frame_image.h"
+#include "window_icon.h"
 
 namespace sdl_host {
 namespace {
@@ -100,6 +101,7 @@ bool Video::Open() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  SetWindowIcon(window_);
   SDL_SetWindowMinimumSize(window_, 320, 240);
 
   SDL_DisplayMode mode;
