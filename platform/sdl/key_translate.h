@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "pc_keys.h"
+#include "typed_text.h"
 
 namespace sdl_host {
 
@@ -28,13 +29,5 @@ struct KeyDownResult {
 };
 
 KeyDownResult TranslateKeyDown(SDL_Keycode key, Uint16 modifiers);
-
-// The UTF-8 text of a text-input event -> PC characters (code page 437); characters the
-// PC cannot type are dropped. capsLock: the system's Caps Lock is on, so letters arrive
-// with their case swapped and are swapped back.
-std::vector<pc_keys::Code> TranslateText(std::string_view utf8, bool capsLock);
-
-// A code page 437 character for a Unicode code point, or nothing.
-std::optional<std::uint8_t> ToCodePage437(char32_t point);
 
 }  // namespace sdl_host

@@ -1,0 +1,58 @@
+// The browser's side of the page, as the browser host calls it: the functions that page.js
+// gives the program (input queue, waiting, canvas, sound, storage, page messages). Only
+// this file and browser.cpp know that there is JavaScript underneath.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace browser {
+
+// One input event of the page, in the order the browser delivered it.
+struct Event {
+  enum class Kind { kNone, kKey, kPointer, kButtonDown, kButtonUp, kResize };
+  Kind kind = Kind::kNone;
+  int x = 0, y = 0;  // pointer: window position in device pixels; resize: window size in device pixels
+  int button = 0;    // 0 left, 1 right, 2 middle
+  std::string key, code;
+  bool shift = false, ctrl = false, alt = false, altGraph = false, capsLock = false;
+};
+
+// Takes the oldest event of the page's queue; Kind::kNone when it is empty.
+Event NextEvent();
+// Whether an event is waiting.
+bool EventWaiting();
+
+// Gives the thread to the browser (the program is suspended here, with Asyncify) until an
+// event arrives or ms milliseconds have passed; ms < 0: until an event. ms 0 only lets the
+// browser run its pending work. Call only with no event waiting.
+void Wait(int ms);
+
+// Milliseconds of a monotonic clock, with fractions.
+double NowMs();
+int TimeOfDayHundredths();
+
+// The window's size in device pixels.
+void WindowSize(int& width, int& height);
+// Places the canvas at this rectangle of the window, in device pixels.
+void PlaceCanvas(int x, int y, int width, int height);
+// Shows width x height pixels, 4 bytes each (red, green, blue, alpha), row by row.
+void Draw(const std::uint8_t* rgba, int width, int height);
+
+// Plays the tones (frequency in Hz, 0 for silence; length in seconds), replacing what still
+// plays, at peak level `level` of full scale. Silent until the player has clicked the page.
+void PlayTones(const std::vector<double>& hzAndSeconds, double level);
+
+// Writes the page's storage folder to the browser's lasting storage and waits until it is
+// there: true when it is.
+bool SaveStorage();
+
+// Start-up messages, where the page shows them instead of the picture.
+void TerminalClear();
+void TerminalWrite(std::string_view text, std::uint32_t rgb);
+// The program has ended with this exit code.
+void Ended(int code);
+
+}  // namespace browser

@@ -1,0 +1,30 @@
+// The game in a web page: the browser host under the game. page.js has mounted the
+// player's folder from the browser's storage before this runs.
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "browser.h"
+#include "game_main.h"
+#include "starter_files.h"
+#include "web_host.h"
+
+namespace {
+
+// Where page.js mounts the storage and where the page's own files are packed.
+constexpr const char* kPlayerFolder = "/game";
+constexpr const char* kShippedFolder = "/shipped";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A file that could not be laid out is reported by the game's own start-up check.
+  const std::string failed = web_host::RefreshPlayerFolder(kShippedFolder, kPlayerFolder);
+  if (!failed.empty()) std::fprintf(stderr, "%s\n", failed.c_str());
+  if (chdir(kPlayerFolder) != 0) std::perror(kPlayerFolder);
+  web_host::WebHost host;
+  const int code = GameMain(host, argc, argv);
+  browser::Ended(code);
+  return code;
+}
