@@ -21,8 +21,8 @@ EM_JS(int, web_next_event, (int* fields, char* key, int keySize, char* code, int
 
 EM_JS(int, web_event_waiting, (), { return Module.page.queue.length > 0 ? 1 : 0; });
 
-EM_JS(void, web_wait, (int ms), {
-  return Asyncify.handleSleep(function(wakeUp) { Module.page.wait(ms, wakeUp); });
+EM_JS(void, web_wait, (int ms, int forPlayer), {
+  return Asyncify.handleSleep(function(wakeUp) { Module.page.wait(ms, forPlayer, wakeUp); });
 });
 
 EM_JS(int, web_save_storage, (), {
@@ -43,8 +43,8 @@ EM_JS(void, web_window_size, (int* size), {
 
 EM_JS(void, web_place_canvas, (int x, int y, int w, int h), { Module.page.placeCanvas(x, y, w, h); });
 
-EM_JS(void, web_draw, (const std::uint8_t* rgba, int w, int h), {
-  Module.page.draw(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h);
+EM_JS(void, web_draw, (const std::uint8_t* rgba, int w, int h, int fresh), {
+  Module.page.draw(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h, fresh);
 });
 
 EM_JS(void, web_play_tones, (const double* tones, int count, double level), {
@@ -81,7 +81,7 @@ Event NextEvent() {
 }
 
 bool EventWaiting() { return web_event_waiting() != 0; }
-void Wait(int ms) { web_wait(ms); }
+void Wait(int ms, bool forPlayer) { web_wait(ms, forPlayer ? 1 : 0); }
 double NowMs() { return emscripten_get_now(); }
 int TimeOfDayHundredths() { return web_time_of_day(); }
 
@@ -93,7 +93,7 @@ void WindowSize(int& width, int& height) {
 }
 
 void PlaceCanvas(int x, int y, int width, int height) { web_place_canvas(x, y, width, height); }
-void Draw(const std::uint8_t* rgba, int width, int height) { web_draw(rgba, width, height); }
+void Draw(const std::uint8_t* rgba, int width, int height, bool fresh) { web_draw(rgba, width, height, fresh ? 1 : 0); }
 
 void PlayTones(const std::vector<double>& hzAndSeconds, double level) {
   web_play_tones(hzAndSeconds.data(), static_cast<int>(hzAndSeconds.size() / 2), level);

@@ -27,8 +27,9 @@ bool EventWaiting();
 
 // Gives the thread to the browser (the program is suspended here, with Asyncify) until an
 // event arrives or ms milliseconds have passed; ms < 0: until an event. ms 0 only lets the
-// browser run its pending work. Call only with no event waiting.
-void Wait(int ms);
+// browser run its pending work. forPlayer: the program has nothing to do until the player
+// does something (what tests and benchmarks wait for). Call only with no event waiting.
+void Wait(int ms, bool forPlayer);
 
 // Milliseconds of a monotonic clock, with fractions.
 double NowMs();
@@ -38,8 +39,9 @@ int TimeOfDayHundredths();
 void WindowSize(int& width, int& height);
 // Places the canvas at this rectangle of the window, in device pixels.
 void PlaceCanvas(int x, int y, int width, int height);
-// Shows width x height pixels, 4 bytes each (red, green, blue, alpha), row by row.
-void Draw(const std::uint8_t* rgba, int width, int height);
+// Shows width x height pixels, 4 bytes each (red, green, blue, alpha), row by row. fresh:
+// a picture the program presented, not the same one again with the text cursor blinked.
+void Draw(const std::uint8_t* rgba, int width, int height, bool fresh);
 
 // Plays the tones (frequency in Hz, 0 for silence; length in seconds), replacing what still
 // plays, at peak level `level` of full scale. Silent until the player has clicked the page.

@@ -19,6 +19,9 @@
     firstFrameAt: -1, // performance.now() of the first picture, for the benchmarks
     lastFrameAt: -1,  // and of the latest, with the count, so tests can tell the game has drawn
     frames: 0,
+    tunes: 0,         // tunes handed to the sound device
+    waitingForPlayer: false,  // the game has nothing to do until the player acts
+    readyAt: -1,      // performance.now() when it first came to wait for the player
     exitCode: null
   };
   Module.page = page;
@@ -51,14 +54,17 @@
     if (!wakeUp) return;
     var resume = wakeUp;
     wakeUp = null;
+    page.waitingForPlayer = false;
     if (timer) clearTimeout(timer);
     timer = 0;
     resume();
   }
   turn.port1.onmessage = wake;
 
-  page.wait = function (ms, resume) {
+  page.wait = function (ms, forPlayer, resume) {
     wakeUp = resume;
+    page.waitingForPlayer = !!forPlayer;
+    if (forPlayer && page.readyAt < 0) page.readyAt = performance.now();
     if (ms === 0) turn.port2.postMessage(0);
     else if (ms > 0) timer = setTimeout(wake, ms);
   };
@@ -167,12 +173,14 @@
     style.height = h / ratio + 'px';
   };
 
-  page.draw = function (rgba, w, h) {
+  // fresh: a picture the game presented, as opposed to the text cursor's blinking.
+  page.draw = function (rgba, w, h, fresh) {
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
       canvas.height = h;
     }
     context.putImageData(new ImageData(rgba, w, h), 0, 0);
+    if (!fresh) return;
     page.lastFrameAt = performance.now();
     if (page.firstFrameAt < 0) page.firstFrameAt = page.lastFrameAt;
     ++page.frames;
@@ -185,6 +193,7 @@
   page.playTones = function (tones, level) {
     var audio = page.audio;
     if (!audio) return;
+    ++page.tunes;
     if (page.voice) {
       page.voice.stop(audio.currentTime);
       page.voice = null;

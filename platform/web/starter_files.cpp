@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <system_error>
 #include <vector>
@@ -18,11 +17,16 @@ bool IsWordList(const fs::path& file) {
   return ext == ".WRD";
 }
 
+// Reads a regular file whole. Anything else (a folder under a library's name) is not read
+// at all: reading a folder through a stream fails in ways a stream reports by throwing.
 bool ReadAll(const fs::path& file, std::vector<char>& bytes) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return false;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error) return false;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  bytes.resize(static_cast<std::size_t>(size));
+  return in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) && in.gcount() == static_cast<std::streamsize>(size);
 }
 
 // Writes under a temporary name and renames, so that the folder never holds half a file;
@@ -38,8 +42,9 @@ bool Install(const std::vector<char>& bytes, const fs::path& target) {
   std::error_code error;
   fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
   if (!error) fs::rename(temporary, target, error);
-  if (error) fs::remove(temporary, error);
-  return !error;
+  if (!error) return true;
+  fs::remove(temporary, error);
+  return false;
 }
 
 std::set<std::string> ReadNote(const fs::path& note) {

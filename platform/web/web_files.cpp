@@ -7,38 +7,60 @@
 namespace web_host {
 namespace {
 
-// A file of the storage folder whose Commit saves the folder to the browser's storage.
+// A file of the storage folder that tells its store when it changed, and whose Commit
+// saves the folder.
 class LastingFile final : public host::File {
  public:
-  explicit LastingFile(std::unique_ptr<host::File> file) : file_(std::move(file)) {}
+  LastingFile(std::unique_ptr<host::File> file, WebFiles& store) : file_(std::move(file)), store_(store) {}
 
   std::int64_t ReadAt(std::int64_t offset, void* buffer, std::size_t size) override {
     return file_->ReadAt(offset, buffer, size);
   }
   std::int64_t WriteAt(std::int64_t offset, const void* bytes, std::size_t size) override {
-    return file_->WriteAt(offset, bytes, size);
+    const std::int64_t written = file_->WriteAt(offset, bytes, size);
+    if (written > 0) store_.Written();
+    return written;
   }
   std::int64_t Size() override { return file_->Size(); }
-  bool Truncate(std::int64_t size) override { return file_->Truncate(size); }
-  bool Commit() override { return file_->Commit() && browser::SaveStorage(); }
+  bool Truncate(std::int64_t size) override {
+    store_.Written();
+    return file_->Truncate(size);
+  }
+  bool Commit() override { return file_->Commit() && store_.SaveIfWritten(); }
 
  private:
   std::unique_ptr<host::File> file_;
+  WebFiles& store_;
 };
 
 }  // namespace
 
 host::OpenedFile WebFiles::Open(std::string_view name, host::OpenMode mode) {
   host::OpenedFile opened = files_.Open(name, mode);
-  if (opened.file) opened.file = std::make_unique<LastingFile>(std::move(opened.file));
+  if (opened.file) {
+    // Creating a file is a change of its own (an empty score table, a new list).
+    if (mode == host::OpenMode::kCreate) Written();
+    opened.file = std::make_unique<LastingFile>(std::move(opened.file), *this);
+  }
   return opened;
 }
 
-// A removal is complete in itself (erasing a list): it is saved at once, like a write.
+// A removal is complete in itself (erasing a list): it is saved at once.
 host::FileError WebFiles::Remove(std::string_view name) {
   const host::FileError error = files_.Remove(name);
-  if (error == host::FileError::kNone) browser::SaveStorage();
+  if (error == host::FileError::kNone) {
+    Written();
+    SaveIfWritten();
+  }
   return error;
+}
+
+bool WebFiles::SaveIfWritten() {
+  if (!unsaved_) return true;
+  // A failed save is not tried again at every wait (a browser that keeps nothing would
+  // fail every time); the next write tries again.
+  unsaved_ = false;
+  return browser::SaveStorage();
 }
 
 }  // namespace web_host

@@ -75,6 +75,7 @@ bool WebHost::Deliver(host::InputSink& sink) {
 }
 
 void WebHost::Poll(host::Micros until, host::InputSink& sink) {
+  files_.SaveIfWritten();
   for (;;) {
     const bool delivered = Deliver(sink);
     host::Micros now = Now();
@@ -82,7 +83,7 @@ void WebHost::Poll(host::Micros until, host::InputSink& sink) {
     if (delivered) return;
     if (now >= until) {
       if (now - lastTurn_ < kBusyTurn) return;
-      browser::Wait(0);
+      browser::Wait(0, false);
       lastTurn_ = Now();
       Deliver(sink);
       return;
@@ -94,7 +95,8 @@ void WebHost::Poll(host::Micros until, host::InputSink& sink) {
     if (blinkPhase_ >= 0 && TextBlinks(frame_, cells_)) wake = std::min(wake, sdl_host::NextBlinkStep(now));
     if (!browser::EventWaiting()) {
       // Round up: waking a little late is harmless, waking early would spin.
-      browser::Wait(wake == host::kForever ? -1 : static_cast<int>(std::min<host::Micros>((wake - now + 999) / 1000, 1 << 30)));
+      const int ms = wake == host::kForever ? -1 : static_cast<int>(std::min<host::Micros>((wake - now + 999) / 1000, 1 << 30));
+      browser::Wait(ms, until == host::kForever);
     }
     lastTurn_ = Now();
   }
@@ -109,16 +111,16 @@ void WebHost::Present(const host::Frame& frame) {
   } else {
     blinkPhase_ = -1;
   }
-  Show();
+  Show(true);
 }
 
 void WebHost::RefreshText(host::Micros now) {
   if (blinkPhase_ < 0 || sdl_host::BlinkPhase(now) == blinkPhase_ || !TextBlinks(frame_, cells_)) return;
   blinkPhase_ = sdl_host::BlinkPhase(now);
-  Show();
+  Show(false);
 }
 
-void WebHost::Show() {
+void WebHost::Show(bool fresh) {
   const bool text = frame_.mode == host::Frame::Mode::kText;
   const int width = text ? sdl_host::kTextWidth : sdl_host::kGraphicsWidth;
   const int height = text ? sdl_host::kTextHeight : sdl_host::kGraphicsHeight;
@@ -138,7 +140,7 @@ void WebHost::Show() {
     rgba_[i * 4 + 2] = static_cast<std::uint8_t>(p);
     rgba_[i * 4 + 3] = 0xFF;
   }
-  browser::Draw(rgba_.data(), width, height);
+  browser::Draw(rgba_.data(), width, height, fresh);
 }
 
 void WebHost::PlayTones(const std::vector<host::Tone>& tones) {

@@ -45,7 +45,7 @@ class WebHost final : public host::Host {
   // True when something reached the program.
   bool Deliver(host::InputSink& sink);
   void Fit();
-  void Show();
+  void Show(bool fresh);
   void RefreshText(host::Micros now);
 
   WebFiles files_;

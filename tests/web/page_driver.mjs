@@ -57,9 +57,9 @@ export class Game {
     await this.waitForPicture();
   }
 
-  // The first picture is on the canvas.
+  // The game has started and waits for the player.
   async waitForPicture() {
-    await this.page.waitForFunction(() => window.Module && Module.page && Module.page.firstFrameAt >= 0, null, { polling: 5 });
+    await this.page.waitForFunction(() => window.Module && Module.page && Module.page.readyAt >= 0, null, { polling: 5 });
   }
 
   // The click that starts the page (and its sound); it does not reach the game.
@@ -97,19 +97,10 @@ export class Game {
     for (const c of text) await this.press(c);
   }
 
-  // Lets the game answer: waits until it has drawn nothing for a while.
-  async settle(quietMs = 250, limitMs = 5000) {
-    await this.page.evaluate(async ([quiet, limit]) => {
-      const startedAt = performance.now();
-      let frames = -1;
-      for (;;) {
-        const now = performance.now();
-        if (Module.page.frames === frames && now - Module.page.lastFrameAt >= quiet) return;
-        if (now - startedAt > limit) return;
-        frames = Module.page.frames;
-        await new Promise((r) => setTimeout(r, 20));
-      }
-    }, [quietMs, limitMs]);
+  // Lets the game answer: waits until it has nothing left to do but wait for the player.
+  async settle() {
+    await this.page.waitForFunction(() => Module.page.waitingForPlayer && Module.page.queue.length === 0,
+                                    null, { polling: 10, timeout: 20000 });
   }
 
   // RGBA of the canvas's pixels in a rectangle of the screen (x, y inclusive, w x h).
