@@ -22,6 +22,7 @@
     tunes: 0,         // tunes handed to the sound device
     waitingForPlayer: false,  // the game has nothing to do until the player acts
     readyAt: -1,      // performance.now() when it first came to wait for the player
+    storageReadAt: -1, // and when the player's folder was read in
     exitCode: null
   };
   Module.page = page;
@@ -29,13 +30,16 @@
   // "?n" in the address starts the game with sound off, as "n" on the command line does.
   Module.arguments = /^\?n$/i.test(location.search) ? ['n'] : [];
 
-  // The player's folder lives in IndexedDB; it is read in before the game starts.
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
+  // The player's folder lives in IndexedDB; it is read in before the game starts. Reading
+  // starts as soon as this script has run (the file system's code is defined by then), so
+  // it goes on while the program's code downloads and compiles (which always ends later
+  // than this, so the program cannot start before the folder is read in).
+  Promise.resolve().then(function () {
+    addRunDependency('storage');
     FS.mkdir('/game');
     FS.mount(IDBFS, {}, '/game');
-    addRunDependency('storage');
     FS.syncfs(true, function (error) {
+      page.storageReadAt = performance.now();
       if (error) {
         page.storageLasts = false;
         console.warn('The browser keeps no files for this page: scores and lists last until it closes.', error);
@@ -271,7 +275,9 @@
     notice.hidden = true;
     try {
       var Context = window.AudioContext || window.webkitAudioContext;
+      // Made now, while the player's click allows it, and put to rest until a tune plays.
       if (Context) page.audio = new Context();
+      if (page.audio) page.audio.suspend();
     } catch (error) {
       console.warn('No sound', error);
     }

@@ -7,7 +7,7 @@
 //
 // As a module: `const server = await servePage(folder, port)`; server.url, server.close().
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
@@ -18,6 +18,15 @@ const types = {
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
 };
+
+// Compressed once per version of a file, as a server with precompressed files would answer.
+const compressed = new Map();
+async function gzipped(file, body) {
+  const { mtimeMs, size } = await stat(file);
+  const key = `${file}:${mtimeMs}:${size}`;
+  if (!compressed.has(key)) compressed.set(key, gzipSync(body, { level: 9 }));
+  return compressed.get(key);
+}
 
 export function servePage(folder, port = 0) {
   const root = resolve(folder);
@@ -38,7 +47,7 @@ export function servePage(folder, port = 0) {
     }
     const headers = { 'Content-Type': types[extname(file)], 'Cache-Control': 'no-cache' };
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      body = gzipSync(body, { level: 9 });
+      body = await gzipped(file, body);
       headers['Content-Encoding'] = 'gzip';
     }
     headers['Content-Length'] = body.length;

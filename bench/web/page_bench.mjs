@@ -1,0 +1,139 @@
+// What a player of the web page feels, measured in headless Chromium on this machine:
+//   - the page's size as it travels: index.html, index.js, index.wasm and index.data,
+//     gzip-compressed (level 9, as serve.mjs sends them);
+//   - the time from the start of loading to the main menu waiting for the player, on a
+//     fresh browser profile (first visit: nothing cached, the storage made and filled) and
+//     on a reload (the storage already there);
+//   - the CPU the page uses idle at the main menu, beside an empty page in the same
+//     browser: the renderer's main-thread task time (DevTools Performance.getMetrics
+//     TaskDuration) and the CPU time of all the browser's processes, each over 10 s.
+//
+//   node bench/web/page_bench.mjs [page folder]     (default build/web/page)
+//
+// Needs the browser driver of the tests: (cd tests/web && npm ci).
+import { readFileSync, readdirSync } from 'node:fs';
+import { gzipSync } from 'node:zlib';
+import { join, resolve } from 'node:path';
+import { servePage } from '../../platform/web/serve.mjs';
+import { openBrowser, Game } from '../../tests/web/page_driver.mjs';
+
+const pageDir = resolve(process.argv[2] || 'build/web/page');
+const idleSeconds = Number(process.env.IDLE_SECONDS || 10);
+const loads = Number(process.env.LOADS || 5);
+const clockTicks = 100;  // USER_HZ of /proc/<pid>/stat on Linux
+
+function sizes() {
+  let raw = 0, packed = 0;
+  const rows = [];
+  for (const name of ['index.html', 'index.js', 'index.wasm', 'index.data']) {
+    const bytes = readFileSync(join(pageDir, name));
+    const gz = gzipSync(bytes, { level: 9 }).length;
+    rows.push(`  ${name.padEnd(11)} ${String(bytes.length).padStart(8)} B   gzip ${String(gz).padStart(7)} B`);
+    raw += bytes.length;
+    packed += gz;
+  }
+  rows.push(`  ${'total'.padEnd(11)} ${String(raw).padStart(8)} B   gzip ${String(packed).padStart(7)} B (${(packed / 1024).toFixed(1)} KiB)`);
+  return { rows, packed };
+}
+
+// CPU seconds of the browser started on `profile` and every process under it.
+function browserCpuSeconds(profile) {
+  const processes = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const cmdline = readFileSync(`/proc/${entry}/cmdline`, 'utf8');
+      processes.set(Number(entry), {
+        parent: Number(fields[1]),
+        cpu: (Number(fields[11]) + Number(fields[12])) / clockTicks,
+        ours: cmdline.includes(profile),
+      });
+    } catch {
+      // the process ended while we looked
+    }
+  }
+  const inTree = (pid) => {
+    for (let p = pid; p > 1 && processes.has(p); p = processes.get(p).parent) {
+      if (processes.get(p).ours) return true;
+    }
+    return false;
+  };
+  let total = 0;
+  for (const [pid, p] of processes) if (inTree(pid)) total += p.cpu;
+  return total;
+}
+
+async function taskSeconds(session) {
+  const { metrics } = await session.send('Performance.getMetrics');
+  return metrics.find((m) => m.name === 'TaskDuration').value;
+}
+
+async function idleCost(browser, session) {
+  const task0 = await taskSeconds(session);
+  const cpu0 = browserCpuSeconds(browser.profile);
+  await new Promise((r) => setTimeout(r, idleSeconds * 1000));
+  return {
+    task: (await taskSeconds(session)) - task0,
+    cpu: browserCpuSeconds(browser.profile) - cpu0,
+  };
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+const server = await servePage(pageDir);
+try {
+  const size = sizes();
+  console.log('Page size:');
+  console.log(size.rows.join('\n'));
+
+  const first = [], again = [];
+  for (let i = 0; i < loads; ++i) {
+    const browser = await openBrowser();
+    try {
+      const game = new Game(browser.page);
+      await game.open(server.url);
+      first.push(await browser.page.evaluate(() => Module.page.readyAt));
+      await browser.page.reload();
+      await game.waitForPicture();
+      again.push(await browser.page.evaluate(() => Module.page.readyAt));
+    } finally {
+      await browser.close();
+    }
+  }
+  const ms = (v) => `${v.toFixed(0)} ms`;
+  console.log(`Load to the main menu (${loads} fresh profiles):`);
+  console.log(`  first visit  median ${ms(median(first))}, worst ${ms(Math.max(...first))}`);
+  console.log(`  reload       median ${ms(median(again))}, worst ${ms(Math.max(...again))}`);
+
+  const browser = await openBrowser();
+  try {
+    const session = await browser.page.context().newCDPSession(browser.page);
+    await session.send('Performance.enable');
+    await browser.page.goto('about:blank');
+    await new Promise((r) => setTimeout(r, 2000));
+    const empty = await idleCost(browser, session);
+
+    const game = new Game(browser.page);
+    await game.open(server.url);
+    await game.start();
+    await game.move(160, 70);  // between the zones, as a player's pointer rests
+    await game.settle();
+    await new Promise((r) => setTimeout(r, 2000));
+    const menu = await idleCost(browser, session);
+
+    const row = (name, c) =>
+      `  ${name.padEnd(16)} main thread ${(c.task * 1000).toFixed(1).padStart(6)} ms   all processes ${(c.cpu * 1000).toFixed(0).padStart(5)} ms`;
+    console.log(`Idle CPU over ${idleSeconds} s, same browser:`);
+    console.log(row('empty page', empty));
+    console.log(row('main menu', menu));
+  } finally {
+    await browser.close();
+  }
+} finally {
+  server.close();
+}
