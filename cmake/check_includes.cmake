@@ -38,17 +38,22 @@ set(areas
   "platform/headless/"
   "platform/sdl/main.cpp"
   "platform/sdl/"
+  "platform/web/main.cpp"
+  "platform/web/"
   "platform/"
   "tools/")
 set(allowed_src/services/kit/ "src/services/kit/;${interface}")
 set(allowed_src/data/ "src/data/;src/services/kit/;${interface}")
 set(allowed_src/services/ "src/services/;${interface}")
 set(allowed_src/ "src/;${interface}")
-set(allowed_platform/common/ "platform/common/;platform/host.h")
+set(allowed_platform/common/ "platform/common/;${interface}")
 set(allowed_platform/headless/ "platform/headless/;platform/common/;${interface}")
 # The desktop program's main() calls the game's one entry function.
 set(allowed_platform/sdl/main.cpp "platform/sdl/;src/game_main.h;${interface}")
 set(allowed_platform/sdl/ "platform/sdl/;platform/common/;${interface}")
+# The page's main() likewise.
+set(allowed_platform/web/main.cpp "platform/web/;src/game_main.h;${interface}")
+set(allowed_platform/web/ "platform/web/;platform/common/;${interface}")
 set(allowed_platform/ "${interface}")
 # Tools run the game headless, never on the desktop host.
 set(allowed_tools/ "tools/;src/;platform/headless/;platform/common/;tests/support/;${interface}")
