@@ -21,6 +21,8 @@
 
 #include "video.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -69,8 +71,28 @@ Video::~Video() {
   }
 }
 
+namespace {
+
+// With no session bus to reach, libdbus starts one of its own (dbus-launch) for SDL's
+// screen-saver and input-method calls: a fork and a wait at every start, and a daemon left
+// running after the game. Where there is none, those calls have nothing to talk to anyway,
+// so point them at a bus that cannot exist and let them fail at once. A bus named in the
+// environment or at $XDG_RUNTIME_DIR/bus (where libdbus finds a desktop's own) is used.
+void KeepDBusFromStartingABus() {
+  if (Set("DBUS_SESSION_BUS_ADDRESS")) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && runtime[0] == '/') {
+    struct stat bus {};
+    if (::stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode)) return;
+  }
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 0);
+}
+
+}  // namespace
+
 bool Video::Open() {
   if (window_) return true;
+  KeepDBusFromStartingABus();
   // Pictures go through the window surface alone: no renderer behind it, so no OpenGL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!Set("SDL_VIDEODRIVER")) {
