@@ -96,7 +96,13 @@ void FuzzScoreTableFile(const std::uint8_t* data, std::size_t size) {
   result.wordsPlayed = 12;
   result.level = 3;
   result.list = "FUZZ";
-  const bool changed = RankResult(expected, result);
+  // An empty table is one whose first write never landed: the game makes it anew, with
+  // the result as the best whatever it won, as it does where there is no table at all.
+  bool changed = true;
+  if (stored.empty())
+    expected = ScoreTable{result, NobodyEntry(result.list)};
+  else
+    changed = RankResult(expected, result);
 
   ScoreBoard board;
   RecordScore(result.name, result.list, result.level, result.wordsPlayed, result.wordsWon, board);
