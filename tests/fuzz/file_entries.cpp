@@ -172,7 +172,9 @@ void FuzzWordtoolImport(const std::uint8_t* data, std::size_t size) {
   const int result = ImportWords("words.txt", "OUT.WRD", report, errors);
   // Nothing is left behind beside the two files, whatever the outcome.
   Check(FolderNames() == std::set<std::string>{"words.txt", "OUT.WRD"});
-  if (result == kToolProblemsFound) {
+  // Faulty lines, or a text the tool cannot use at all (a vocabulary file that is not
+  // well-formed XML, say): either way the list stays as it was.
+  if (result == kToolProblemsFound || result == kToolFailed) {
     Check(ReadFile("OUT.WRD") == before);
     return;
   }
