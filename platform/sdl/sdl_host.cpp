@@ -168,9 +168,12 @@ void SdlHost::Poll(Micros until, InputSink& sink) {
   // buttons went through is seen by at least one read.
   bool delivered = false;
   bool buttonChanged = false;
+  // After a wait that timed out, the queue is known to be empty: asking again would only
+  // read the X connection once more for nothing, at every cursor blink.
+  bool queueMayHoldEvents = true;
   SDL_Event e;
   for (;;) {
-    while (!buttonChanged && SDL_PollEvent(&e)) {
+    while (queueMayHoldEvents && !buttonChanged && SDL_PollEvent(&e)) {
       const Handled h = HandleEvent(&e, sink);
       delivered |= h != Handled::kNothing;
       buttonChanged = h == Handled::kButton;
@@ -189,6 +192,7 @@ void SdlHost::Poll(Micros until, InputSink& sink) {
       const Micros ms = std::clamp<Micros>((wake - now + 999) / 1000, 0, 1 << 30);
       got = SDL_WaitEventTimeout(&e, static_cast<int>(ms));
     }
+    queueMayHoldEvents = got != 0;
     if (got) {
       const Handled h = HandleEvent(&e, sink);
       delivered |= h != Handled::kNothing;
