@@ -66,6 +66,7 @@ std::string PreferredVideoDrivers(const std::vector<std::string>& compiledIn, bo
 
 Video::~Video() {
   if (window_) {
+    direct_.Forget();  // its image and GC live on SDL's connection, which goes with video
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -239,7 +240,7 @@ void Video::Service(host::Micros now) {
     MarkBlinkChanges(now);
     // A blink alone is a cell or a few, sent at once and not counted as a frame: the
     // frame that answers a key pressed just after it must not wait a refresh for it.
-    if (dirty_.Any() && !pacer_.Pending()) DrawChanged();
+    if (dirty_.Any() && !pacer_.Pending()) DrawChanged(/*small=*/true);
   }
   if (pacer_.Due(now)) Show(now);
 }
@@ -299,7 +300,7 @@ void Video::DrawAll() {
   SDL_UpdateWindowSurface(window_);
 }
 
-void Video::DrawChanged() {
+void Video::DrawChanged(bool small) {
   if (!FetchSurface()) return;
   if (wholeDue_) {
     DrawAll();
@@ -341,7 +342,10 @@ void Video::DrawChanged() {
     if (out.w > 0 && out.h > 0) sent.push_back({out.x, out.y, out.w, out.h});
   }
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-  if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+  if (sent.empty()) return;
+  const int count = static_cast<int>(sent.size());
+  if (small && direct_.Put(window_, surface_, sent.data(), count)) return;
+  SDL_UpdateWindowSurfaceRects(window_, sent.data(), count);
 }
 
 void Video::Redraw() {

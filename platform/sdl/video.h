@@ -14,6 +14,7 @@
 #include "frame_pacer.h"
 #include "frame_scaler.h"
 #include "host.h"
+#include "x11_put.h"
 
 namespace sdl_host {
 
@@ -64,10 +65,12 @@ class Video {
   void Show(host::Micros now);
   bool FetchSurface();
   void DrawAll();
-  void DrawChanged();
+  // small: only a blink's cells, which may skip SDL's wait for the window system.
+  void DrawChanged(bool small = false);
   Rect OutputRect() const;
 
   SDL_Window* window_ = nullptr;
+  DirectPut direct_;
   SDL_Surface* surface_ = nullptr;  // the window's own pixels; fetched again after a resize
   int surfaceW_ = 0, surfaceH_ = 0;
   bool visible_ = false;

@@ -1,0 +1,42 @@
+// Sends a few rectangles of the window surface to an X11 window without waiting for the
+// X server, for the text cursor's blink.
+//
+// SDL's X11 backend waits for the server's answer (XSync) after every surface update, so
+// each update wakes the program twice: once to draw and once for the answer. A blink is
+// one 8x16 cell eight times a second, so on the text screen those second wake-ups are half
+// of all the program does while it waits. For such small updates the host copies the
+// pixels into the request itself (XPutImage, no shared memory, so nothing is left for the
+// server to read later) and only flushes. Frames still go through SDL.
+#pragma once
+
+#include <SDL.h>
+
+namespace sdl_host {
+
+class DirectPut {
+ public:
+  DirectPut() = default;
+  ~DirectPut();
+  DirectPut(const DirectPut&) = delete;
+  DirectPut& operator=(const DirectPut&) = delete;
+
+  // Puts the rectangles of surface (the window surface of window) on the window. False
+  // when this window system is not X11 or the surface does not match the window's visual:
+  // the caller sends them through SDL instead.
+  bool Put(SDL_Window* window, SDL_Surface* surface, const SDL_Rect* rects, int count);
+  // Lets go of what it made on the window system's connection; before the window goes.
+  void Forget();
+
+ private:
+  void Release();
+
+  void* display_ = nullptr;  // Display*
+  unsigned long drawable_ = 0;
+  void* gc_ = nullptr;       // GC
+  void* image_ = nullptr;    // XImage* over the surface's pixels, for the surface it was made for
+  SDL_Surface* imageOf_ = nullptr;
+  void* imagePixels_ = nullptr;
+  bool unusable_ = false;    // tried once and found not to fit: SDL does it all
+};
+
+}  // namespace sdl_host
