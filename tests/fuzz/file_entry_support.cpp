@@ -1,41 +1,19 @@
 #include "file_entry_support.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 
 #include "headless/headless_host.h"
 #include "services/kit/kit.h"
+#include "support/work_dir.h"
 
 namespace file_fuzz {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Removed with everything in it when the process ends.
-class WorkFolder {
- public:
-  WorkFolder() {
-    std::string pattern = (fs::temp_directory_path() / "file-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a work folder");
-    path_ = pattern;
-  }
-  ~WorkFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  WorkFolder(const WorkFolder&) = delete;
-  WorkFolder& operator=(const WorkFolder&) = delete;
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 std::uint32_t Get32(const std::uint8_t* p) {
   return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
@@ -49,7 +27,9 @@ void Check(bool holds) {
 }
 
 InWorkFolder::InWorkFolder() : previous_(fs::current_path()) {
-  static WorkFolder folder;
+  // One folder for the whole run, emptied on every entry: a fresh one per input would
+  // cost the fuzzer more than the input. Removed with everything in it at exit.
+  static const test_support::WorkDir folder;
   for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry.path());
   fs::current_path(folder.Path());
   // The kit reaches every file through its host: without one attached, every open would
