@@ -8,6 +8,7 @@
 
 #include "audio.h"
 #include "key_translate.h"
+#include "steady_clock.h"
 #include "terminal.h"
 #include "video.h"
 
@@ -40,10 +41,7 @@ SdlHost::~SdlHost() {
   SDL_Quit();
 }
 
-Micros SdlHost::Now() {
-  using namespace std::chrono;
-  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
+Micros SdlHost::Now() { return sdl_host::SteadyMicros(); }
 
 int SdlHost::TimeOfDayHundredths() {
   using namespace std::chrono;

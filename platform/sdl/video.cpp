@@ -28,6 +28,7 @@
 #include <cstring>
 
 #include "frame_image.h"
+#include "steady_clock.h"
 #include "window_icon.h"
 
 namespace sdl_host {
@@ -36,6 +37,9 @@ namespace {
 // After a switch to or from full screen the window size is watched this long, this often.
 constexpr host::Micros kSettleTime = 1'000'000;
 constexpr host::Micros kSettleStep = 50'000;
+// The text screen blinks its cursor itself this long after a change before the window
+// system takes the blink over: quick typing never pays for the handover.
+constexpr host::Micros kBlinkHandOver = 1'000'000;
 
 bool Set(const char* name) {
   const char* v = std::getenv(name);
@@ -66,6 +70,7 @@ std::string PreferredVideoDrivers(const std::vector<std::string>& compiledIn, bo
 
 Video::~Video() {
   if (window_) {
+    serverBlink_.Close();
     direct_.Forget();  // its image and GC live on SDL's connection, which goes with video
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -143,6 +148,10 @@ void Video::Submit(const host::Frame& frame, host::Micros now) {
     SubmitGraphics(frame);
   } else {
     SubmitText(frame, now);
+  }
+  if (wholeDue_ || dirty_.Any()) {
+    TakeBlinkBack(now);
+    stillSince_ = now;
   }
   pacer_.Arrived();
   if (pacer_.Due(now)) Show(now);
@@ -236,11 +245,14 @@ void Video::Service(host::Micros now) {
     if (w != surfaceW_ || h != surfaceH_) Redraw();
     nextSettle_ = now + kSettleStep;
   }
-  if (textMode_ && visible_ && (text_.cursorVisible || !blinkingCells_.empty())) {
+  if (serverBlink_.Active()) {
+    if (now >= serverBlink_.RenewAt()) HandBlinkOver(now);
+  } else if (textMode_ && visible_ && (text_.cursorVisible || !blinkingCells_.empty())) {
     MarkBlinkChanges(now);
     // A blink alone is a cell or a few, sent at once and not counted as a frame: the
     // frame that answers a key pressed just after it must not wait a refresh for it.
     if (dirty_.Any() && !pacer_.Pending()) DrawChanged(/*small=*/true);
+    if (now - stillSince_ >= kBlinkHandOver) HandBlinkOver(now);
   }
   if (pacer_.Due(now)) Show(now);
 }
@@ -248,8 +260,64 @@ void Video::Service(host::Micros now) {
 host::Micros Video::NextDeadline() const {
   host::Micros next = pacer_.NextDeadline();
   if (nextSettle_ < settleUntil_) next = std::min(next, nextSettle_);
-  if (textMode_ && visible_ && (text_.cursorVisible || !blinkingCells_.empty())) next = std::min(next, nextBlink_);
+  if (serverBlink_.Active()) {
+    next = std::min(next, serverBlink_.RenewAt());
+  } else if (textMode_ && visible_ && (text_.cursorVisible || !blinkingCells_.empty())) {
+    next = std::min(next, nextBlink_);
+  }
   return next;
+}
+
+// Only the cursor blinks: no blinking characters, which the window system is not given.
+bool Video::CursorOnlyBlinks() const { return textMode_ && text_.cursorVisible && blinkingCells_.empty(); }
+
+void Video::HandBlinkOver(host::Micros now) {
+  // Also renews a blink already handed over: Start first ends the schedule that runs low.
+  const bool handedOver = serverBlink_.Active();
+  if (!SendBlinkToWindowSystem() && handedOver) BlinkAgainHere(now);
+}
+
+bool Video::SendBlinkToWindowSystem() {
+  if (!visible_ || !surface_ || !CursorOnlyBlinks() || wholeDue_ || dirty_.Any() || pacer_.Pending()) return false;
+  const int row = text_.cursorRow, column = text_.cursorColumn;
+  if (row < 0 || row >= host::kTextRows || column < 0 || column >= host::kTextColumns) return false;
+  const Rect cell{column * kCellWidth, row * kCellHeight, kCellWidth, kCellHeight};
+  const Rect out = scaler_.OutputOf(cell);
+  if (out.w <= 0 || out.h <= 0) return false;
+  // Both phases of the cell, made the way a frame makes them, in the surface itself; then
+  // the phase the window shows now goes back.
+  const int bytes = surface_->format->BytesPerPixel;
+  const int pitch = out.w * bytes;
+  std::vector<std::uint8_t> phases[2];
+  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+  auto draw = [&](bool cursorOn) {
+    ComposeTextCell(text_, row, column, BlinkingTextShown(blinkPhase_), cursorOn, textMapped_, picture_);
+    scaler_.Scale(picture_.data(), cell, static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch, bytes);
+  };
+  for (int i = 0; i < 2; ++i) {
+    draw(/*cursorOn=*/i == 0);
+    phases[i].resize(static_cast<std::size_t>(pitch) * out.h);
+    const auto* from = static_cast<const std::uint8_t*>(surface_->pixels) + out.y * surface_->pitch + out.x * bytes;
+    for (int y = 0; y < out.h; ++y) std::memcpy(phases[i].data() + y * pitch, from + y * surface_->pitch, pitch);
+  }
+  draw(CursorShown(blinkPhase_));
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  // The VGA rhythm: the cursor shows in even steps of kBlinkStep.
+  return serverBlink_.Start(window_, {out.x, out.y, out.w, out.h}, phases[0].data(), phases[1].data(), pitch,
+                            surface_->format->BitsPerPixel, kBlinkStep);
+}
+
+void Video::TakeBlinkBack(host::Micros now) {
+  if (!serverBlink_.Active()) return;
+  serverBlink_.Stop();
+  BlinkAgainHere(now);
+}
+
+void Video::BlinkAgainHere(host::Micros now) {
+  // The window system left the cell in either phase: draw it as it should be now.
+  blinkPhase_ = BlinkPhase(now);
+  nextBlink_ = NextBlinkStep(now);
+  MarkCell(text_.cursorRow, text_.cursorColumn);
 }
 
 void Video::Show(host::Micros now) {
@@ -350,6 +418,9 @@ void Video::DrawChanged(bool small) {
 
 void Video::Redraw() {
   if (!window_ || !visible_ || dirty_.Width() == 0) return;
+  const host::Micros now = SteadyMicros();
+  TakeBlinkBack(now);
+  stillSince_ = now;
   int w = 0, h = 0;
   SDL_GetWindowSizeInPixels(window_, &w, &h);
   if (!surface_ || w != surfaceW_ || h != surfaceH_) {
@@ -372,6 +443,7 @@ void Video::ToggleFullscreen(host::Micros now) {
 
 void Video::Hide() {
   if (!window_ || !visible_) return;
+  serverBlink_.Stop();
   SDL_HideWindow(window_);
   visible_ = false;
 }

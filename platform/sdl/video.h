@@ -14,6 +14,7 @@
 #include "frame_pacer.h"
 #include "frame_scaler.h"
 #include "host.h"
+#include "x11_blink.h"
 #include "x11_put.h"
 
 namespace sdl_host {
@@ -63,6 +64,13 @@ class Video {
   void MarkBlinkChanges(host::Micros now);
   void MarkCell(int row, int column);
   void Show(host::Micros now);
+  bool CursorOnlyBlinks() const;
+  // The cursor's blink goes to the window system once the text screen has stood still a
+  // while (x11_blink.h), and comes back before anything else is drawn.
+  void HandBlinkOver(host::Micros now);
+  bool SendBlinkToWindowSystem();
+  void TakeBlinkBack(host::Micros now);
+  void BlinkAgainHere(host::Micros now);
   bool FetchSurface();
   void DrawAll();
   // small: only a blink's cells, which may skip SDL's wait for the window system.
@@ -71,6 +79,7 @@ class Video {
 
   SDL_Window* window_ = nullptr;
   DirectPut direct_;
+  X11Blink serverBlink_;
   SDL_Surface* surface_ = nullptr;  // the window's own pixels; fetched again after a resize
   int surfaceW_ = 0, surfaceH_ = 0;
   bool visible_ = false;
@@ -101,6 +110,7 @@ class Video {
   std::array<std::uint32_t, 16> textMapped_{};
   int blinkPhase_ = -1;
   host::Micros nextBlink_ = host::kForever;
+  host::Micros stillSince_ = 0;  // when the picture last changed
 };
 
 }  // namespace sdl_host

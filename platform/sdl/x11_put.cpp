@@ -9,6 +9,22 @@
 
 namespace sdl_host {
 
+bool X11WindowOf(SDL_Window* window, void*& display, unsigned long& xWindow) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  display = info.info.x11.display;
+  xWindow = info.info.x11.window;
+  return true;
+#else
+  (void)window;
+  (void)display;
+  (void)xWindow;
+  return false;
+#endif
+}
+
 DirectPut::~DirectPut() { Release(); }
 
 void DirectPut::Forget() {
@@ -35,15 +51,9 @@ void DirectPut::Release() {
 bool DirectPut::Put(SDL_Window* window, SDL_Surface* surface, const SDL_Rect* rects, int count) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   if (unusable_ || !surface || count <= 0) return false;
-  if (!display_) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
-      unusable_ = true;
-      return false;
-    }
-    display_ = info.info.x11.display;
-    drawable_ = info.info.x11.window;
+  if (!display_ && !X11WindowOf(window, display_, drawable_)) {
+    unusable_ = true;
+    return false;
   }
   Display* display = static_cast<Display*>(display_);
   if (image_ && (imageOf_ != surface || imagePixels_ != surface->pixels)) Release();

@@ -13,6 +13,10 @@
 
 namespace sdl_host {
 
+// The X11 connection (a Display*) and window of an SDL window; false when the window is
+// not on X11.
+bool X11WindowOf(SDL_Window* window, void*& display, unsigned long& xWindow);
+
 class DirectPut {
  public:
   DirectPut() = default;
