@@ -6,7 +6,8 @@
 #   - peak resident memory: VmHWM at the end of the session
 #   - idle CPU over 10 s at the main menu, at the configuration screen, in play waiting
 #     for a letter, and on the word-list editor's text screen (all threads, from
-#     /proc/PID/task/*/schedstat, in nanoseconds)
+#     /proc/PID/task/*/schedstat, in nanoseconds); for the new game also over the next
+#     60 s of the text screen
 #   - input to frame: from the X event xdotool sends to the changed pixels, for pointer
 #     moves at the main menu and for keys on the text screen (median and 95th percentile)
 #   - lines the program printed on the terminal it was started from
@@ -54,10 +55,10 @@ export HOME="$work/home"  # DOSBox writes its configuration there
 mkdir -p "$HOME"
 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
-idle_pct() {  # pid -> % of one core over 10 s
-  local a b
-  a=$(cpu_ns "$1"); sleep 10; b=$(cpu_ns "$1")
-  awk -v d=$((b - a)) 'BEGIN {printf "%.3f", d / 1e8}'
+idle_pct() {  # pid [seconds, default 10] -> % of one core over that time
+  local a b seconds="${2:-10}"
+  a=$(cpu_ns "$1"); sleep "$seconds"; b=$(cpu_ns "$1")
+  awk -v d=$((b - a)) -v s="$seconds" 'BEGIN {printf "%.3f", d / s / 1e7}'
 }
 hwm_kb() { awk '/VmHWM/ {print $2}' /proc/"$1"/status; }
 median() { sort -n | awk '{a[NR] = $1} END {if (NR) print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2)}'; }
@@ -109,10 +110,14 @@ session() {  # tag game-folder
   start "Word Gallows" "$log" ./wordgallows n
   sleep 1; click 80 82; sleep 1.5; click 160 68; sleep 2
   text=$(idle_pct "$game_pid")
+  # A minute more: the new game hands the cursor's blink to the X server in half-minute
+  # schedules, so this takes in the renewals. The old one blinks at the same cost always.
+  text60=-
+  [[ "$tag" == new ]] && text60=$(idle_pct "$game_pid" 60)
   "$probe" latency "Word Gallows" key 20 25 10 | grep -v none >>"$work/$tag.key" || true
   hwm=$(( $(hwm_kb "$game_pid") > hwm ? $(hwm_kb "$game_pid") : hwm ))
   stop
-  echo "$first $hwm $menu $config $play $text $(stray_lines "$log")"
+  echo "$first $hwm $menu $config $play $text $(stray_lines "$log") $text60"
 }
 dosbox_session() {
   local log="$work/dosbox.log" first idle hwm
@@ -152,6 +157,7 @@ echo "| idle, main menu | $(col new 3) % | $(col old 3) % | $(dcol 3) % (prompt)
 echo "| idle, configuration | $(col new 4) % | $(col old 4) % | |"
 echo "| idle, play waiting for a letter | $(col new 5) % | $(col old 5) % | |"
 echo "| idle, editor text screen | $(col new 6) % | $(col old 6) % | |"
+echo "| idle, editor text screen over the next 60 s | $(col new 8) % | | |"
 echo "| pointer move to frame, median / p95 (samples) | $(lat new pointer) | $(lat old pointer) | |"
 echo "| key to frame on the text screen, median / p95 | $(lat new key) | $(lat old key) | |"
 echo "| lines printed on the terminal | $(col new 7) | $(col old 7) | $(dcol 4) |"

@@ -278,7 +278,10 @@ void Video::HandBlinkOver(host::Micros now) {
 }
 
 bool Video::SendBlinkToWindowSystem() {
-  if (!visible_ || !surface_ || !CursorOnlyBlinks() || wholeDue_ || dirty_.Any() || pacer_.Pending()) return false;
+  if (!serverBlink_.MayWork() || !visible_ || !surface_ || !CursorOnlyBlinks() || wholeDue_ || dirty_.Any() ||
+      pacer_.Pending()) {
+    return false;
+  }
   const int row = text_.cursorRow, column = text_.cursorColumn;
   if (row < 0 || row >= host::kTextRows || column < 0 || column >= host::kTextColumns) return false;
   const Rect cell{column * kCellWidth, row * kCellHeight, kCellWidth, kCellHeight};

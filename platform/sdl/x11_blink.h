@@ -40,6 +40,8 @@ class X11Blink {
   bool Start(SDL_Window* window, const SDL_Rect& at, const std::uint8_t* on, const std::uint8_t* off,
              int pitch, int bitsPerPixel, host::Micros step);
   bool Active() const { return active_; }
+  // False once Start found that this window system cannot blink for us.
+  bool MayWork() const { return !unusable_; }
   // When the schedule sent runs low and Start should be called again (after Stop).
   host::Micros RenewAt() const { return renewAt_; }
   // Ends the blink. When it returns, the server has drawn all it ever will of it; the cell
