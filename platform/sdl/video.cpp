@@ -272,9 +272,11 @@ host::Micros Video::NextDeadline() const {
 bool Video::CursorOnlyBlinks() const { return textMode_ && text_.cursorVisible && blinkingCells_.empty(); }
 
 void Video::HandBlinkOver(host::Micros now) {
-  // Also renews a blink already handed over: Start first ends the schedule that runs low.
+  // Also renews a blink already handed over whose schedule has run out.
   const bool handedOver = serverBlink_.Active();
-  if (!SendBlinkToWindowSystem() && handedOver) BlinkAgainHere(now);
+  if (SendBlinkToWindowSystem() || !handedOver) return;
+  serverBlink_.Stop();
+  BlinkAgainHere(now);
 }
 
 bool Video::SendBlinkToWindowSystem() {

@@ -20,8 +20,10 @@ namespace {
 // Half a minute of blinks per schedule: about 23 KB of requests, which the server's side
 // of the connection holds without making us wait to send them.
 constexpr host::Micros kScheduleLength = 30'000'000;
-// The next schedule is sent this long before the last one runs out.
-constexpr host::Micros kRenewBefore = 2'000'000;
+// The next schedule is sent this long after the last step of the one before: that one has
+// then run out without being cut short, so the blink goes on without a hitch, and the
+// round trip that waits for it finds the connection free.
+constexpr host::Micros kRenewAfter = 10'000;
 
 XSyncValue Value(std::int64_t v) {
   XSyncValue value;
@@ -126,7 +128,14 @@ bool X11Blink::Load(const SDL_Rect& at, const std::uint8_t* on, const std::uint8
 bool X11Blink::Start(SDL_Window* window, const SDL_Rect& at, const std::uint8_t* on, const std::uint8_t* off,
                      int pitch, int bitsPerPixel, host::Micros step) {
 #if defined(X11_BLINK)
-  if (active_) Stop();
+  if (active_) {
+    if (SteadyMicros() >= renewAt_) {
+      XSync(static_cast<Display*>(blinker_), False);  // a renewal: the schedule has run out
+      active_ = false;
+    } else {
+      Stop();
+    }
+  }
   if (unusable_ || at.w <= 0 || at.h <= 0 || step <= 0) return false;
   if (!Open(window) || !Load(at, on, off, pitch, bitsPerPixel)) {
     unusable_ = true;
@@ -160,7 +169,7 @@ bool X11Blink::Start(SDL_Window* window, const SDL_Rect& at, const std::uint8_t*
   until[1].trigger.wait_value = Value(generation_);
   until[0].trigger.counter = serverTime_;
 
-  // The picture due now first: after a Stop the cell shows either.
+  // The picture due now first: after a Stop the cell may show either.
   std::int64_t k = now / step;
   XCopyArea(blinker, pictures_[k & 1], window_, gc, 0, 0, static_cast<unsigned>(at.w), static_cast<unsigned>(at.h),
             at.x, at.y);
@@ -174,7 +183,7 @@ bool X11Blink::Start(SDL_Window* window, const SDL_Rect& at, const std::uint8_t*
   }
   XFlush(blinker);
   active_ = true;
-  renewAt_ = last * step - kRenewBefore;
+  renewAt_ = last * step + kRenewAfter;
   return true;
 #else
   (void)window;

@@ -42,7 +42,7 @@ class X11Blink {
   bool Active() const { return active_; }
   // False once Start found that this window system cannot blink for us.
   bool MayWork() const { return !unusable_; }
-  // When the schedule sent runs low and Start should be called again (after Stop).
+  // When the schedule sent has run out and Start should be called again to go on.
   host::Micros RenewAt() const { return renewAt_; }
   // Ends the blink. When it returns, the server has drawn all it ever will of it; the cell
   // shows one of the two pictures.
