@@ -72,6 +72,7 @@ bool X11Blink::Open(SDL_Window* window) {
   XGCValues values;
   values.graphics_exposures = False;
   gc_ = XCreateGC(blinker, window_, GCGraphicsExposures, &values);
+  mainGc_ = XCreateGC(main, window_, GCGraphicsExposures, &values);
   // The counter must exist before the main connection may raise it.
   XSync(blinker, False);
   blinker_ = blinker;
@@ -157,6 +158,7 @@ bool X11Blink::Start(SDL_Window* window, const SDL_Rect& at, const std::uint8_t*
   const std::int64_t serverMs = Int(serverNow);
 
   ++generation_;
+  step_ = step;
   XSyncWaitCondition until[2];
   std::memset(until, 0, sizeof until);
   for (XSyncWaitCondition& c : until) {
@@ -203,6 +205,11 @@ void X11Blink::Stop() {
   active_ = false;
   renewAt_ = host::kForever;
   Display* main = static_cast<Display*>(main_);
+  // The rest of the schedule is about to run all at once: with both pictures the one due
+  // now, the cell does not flicker meanwhile.
+  const int shown = static_cast<int>((SteadyMicros() / step_) & 1);
+  XCopyArea(main, pictures_[shown], pictures_[shown ^ 1], static_cast<GC>(mainGc_), 0, 0,
+            static_cast<unsigned>(pictureW_), static_cast<unsigned>(pictureH_), 0, 0);
   XSyncSetCounter(main, cancel_, Value(generation_));
   XFlush(main);
   // Answered once every request before it has run: the rest of the schedule included.
@@ -213,6 +220,7 @@ void X11Blink::Stop() {
 void X11Blink::Close() {
 #if defined(X11_BLINK)
   Stop();
+  if (mainGc_) XFreeGC(static_cast<Display*>(main_), static_cast<GC>(mainGc_));
   if (blinker_) {
     Display* blinker = static_cast<Display*>(blinker_);
     if (gc_) XFreeGC(blinker, static_cast<GC>(gc_));
@@ -221,6 +229,7 @@ void X11Blink::Close() {
 #endif
   blinker_ = nullptr;
   gc_ = nullptr;
+  mainGc_ = nullptr;
   pictures_[0] = pictures_[1] = 0;
   pictureW_ = pictureH_ = 0;
   serverTime_ = cancel_ = 0;

@@ -9,10 +9,11 @@
 // until time t, copy the cursor-on cell to the window; wait until t + step, copy the
 // cursor-off cell; ...", and the server draws every blink on time while we sleep.
 //
-// To take the cell back (a key, a new frame, a resize), the main connection raises a
-// counter of ours that every one of those waits also watches: what is left of the schedule
-// runs at once, and one round trip on the blink connection tells us it is over. Then the
-// window is ours to draw in again.
+// To take the cell back (a key, a new frame, a resize), the main connection makes both
+// pictures the one shown now and raises a counter of ours that every one of those waits
+// also watches: what is left of the schedule runs at once without changing what is seen,
+// and one round trip on the blink connection tells us it is over. Then the window is ours
+// to draw in again.
 //
 // Where there is no X11, no SYNC extension or no second connection, Start says no and the
 // host blinks the cursor itself.
@@ -63,6 +64,8 @@ class X11Blink {
   int depth_ = 0;
   void* visual_ = nullptr;         // Visual* of the window
   void* gc_ = nullptr;            // GC on the blink connection
+  void* mainGc_ = nullptr;        // GC on the main connection, for the pictures
+  host::Micros step_ = 0;
   unsigned long pictures_[2] = {0, 0};  // pixmaps: on, off
   int pictureW_ = 0, pictureH_ = 0;
   bool unusable_ = false;
