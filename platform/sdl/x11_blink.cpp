@@ -98,22 +98,11 @@ bool X11Blink::Load(const SDL_Rect& at, const std::uint8_t* on, const std::uint8
   }
   const std::uint8_t* pixels[2] = {on, off};
   for (int i = 0; i < 2; ++i) {
-    XImage* image = XCreateImage(blinker, static_cast<Visual*>(visual_),
-                                 static_cast<unsigned>(depth_), ZPixmap, 0,
-                                 const_cast<char*>(reinterpret_cast<const char*>(pixels[i])),
-                                 static_cast<unsigned>(at.w), static_cast<unsigned>(at.h), 32, pitch);
-    // The pixels must be read exactly as the window surface holds them.
-    const bool fits = image && image->bits_per_pixel == bitsPerPixel && image->bytes_per_line == pitch;
-    if (fits) {
-      image->byte_order = SDL_BYTEORDER == SDL_BIG_ENDIAN ? MSBFirst : LSBFirst;
-      XPutImage(blinker, pictures_[i], static_cast<GC>(gc_), image, 0, 0, 0, 0, static_cast<unsigned>(at.w),
-                static_cast<unsigned>(at.h));
-    }
-    if (image) {
-      image->data = nullptr;  // the caller's pixels
-      XDestroyImage(image);
-    }
-    if (!fits) return false;
+    void* image = SurfaceImage(blinker, visual_, depth_, pixels[i], at.w, at.h, pitch, bitsPerPixel);
+    if (!image) return false;
+    XPutImage(blinker, pictures_[i], static_cast<GC>(gc_), static_cast<XImage*>(image), 0, 0, 0, 0,
+              static_cast<unsigned>(at.w), static_cast<unsigned>(at.h));
+    ForgetSurfaceImage(image);
   }
   return true;
 #else

@@ -25,6 +25,45 @@ bool X11WindowOf(SDL_Window* window, void*& display, unsigned long& xWindow) {
 #endif
 }
 
+void* SurfaceImage(void* display, void* visual, int depth, const void* pixels, int w, int h, int pitch,
+                   int bitsPerPixel) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  XImage* image = XCreateImage(static_cast<Display*>(display), static_cast<Visual*>(visual),
+                               static_cast<unsigned>(depth), ZPixmap, 0,
+                               const_cast<char*>(static_cast<const char*>(pixels)), static_cast<unsigned>(w),
+                               static_cast<unsigned>(h), 32, pitch);
+  // The image must read the surface's bytes exactly as SDL's own update does.
+  if (image && (image->bits_per_pixel != bitsPerPixel || image->bytes_per_line != pitch)) {
+    ForgetSurfaceImage(image);
+    return nullptr;
+  }
+  // The surface holds its pixels in this machine's byte order, whatever the server's.
+  if (image) image->byte_order = SDL_BYTEORDER == SDL_BIG_ENDIAN ? MSBFirst : LSBFirst;
+  return image;
+#else
+  (void)display;
+  (void)visual;
+  (void)depth;
+  (void)pixels;
+  (void)w;
+  (void)h;
+  (void)pitch;
+  (void)bitsPerPixel;
+  return nullptr;
+#endif
+}
+
+void ForgetSurfaceImage(void* image) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (!image) return;
+  XImage* x = static_cast<XImage*>(image);
+  x->data = nullptr;  // the pixels are the surface's, not the image's
+  XDestroyImage(x);
+#else
+  (void)image;
+#endif
+}
+
 DirectPut::~DirectPut() { Release(); }
 
 void DirectPut::Forget() {
@@ -35,11 +74,7 @@ void DirectPut::Forget() {
 
 void DirectPut::Release() {
 #if defined(SDL_VIDEO_DRIVER_X11)
-  if (image_) {
-    XImage* image = static_cast<XImage*>(image_);
-    image->data = nullptr;  // the pixels are the surface's, not the image's
-    XDestroyImage(image);
-  }
+  ForgetSurfaceImage(image_);
   if (gc_) XFreeGC(static_cast<Display*>(display_), static_cast<GC>(gc_));
 #endif
   image_ = nullptr;
@@ -63,23 +98,12 @@ bool DirectPut::Put(SDL_Window* window, SDL_Surface* surface, const SDL_Rect* re
       unusable_ = true;
       return false;
     }
-    const int bits = surface->format->BitsPerPixel;
-    XImage* image = XCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth),
-                                 ZPixmap, 0, static_cast<char*>(surface->pixels),
-                                 static_cast<unsigned>(surface->w), static_cast<unsigned>(surface->h), 32,
-                                 surface->pitch);
-    // The image must read the surface's bytes exactly as SDL's own update does.
-    if (!image || image->bits_per_pixel != bits || image->bytes_per_line != surface->pitch) {
-      if (image) {
-        image->data = nullptr;
-        XDestroyImage(image);
-      }
+    image_ = SurfaceImage(display, attributes.visual, attributes.depth, surface->pixels, surface->w, surface->h,
+                          surface->pitch, surface->format->BitsPerPixel);
+    if (!image_) {
       unusable_ = true;
       return false;
     }
-    // The surface holds its pixels in this machine's byte order, whatever the server's.
-    image->byte_order = SDL_BYTEORDER == SDL_BIG_ENDIAN ? MSBFirst : LSBFirst;
-    image_ = image;
     imageOf_ = surface;
     imagePixels_ = surface->pixels;
     gc_ = XCreateGC(display, drawable_, 0, nullptr);

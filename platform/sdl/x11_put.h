@@ -17,6 +17,14 @@ namespace sdl_host {
 // not on X11.
 bool X11WindowOf(SDL_Window* window, void*& display, unsigned long& xWindow);
 
+// An XImage (as void*) that reads w x h pixels of the window surface's format (pitch bytes
+// per row) where they lie, for a window of that visual and depth; null where the visual
+// would read them differently from SDL. ForgetSurfaceImage lets go of it and leaves the
+// pixels to their owner.
+void* SurfaceImage(void* display, void* visual, int depth, const void* pixels, int w, int h, int pitch,
+                   int bitsPerPixel);
+void ForgetSurfaceImage(void* image);
+
 class DirectPut {
  public:
   DirectPut() = default;
