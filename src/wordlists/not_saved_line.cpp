@@ -1,6 +1,8 @@
 #include "wordlists/not_saved_line.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/not_saved.h"
 #include "services/kit/kit.h"
@@ -17,7 +19,8 @@ constexpr int kColumn = 15;
 // The window's last column is 77: the line is cut to fit rather than wrap.
 constexpr std::size_t kWidest = 77 - kColumn + 1;
 
-std::size_t shownLength = 0;
+// The cells the line covers, as they were: put back exactly when it goes.
+std::vector<std::uint16_t> covered;
 
 }  // namespace
 
@@ -26,16 +29,23 @@ void ShowIfNotSaved(int writeResult, std::string_view fileName) {
   HideNotSaved();
   std::string line = "Not saved: " + WhyNotSaved(writeResult, fileName);
   if (line.size() > kWidest) line.resize(kWidest);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    covered.push_back(kit::TextCell(kRow, kColumn + static_cast<int>(i)));
+  }
   WriteTextAt(kColumn, kRow, kLightRed, kBlack, 0, line);
-  shownLength = line.size();
 }
 
 void HideNotSaved() {
-  if (shownLength == 0) return;
+  if (covered.empty()) return;
   // Taking the line away leaves the cursor where the field being typed has it.
   const int x = kit::ConsoleWhereX();
   const int y = kit::ConsoleWhereY();
-  ClearCells(kColumn, kRow, static_cast<int>(shownLength));
-  shownLength = 0;
+  for (std::size_t i = 0; i < covered.size(); ++i) {
+    const std::uint16_t cell = covered[i];
+    const int attribute = cell >> 8;
+    WriteTextAt(kColumn + static_cast<int>(i), kRow, attribute & 15, (attribute >> 4) & 7,
+                attribute >> 7, std::string(1, static_cast<char>(cell & 0xFF)));
+  }
+  covered.clear();
   kit::ConsoleGotoXY(x, y);
 }

@@ -53,6 +53,7 @@ void FaultyFiles::Change() {
 std::int64_t FaultyFiles::WriteAllowance(std::size_t size) {
   ++writes_;
   writeSizes_.push_back(size);
+  if (failFrom_ > 0 && writes_ >= failFrom_) return -1;
   if (writes_ != failWrite_) return static_cast<std::int64_t>(size);
   return failBytes_ < 0 ? -1 : std::min<std::int64_t>(failBytes_, static_cast<std::int64_t>(size));
 }

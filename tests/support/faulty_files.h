@@ -31,6 +31,11 @@ class FaultyFiles final : public host::FileStore {
     failBytes_ = bytes;
     failReason_ = reason;
   }
+  // Every write from the nth on fails with nothing landed, as on a disk that stays full.
+  void FailWritesFrom(int n, host::FileError reason) {
+    failFrom_ = n;
+    failReason_ = reason;
+  }
   // The program dies at its nth change: that call throws Killed.
   void KillAt(int n) { killAt_ = n; }
   // Opens of name for reading only fail, as if the file were gone, from the nth on.
@@ -55,11 +60,14 @@ class FaultyFiles final : public host::FileStore {
   void Change();
   // Counts a write: the bytes it may land, or size when it is not the one to fail.
   std::int64_t WriteAllowance(std::size_t size);
-  bool FailsNextWrite() const { return writes_ + 1 == failWrite_; }
+  bool FailsNextWrite() const {
+    return writes_ + 1 == failWrite_ || (failFrom_ > 0 && writes_ + 1 >= failFrom_);
+  }
 
   host::FileStore& real_;
   int failWrite_ = 0;
   int failBytes_ = 0;
+  int failFrom_ = 0;
   host::FileError failReason_ = host::FileError::kNoSpace;
   int killAt_ = 0;
   std::string failOpenName_;
