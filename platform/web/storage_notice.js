@@ -104,12 +104,31 @@
 
   // A save of the player's folder that fails later (the quota used up in play). A save
   // refused because the folder could never be read keeps the reason already found.
+  //
+  // A used-up quota shows only as the abort of the save's transaction, at its commit, and
+  // the file system's save then never calls back: the game would wait for it for ever.
+  // So the aborts of the page's transactions are watched, and one that comes while a save
+  // is under way ends that save as failed.
+  var saving = null;
+  var transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function () {
+    var opened = transaction.apply(this, arguments);
+    opened.addEventListener('abort', function () {
+      if (saving) saving(opened.error && opened.error.name === 'QuotaExceededError' ? 2 : 0);
+    });
+    return opened;
+  };
   var page = Module.page;
   var save = page.saveStorage;
   page.saveStorage = function (resume) {
-    save(function (result) {
+    var ended = false;
+    saving = function (result) {
+      if (ended) return;
+      ended = true;
+      saving = null;
       if (result !== 1) show(result === 2 ? 'full' : state.shown || 'refused');
       resume(result);
-    });
+    };
+    save(saving);
   };
 })();

@@ -17,10 +17,11 @@ after(() => server.close());
 
 const menu = { misc4: [240, 82] };
 const wordMenu = { addWords: [160, 68] };
-const notSavedRow = [0, 19 * 16, 640, 16];  // text row 19 of the 640x400 text screen
+const notSavedRow = [8, 19 * 16, 624, 16];  // text row 19 of the 640x400 text screen, inside the border
 
 // Ways a browser refuses to keep the page's files, set up before any script of the page.
 const refusals = [
+  { name: 'a quota used up', words: 'Not saved: the disk is full', install: 'tiny quota' },
   {
     name: 'writes that fail for a full quota',
     words: 'Not saved: the disk is full',
@@ -59,7 +60,12 @@ function blank(pixels) {
 async function withPage(install, run) {
   const browser = await openBrowser();
   try {
-    if (install) await browser.page.addInitScript(install);
+    if (typeof install === 'function') await browser.page.addInitScript(install);
+    if (install === 'tiny quota') {
+      // The browser's own quota for the page: a byte.
+      const cdp = await browser.page.context().newCDPSession(browser.page);
+      await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(server.url).origin, quotaSize: 1 });
+    }
     const game = new Game(browser.page);
     await game.open(server.url);
     await probed(browser.page);
