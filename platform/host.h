@@ -113,7 +113,7 @@ enum class FileError {
   kNotFound,      // no such file
   kBadPath,       // the name cannot be followed (too long, a file used as a folder, a link loop)
   kTooManyOpen,   // no room for another open file
-  kAccessDenied,  // the file is there but cannot be opened so, or cannot be removed
+  kAccessDenied,  // the file is there but cannot be opened so, written or removed
   kNoSpace,       // the device (or the player's share of it) is full
   kReadOnly,      // the device takes no writes (mounted read-only)
   kDeviceError,   // the device failed to read or write (an input/output error)
