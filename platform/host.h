@@ -113,7 +113,10 @@ enum class FileError {
   kNotFound,      // no such file
   kBadPath,       // the name cannot be followed (too long, a file used as a folder, a link loop)
   kTooManyOpen,   // no room for another open file
-  kAccessDenied,  // the file is there but cannot be opened so, or cannot be removed
+  kAccessDenied,  // the file is there but cannot be opened so, written or removed
+  kNoSpace,       // the device (or the player's share of it) is full
+  kReadOnly,      // the device takes no writes (mounted read-only)
+  kDeviceError,   // the device failed to read or write (an input/output error)
 };
 
 enum class OpenMode {
@@ -151,6 +154,10 @@ class File {
   // the desktop syncs it (and, for a new file, its folder) to its disk, the browser saves
   // its storage. True when the file is as safe as the host can make it.
   virtual bool Commit() = 0;
+
+  // Why the last WriteAt that came up short, Truncate or Commit that failed did so, for
+  // the program to tell the player; kNone when the host cannot tell.
+  virtual FileError LastError() { return FileError::kNone; }
 };
 
 struct OpenedFile {

@@ -15,6 +15,9 @@ host::FileError ErrorOf(int error) {
     case ENOENT: return host::FileError::kNotFound;
     case ENOTDIR: case ENAMETOOLONG: case ELOOP: return host::FileError::kBadPath;
     case EMFILE: case ENFILE: return host::FileError::kTooManyOpen;
+    case ENOSPC: case EDQUOT: return host::FileError::kNoSpace;
+    case EROFS: return host::FileError::kReadOnly;
+    case EIO: return host::FileError::kDeviceError;
     default: return host::FileError::kAccessDenied;
   }
 }
@@ -71,7 +74,10 @@ class PosixFile final : public host::File {
     while (put < size) {
       const ssize_t n = ::pwrite(fd_, from + put, size - put, static_cast<off_t>(offset + static_cast<std::int64_t>(put)));
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return put == 0 && size > 0 ? -1 : static_cast<std::int64_t>(put);
+      if (n <= 0) {
+        lastError_ = n < 0 ? ErrorOf(errno) : host::FileError::kNone;
+        return put == 0 && size > 0 ? -1 : static_cast<std::int64_t>(put);
+      }
       put += static_cast<std::size_t>(n);
     }
     return static_cast<std::int64_t>(put);
@@ -89,6 +95,7 @@ class PosixFile final : public host::File {
     do {
       result = ::ftruncate(fd_, static_cast<off_t>(size));
     } while (result != 0 && errno == EINTR);
+    if (result != 0) lastError_ = ErrorOf(errno);
     return result == 0;
   }
 
@@ -98,18 +105,27 @@ class PosixFile final : public host::File {
     do {
       result = ::fdatasync(fd_);
     } while (result != 0 && errno == EINTR);
-    if (result != 0) return false;
+    if (result != 0) {
+      lastError_ = ErrorOf(errno);
+      return false;
+    }
     if (!newName_.empty()) {
-      if (!SyncFolderOf(newName_)) return false;
+      if (!SyncFolderOf(newName_)) {
+        lastError_ = ErrorOf(errno);
+        return false;
+      }
       newName_.clear();
     }
     return true;
   }
 
+  host::FileError LastError() override { return lastError_; }
+
  private:
   int fd_;
   bool durable_;
   std::string newName_;
+  host::FileError lastError_ = host::FileError::kNone;
 };
 
 }  // namespace

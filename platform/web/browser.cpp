@@ -99,7 +99,14 @@ void PlayTones(const std::vector<double>& hzAndSeconds, double level) {
   web_play_tones(hzAndSeconds.data(), static_cast<int>(hzAndSeconds.size() / 2), level);
 }
 
-bool SaveStorage() { return web_save_storage() != 0; }
+// page.saveStorage resumes with 1 (saved), 2 (the quota is used up) or 0 (refused).
+Saved SaveStorage() {
+  switch (web_save_storage()) {
+    case 1: return Saved::kYes;
+    case 2: return Saved::kFull;
+    default: return Saved::kRefused;
+  }
+}
 void TerminalClear() { web_terminal_clear(); }
 
 void TerminalWrite(std::string_view text, std::uint32_t rgb) {

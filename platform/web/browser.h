@@ -48,8 +48,9 @@ void Draw(const std::uint8_t* rgba, int width, int height, bool fresh);
 void PlayTones(const std::vector<double>& hzAndSeconds, double level);
 
 // Writes the page's storage folder to the browser's lasting storage and waits until it is
-// there: true when it is.
-bool SaveStorage();
+// there.
+enum class Saved { kYes, kFull, kRefused };  // kFull: the browser's quota for the page is used up
+Saved SaveStorage();
 
 // Start-up messages, where the page shows them instead of the picture.
 void TerminalClear();

@@ -261,7 +261,8 @@
     }
     FS.syncfs(false, function (error) {
       if (error) console.warn('Saving to the browser\'s storage failed', error);
-      resume(error ? 0 : 1);
+      // 1 saved, 2 the page's quota is used up, 0 refused otherwise.
+      resume(!error ? 1 : error.name === 'QuotaExceededError' ? 2 : 0);
     });
   };
 

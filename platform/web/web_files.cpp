@@ -26,11 +26,19 @@ class LastingFile final : public host::File {
     store_.Written();
     return file_->Truncate(size);
   }
-  bool Commit() override { return file_->Commit() && store_.SaveIfWritten(); }
+  bool Commit() override {
+    if (!file_->Commit()) return false;
+    saveFailed_ = !store_.SaveIfWritten();
+    return !saveFailed_;
+  }
+  host::FileError LastError() override {
+    return saveFailed_ ? store_.SaveError() : file_->LastError();
+  }
 
  private:
   std::unique_ptr<host::File> file_;
   WebFiles& store_;
+  bool saveFailed_ = false;
 };
 
 }  // namespace
@@ -60,7 +68,18 @@ bool WebFiles::SaveIfWritten() {
   // A failed save is not tried again at every wait (a browser that keeps nothing would
   // fail every time); the next write tries again.
   unsaved_ = false;
-  return browser::SaveStorage();
+  switch (browser::SaveStorage()) {
+    case browser::Saved::kYes:
+      saveError_ = host::FileError::kNone;
+      return true;
+    case browser::Saved::kFull:
+      saveError_ = host::FileError::kNoSpace;
+      return false;
+    case browser::Saved::kRefused:
+      break;
+  }
+  saveError_ = host::FileError::kAccessDenied;
+  return false;
 }
 
 }  // namespace web_host

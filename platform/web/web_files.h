@@ -21,6 +21,9 @@ class WebFiles final : public host::FileStore {
   // Saves the folder if anything was written since the last save: true when it is saved
   // (or nothing was due).
   bool SaveIfWritten();
+  // Why the last save failed: the storage is full, or the browser keeps nothing for the
+  // page (blocked, or a private window that refuses).
+  host::FileError SaveError() const { return saveError_; }
   // Something was written or cut.
   void Written() { unsaved_ = true; }
 
@@ -28,6 +31,7 @@ class WebFiles final : public host::FileStore {
   // In memory until saved: syncing a file to its device means nothing there.
   host_common::PosixFiles files_{false};
   bool unsaved_ = false;
+  host::FileError saveError_ = host::FileError::kNone;
 };
 
 }  // namespace web_host

@@ -58,16 +58,60 @@ ScoreRecord Encoded(const ScoreEntry& entry) {
 
 // Writes records from entry `first` on in one write and makes them durable. A write
 // lands whole or is taken back whole, so a table is never left half old and half new.
-bool WriteRecords(kit::RecordFile& file, int first, std::span<const ScoreRecord> records) {
-  return file.Seek(first) == 0 &&
-         file.Write(records.data(), static_cast<int>(records.size())) == 0 &&
-         file.Commit() == 0;
+// Gives 0 when the records are kept, otherwise the error code.
+int WriteRecords(kit::RecordFile& file, int first, std::span<const ScoreRecord> records) {
+  if (const int error = file.Seek(first); error != 0) return error;
+  if (const int error = file.Write(records.data(), static_cast<int>(records.size())); error != 0) {
+    return error;
+  }
+  return file.Commit();
 }
 
 // A new table: the result as the best and the place-holder as the runner-up.
-bool WriteNewTable(kit::RecordFile& file, const ScoreEntry& result) {
+int WriteNewTable(kit::RecordFile& file, const ScoreEntry& result) {
   const std::array<ScoreRecord, 2> records = {Encoded(result), Encoded(NobodyEntry(result.list))};
   return WriteRecords(file, 0, records);
+}
+
+// Ranks the result into the table of fileName; gives 0 when the result is kept or had no
+// place to take, otherwise the error code of the file operation that failed.
+int RankIntoTable(std::string_view fileName, std::string_view listId, const ScoreEntry& result) {
+  if (FileExists(fileName)) {
+    kit::RecordFile file;
+    if (const int error = file.Open(fileName, kScoreEntrySize); error != 0) return error;
+    // An empty table is one whose first write never landed (the program was ended
+    // inside it): it is made as a missing one would be.
+    if (file.SizeInBytes() == 0) return WriteNewTable(file, result);
+    ScoreTable table;
+    const bool whole = file.Count() >= 2;
+    if (!ReadEntry(file, 0, table.best)) table.best = NobodyEntry(listId);
+    if (!ReadEntry(file, 1, table.runnerUp)) table.runnerUp = NobodyEntry(table.best.list);
+    const ScoreTable before = table;
+    if (!RankResult(table, result)) return 0;
+    if (!whole) {
+      // A damaged table is written back with both of its places.
+      const ScoreRecord best = Encoded(table.best);
+      return WriteRecords(file, 0, std::array{best, Encoded(table.runnerUp)});
+    }
+    if (table.best.wordsWon != before.best.wordsWon) {
+      // The old best moves down and the result takes its place, in one write.
+      const ScoreRecord runnerUp = Encoded(before.best);
+      return WriteRecords(file, 0, std::array{Encoded(table.best), runnerUp});
+    }
+    return WriteRecords(file, 1, std::array<ScoreRecord, 1>{Encoded(table.runnerUp)});
+  }
+  if (!FileMissing(fileName)) return 0;
+  kit::RecordFile file;
+  if (const int error = file.Create(fileName, kScoreEntrySize); error != 0) return error;
+  // A table that could not be written whole is taken away again: the list has none, as
+  // before.
+  const bool madeHere = file.SizeInBytes() == 0;
+  const int error = WriteNewTable(file, result);
+  if (error != 0 && madeHere) {
+    file.Close();
+    kit::DeleteFile(fileName);
+  }
+  return error;
 }
 
 ScoreEntry NewResult(std::string_view name, std::string_view listId, int level,
@@ -136,42 +180,5 @@ void RecordScore(std::string_view playerName, std::string_view listId, int level
                  int wordsPlayed, int wordsWon, ScoreBoard& board) {
   board.fileName = ScoreTableFileName(listId);
   const ScoreEntry result = NewResult(playerName, listId, level, wordsPlayed, wordsWon);
-
-  if (FileExists(board.fileName)) {
-    kit::RecordFile file;
-    if (file.Open(board.fileName, kScoreEntrySize) != 0) return;
-    // An empty table is one whose first write never landed (the program was ended
-    // inside it): it is made as a missing one would be.
-    if (file.SizeInBytes() == 0) {
-      WriteNewTable(file, result);
-      return;
-    }
-    ScoreTable table;
-    const bool whole = file.Count() >= 2;
-    if (!ReadEntry(file, 0, table.best)) table.best = NobodyEntry(listId);
-    if (!ReadEntry(file, 1, table.runnerUp)) table.runnerUp = NobodyEntry(table.best.list);
-    const ScoreTable before = table;
-    if (!RankResult(table, result)) return;
-    if (!whole) {
-      // A damaged table is written back with both of its places.
-      const ScoreRecord best = Encoded(table.best);
-      WriteRecords(file, 0, std::array{best, Encoded(table.runnerUp)});
-    } else if (table.best.wordsWon != before.best.wordsWon) {
-      // The old best moves down and the result takes its place, in one write.
-      const ScoreRecord runnerUp = Encoded(before.best);
-      WriteRecords(file, 0, std::array{Encoded(table.best), runnerUp});
-    } else {
-      WriteRecords(file, 1, std::array<ScoreRecord, 1>{Encoded(table.runnerUp)});
-    }
-  } else if (FileMissing(board.fileName)) {
-    kit::RecordFile file;
-    if (file.Create(board.fileName, kScoreEntrySize) != 0) return;
-    // A table that could not be written whole is taken away again: the list has none,
-    // as before.
-    const bool madeHere = file.SizeInBytes() == 0;
-    if (!WriteNewTable(file, result) && madeHere) {
-      file.Close();
-      kit::DeleteFile(board.fileName);
-    }
-  }
+  board.notSaved = RankIntoTable(board.fileName, listId, result);
 }

@@ -49,6 +49,9 @@ bool RankResult(ScoreTable& table, const ScoreEntry& result);
 // Carries the table's file name from the ranking to the score screen. One per game.
 struct ScoreBoard {
   std::string fileName;
+  // 0, or the error code of the file operation that kept the game's result out of its
+  // table: the score screen tells the player.
+  int notSaved = 0;
 };
 
 // Reads a stored table. A file shorter than two entries reads its missing entries as the
@@ -57,6 +60,7 @@ struct ScoreBoard {
 bool ReadScoreTable(std::string_view fileName, std::string_view listId, ScoreTable& table);
 
 // Ranks the game's result into the list's table, creating the table (the result and the
-// place-holder) when the list has none yet.
+// place-holder) when the list has none yet. A result the table could not take for a file
+// error leaves the table as it was and the error in board.notSaved.
 void RecordScore(std::string_view playerName, std::string_view listId, int level,
                  int wordsPlayed, int wordsWon, ScoreBoard& board);

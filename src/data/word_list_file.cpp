@@ -9,8 +9,9 @@
 namespace {
 
 WordEntry currentEntry;
-// The one list file that may be open at a time.
+// The one list file that may be open at a time, and why the last open of it failed.
 kit::RecordFile listFile;
+int openError = 0;
 
 std::string FieldText(std::uint8_t length, const char* characters, int capacity) {
   // A length byte from another program may claim more than the field holds; read only
@@ -55,13 +56,13 @@ WordEntry& CurrentEntry() { return currentEntry; }
 int OpenWordListForAppending(std::string_view fileName) {
   listFile.Close();
   // Create opens an existing file as it stands and makes a missing one empty.
-  listFile.Create(fileName, kWordEntrySize);
+  openError = listFile.Create(fileName, kWordEntrySize);
   return OpenedCount();
 }
 
 int OpenWordList(std::string_view fileName) {
   listFile.Close();
-  listFile.Open(fileName, kWordEntrySize);
+  openError = listFile.Open(fileName, kWordEntrySize);
   return OpenedCount();
 }
 
@@ -74,12 +75,15 @@ void ReadWordEntry(int n) {
   listFile.Read(&currentEntry);
 }
 
-void WriteWordEntry(int n) {
-  if (!listFile.IsOpen() || n < 0) return;
-  if (listFile.Seek(n) != 0) return;
+int WriteWordEntry(int n) {
+  // A list that could not be opened keeps nothing, for the reason its open gave.
+  if (!listFile.IsOpen()) return openError != 0 ? openError : kit::file_error::kNotOpen;
+  if (n < 0) return kit::file_error::kReadPastEnd;
+  if (const int error = listFile.Seek(n); error != 0) return error;
   // A whole entry is kept: made durable at once. One that cannot be written whole is
   // taken back by the write, and the list stays as it was.
-  if (listFile.Write(&currentEntry) == 0) listFile.Commit();
+  if (const int error = listFile.Write(&currentEntry); error != 0) return error;
+  return listFile.Commit();
 }
 
 void CloseWordList() { listFile.Close(); }

@@ -41,7 +41,8 @@ void SetEntryHint(WordEntry& entry, std::string_view hint);
 // The one current entry.
 WordEntry& CurrentEntry();
 
-// The one open list file. Results of the file services are not reported.
+// The one open list file. Results of the file services are not reported, but for a
+// write's: the player is told when an entry they typed could not be kept.
 // Opens the file if it exists, otherwise creates it empty; gives the entry count.
 int OpenWordListForAppending(std::string_view fileName);
 // Opens an existing file; gives the entry count (0 when it could not be opened).
@@ -51,8 +52,9 @@ int WordListCount();
 // Reads entry n into the current entry (unchanged when the read fails).
 void ReadWordEntry(int n);
 // Writes the current entry as entry n (n = count appends) and makes it durable; a write
-// that cannot be made whole leaves the file as it was.
-void WriteWordEntry(int n);
+// that cannot be made whole leaves the file as it was. Gives 0 when the entry is kept,
+// otherwise the error code of the write (or of the list's open, when that failed).
+int WriteWordEntry(int n);
 void CloseWordList();
 // Removes the file: 0 done, an error code above 0 otherwise.
 int DeleteWordList(std::string_view fileName);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/file_probes.h"
+#include "data/not_saved.h"
 #include "services/kit/kit.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
@@ -17,6 +18,10 @@ constexpr int kRowStep = 15;
 constexpr int kBestTop = 40;
 constexpr int kRunnerUpTop = 120;
 constexpr std::size_t kListShown = 5;
+// The band between the title and the first row holds nothing else: the line that says a
+// game's result could not be kept stands there, centred on the board.
+constexpr int kNotSavedY = 29;
+constexpr int kBoardCentreX = 160;
 
 void DrawRow(int y, int colour, std::string_view text) {
   kit::SetColor(colour);
@@ -32,6 +37,13 @@ void DrawEntry(const ScoreEntry& entry, std::string_view listId, int top, int co
   DrawRow(top + 3 * kRowStep, colour + 3, std::to_string(entry.level));
   // The list shown is the one asked for, not the one stored in the entry.
   DrawRow(top + 4 * kRowStep, colour + 4, listId.substr(0, kListShown));
+}
+
+// Tells the player that the game just played is not in the table, and why.
+void DrawNotSaved(const ScoreBoard& board) {
+  const std::string line = "Score not saved: " + WhyNotSaved(board.notSaved, board.fileName);
+  const int width = kit::FontStringWidth(line, static_cast<int>(line.size()));
+  DrawText(kBoardCentreX - width / 2, kNotSavedY, Colour("notice"), line);
 }
 
 }  // namespace
@@ -53,6 +65,7 @@ void ShowScores(std::string_view listId, ScoreBoard& board) {
       DrawEntry(table.runnerUp, listId, kRunnerUpTop, Colour("second_name"));
     }
   }
+  if (board.notSaved != 0) DrawNotSaved(board);
 
   WaitForKeyOrClick();
   ClickSound();

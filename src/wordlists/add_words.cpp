@@ -11,6 +11,7 @@
 #include "wordlists/editor_text.h"
 #include "wordlists/key_class.h"
 #include "wordlists/line_input.h"
+#include "wordlists/not_saved_line.h"
 #include "data/word_list_file.h"
 #include "wordlists/word_list_menu.h"
 
@@ -54,7 +55,7 @@ void AddWords(std::string_view fileName) {
     if (word.empty()) word = kBlankWord;
     SetEntryWord(CurrentEntry(), word);
     // Stored at once with the hint the buffer still holds, and again when the hint is in.
-    WriteWordEntry(entryNumber);
+    ShowIfNotSaved(WriteWordEntry(entryNumber), fileName);
 
     DrawHintPrompt(45);
     kit::TextLocate(11, 24);
@@ -64,7 +65,7 @@ void AddWords(std::string_view fileName) {
     ClickSound();
     if (hint.empty()) hint = kNoHint;
     SetEntryHint(CurrentEntry(), hint);
-    WriteWordEntry(entryNumber);
+    ShowIfNotSaved(WriteWordEntry(entryNumber), fileName);
 
     ClearInstructions();
     DrawQuestion(true);

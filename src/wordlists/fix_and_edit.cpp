@@ -12,6 +12,7 @@
 #include "wordlists/editor_text.h"
 #include "wordlists/key_class.h"
 #include "wordlists/line_input.h"
+#include "wordlists/not_saved_line.h"
 #include "data/word_list_file.h"
 
 namespace {
@@ -95,7 +96,7 @@ void EditShownEntry(const Browse& browse) {
     ClickSound();
     if (word.empty()) word = kBlankWord;
     SetEntryWord(CurrentEntry(), word);
-    WriteWordEntry(browse.shown);
+    ShowIfNotSaved(WriteWordEntry(browse.shown), browse.fileName);
 
     DrawHintPrompt(44);
     kit::TextLocate(11, 24);
@@ -104,7 +105,7 @@ void EditShownEntry(const Browse& browse) {
     ClickSound();
     if (hint.empty()) hint = kNoHint;
     SetEntryHint(CurrentEntry(), hint);
-    WriteWordEntry(browse.shown);
+    ShowIfNotSaved(WriteWordEntry(browse.shown), browse.fileName);
 
     ClearInstructions();
     WriteTextAt(17, 20, kWhite, kBlack, 0, kAnswerInstruction);

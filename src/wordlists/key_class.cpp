@@ -1,6 +1,7 @@
 #include "wordlists/key_class.h"
 
 #include "services/kit/kit.h"
+#include "wordlists/not_saved_line.h"
 
 std::uint8_t ClassOfKey(bool extended, std::uint8_t code) {
   if (extended) {
@@ -37,6 +38,7 @@ void ReadKeyClass(bool& extended, std::uint8_t& code) {
   code = kit::ConsoleReadKey();
   extended = code == 0;
   if (extended) code = kit::ConsoleReadKey();
+  HideNotSaved();
   if (const std::uint8_t keyClass = ClassOfKey(extended, code); keyClass != 0) {
     KeyClass = keyClass;
   }

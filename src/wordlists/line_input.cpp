@@ -4,6 +4,7 @@
 
 #include "pc_keys.h"
 #include "services/kit/kit.h"
+#include "wordlists/not_saved_line.h"
 
 namespace {
 
@@ -37,9 +38,13 @@ std::string LineInput(int column, int row, int maxLength) {
     int x = 0, y = 0, buttons = 0;
     kit::MousePosition(x, y, buttons);
     // Left works as Enter and right as Esc: both keep the text.
-    if ((buttons & 3) != 0) break;
+    if ((buttons & 3) != 0) {
+      HideNotSaved();
+      break;
+    }
     if (!kit::KeyWaiting()) continue;
     const std::uint8_t key = kit::ConsoleReadKey();
+    HideNotSaved();
     if (key == 0) {
       kit::ConsoleReadKey();  // the second code of an extended key: swallowed
       continue;

@@ -15,7 +15,9 @@ class FaultyFiles::FaultyFile final : public host::File {
 
   std::int64_t WriteAt(std::int64_t offset, const void* bytes, std::size_t size) override {
     store_.Change();
+    const bool failing = store_.FailsNextWrite();
     const std::int64_t allowed = store_.WriteAllowance(size);
+    if (failing) failedWith_ = store_.failReason_;
     if (allowed < 0) return -1;
     if (allowed == 0) return 0;
     return real_->WriteAt(offset, bytes, static_cast<std::size_t>(allowed));
@@ -33,9 +35,14 @@ class FaultyFiles::FaultyFile final : public host::File {
     return real_->Commit();
   }
 
+  host::FileError LastError() override {
+    return failedWith_ != host::FileError::kNone ? failedWith_ : real_->LastError();
+  }
+
  private:
   FaultyFiles& store_;
   std::unique_ptr<host::File> real_;
+  host::FileError failedWith_ = host::FileError::kNone;
 };
 
 void FaultyFiles::Change() {
@@ -46,6 +53,7 @@ void FaultyFiles::Change() {
 std::int64_t FaultyFiles::WriteAllowance(std::size_t size) {
   ++writes_;
   writeSizes_.push_back(size);
+  if (failFrom_ > 0 && writes_ >= failFrom_) return -1;
   if (writes_ != failWrite_) return static_cast<std::int64_t>(size);
   return failBytes_ < 0 ? -1 : std::min<std::int64_t>(failBytes_, static_cast<std::int64_t>(size));
 }

@@ -24,10 +24,17 @@ class FaultyFiles final : public host::FileStore {
   // opened through this store; writes are counted apart too.
 
   // The nth write lands only its first `bytes` bytes and reports them, as a full disk
-  // does (bytes -1: nothing lands and the write reports -1). Other writes succeed.
-  void FailWrite(int n, int bytes) {
+  // does (bytes -1: nothing lands and the write reports -1), and the file gives `reason`
+  // as its LastError. Other writes succeed.
+  void FailWrite(int n, int bytes, host::FileError reason = host::FileError::kNoSpace) {
     failWrite_ = n;
     failBytes_ = bytes;
+    failReason_ = reason;
+  }
+  // Every write from the nth on fails with nothing landed, as on a disk that stays full.
+  void FailWritesFrom(int n, host::FileError reason) {
+    failFrom_ = n;
+    failReason_ = reason;
   }
   // The program dies at its nth change: that call throws Killed.
   void KillAt(int n) { killAt_ = n; }
@@ -53,10 +60,15 @@ class FaultyFiles final : public host::FileStore {
   void Change();
   // Counts a write: the bytes it may land, or size when it is not the one to fail.
   std::int64_t WriteAllowance(std::size_t size);
+  bool FailsNextWrite() const {
+    return writes_ + 1 == failWrite_ || (failFrom_ > 0 && writes_ + 1 >= failFrom_);
+  }
 
   host::FileStore& real_;
   int failWrite_ = 0;
   int failBytes_ = 0;
+  int failFrom_ = 0;
+  host::FileError failReason_ = host::FileError::kNoSpace;
   int killAt_ = 0;
   std::string failOpenName_;
   int failOpenFrom_ = 0;

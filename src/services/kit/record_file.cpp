@@ -1,6 +1,4 @@
-// Record files over the host's files. Error codes follow the PC's file services:
-// 2 not found, 3 bad path, 4 too many open files, 5 access denied, 100 read past the end,
-// 101 write failed, 103 file not open.
+// Record files over the host's files, with the error codes of the PC's file services.
 #include "services/kit/record_file.h"
 
 #include <cstring>
@@ -12,13 +10,7 @@
 namespace kit {
 namespace {
 
-constexpr int kNotFound = 2;
-constexpr int kBadPath = 3;
-constexpr int kTooManyOpen = 4;
-constexpr int kAccessDenied = 5;
-constexpr int kReadPastEnd = 100;
-constexpr int kWriteFailed = 101;
-constexpr int kNotOpen = 103;
+using namespace file_error;
 
 int ErrorCode(host::FileError error) {
   switch (error) {
@@ -26,9 +18,18 @@ int ErrorCode(host::FileError error) {
     case host::FileError::kNotFound: return kNotFound;
     case host::FileError::kBadPath: return kBadPath;
     case host::FileError::kTooManyOpen: return kTooManyOpen;
+    case host::FileError::kNoSpace: return kDiskFull;
+    case host::FileError::kReadOnly: return kWriteProtected;
+    case host::FileError::kDeviceError: return kWriteFault;
     case host::FileError::kAccessDenied: break;
   }
   return kAccessDenied;
+}
+
+// Why a change to file failed, as the host tells it.
+int ChangeError(host::File& file) {
+  const host::FileError error = file.LastError();
+  return error == host::FileError::kNone ? kWriteFailed : ErrorCode(error);
 }
 
 // A name is used exactly as given; one with a NUL inside cannot name a file.
@@ -115,11 +116,13 @@ int RecordFile::Write(const void* records, int count) {
     if (replacedCount < 0) return kWriteFailed;  // what could not be read could not be put back
   }
   if (file_->WriteAt(position_, records, bytes) != static_cast<std::int64_t>(bytes)) {
+    // The reason is taken before the taking back, which may fail in its own way.
+    const int error = ChangeError(*file_);
     if (replacedCount > 0) {
       file_->WriteAt(position_, replaced.data(), static_cast<std::size_t>(replacedCount));
     }
     if (sizeBefore >= 0) file_->Truncate(sizeBefore);
-    return kWriteFailed;
+    return error;
   }
   position_ += static_cast<std::int64_t>(bytes);
   return 0;
@@ -127,7 +130,7 @@ int RecordFile::Write(const void* records, int count) {
 
 int RecordFile::Commit() {
   if (!file_) return kNotOpen;
-  return file_->Commit() ? 0 : kWriteFailed;
+  return file_->Commit() ? 0 : ChangeError(*file_);
 }
 
 std::int64_t RecordFile::SizeInBytes() const {

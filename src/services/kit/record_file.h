@@ -12,9 +12,23 @@ class File;
 
 namespace kit {
 
+// The results of the file operations, as the PC's file services number them.
+namespace file_error {
+inline constexpr int kNotFound = 2;
+inline constexpr int kBadPath = 3;
+inline constexpr int kTooManyOpen = 4;
+inline constexpr int kAccessDenied = 5;     // no permission, or the file is read-only
+inline constexpr int kWriteProtected = 19;  // the disk takes no writes
+inline constexpr int kWriteFault = 29;      // the device failed
+inline constexpr int kDiskFull = 39;
+inline constexpr int kReadPastEnd = 100;
+inline constexpr int kWriteFailed = 101;    // a write or save failed, no reason given
+inline constexpr int kNotOpen = 103;
+}  // namespace file_error
+
 // One open record file. Results follow the file services of the PC: 0 for success, an
-// error code above 0 for failure. Callers may ignore them; a failed or short read leaves
-// the caller's buffer exactly as it was.
+// error code above 0 for failure (file_error above). Callers may ignore them; a
+// failed or short read leaves the caller's buffer exactly as it was.
 class RecordFile {
  public:
   RecordFile();
