@@ -34,6 +34,11 @@ void DrawEntry(const ScoreEntry& entry, std::string_view listId, int top, int co
   DrawRow(top + 4 * kRowStep, colour + 4, listId.substr(0, kListShown));
 }
 
+std::string SpokenEntry(const ScoreEntry& entry) {
+  return entry.name + ", " + std::to_string(entry.wordsWon) + " words won of " +
+         std::to_string(entry.wordsPlayed) + ", level " + std::to_string(entry.level) + ".";
+}
+
 }  // namespace
 
 void ShowScores(std::string_view listId, ScoreBoard& board) {
@@ -46,13 +51,16 @@ void ShowScores(std::string_view listId, ScoreBoard& board) {
   kit::ErasePage();
   kit::ShowLibraryImage("SCORE.PCX", 0, ScreenLibrary);
 
+  std::string spoken = "High scores of list " + std::string(listId) + ".";
   if (FileExists(board.fileName)) {
     ScoreTable table;
     if (ReadScoreTable(board.fileName, listId, table)) {
       DrawEntry(table.best, listId, kBestTop, Colour("best_name"));
       DrawEntry(table.runnerUp, listId, kRunnerUpTop, Colour("second_name"));
+      spoken += " Best: " + SpokenEntry(table.best) + " Second: " + SpokenEntry(table.runnerUp);
     }
   }
+  kit::Announce(spoken + " Press any key to continue.");
 
   WaitForKeyOrClick();
   ClickSound();
