@@ -295,7 +295,7 @@
   function pictureArea() {
     var w = window.innerWidth, h = window.innerHeight;
     if (!page.touch) return { w: w, h: h, fill: false };
-    if (h >= w) return { w: w, h: Math.max(120, Math.min(Math.floor(w * 3 / 4), h - kControlsRows)), fill: true };
+    if (h >= w) return { w: w, h: Math.max(120, Math.min(Math.ceil(w * 3 / 4), h - kControlsRows)), fill: true };
     return { w: Math.max(160, w - kControlsColumn), h: h, fill: true };
   }
 
@@ -469,6 +469,17 @@
     notice.hidden = false;
     noticeButton.focus();
     page.announce('The game has ended. Play again?');
+  };
+
+  // A file of the player's folder, as bytes (null when there is none): for the tests and
+  // the word-list panel. Only plain names of that one folder.
+  page.readGameFile = function (name) {
+    if (!/^[A-Za-z0-9_.-]+$/.test(name) || name === '.' || name === '..') return null;
+    try {
+      return FS.readFile('/game/' + name);
+    } catch (error) {
+      return null;
+    }
   };
 
   // ---- Offline ----------------------------------------------------------------------------
