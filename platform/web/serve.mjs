@@ -1,6 +1,6 @@
 // Serves a built page folder on 127.0.0.1, for playing in a browser, the browser tests and
 // the load benchmark, as a well-set static web server would:
-//   - gzip to a browser that takes it, and .wasm with the type that lets the browser
+//   - Brotli or gzip to a browser that takes it, and .wasm with the type that lets the browser
 //     compile it while it downloads;
 //   - every file with an ETag and a Last-Modified date, and "304 Not Modified" to a browser
 //     that already holds that version; "Cache-Control: no-cache" so it always asks, which
@@ -17,7 +17,7 @@ import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { createHash } from 'node:crypto';
 import { extname, join, normalize, resolve, sep } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { brotliCompressSync, constants as zlib, gzipSync } from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 
 const types = {
@@ -38,7 +38,7 @@ async function version(file) {
   if (!versions.has(key)) {
     const body = await readFile(file);
     const hash = createHash('sha256').update(body).digest('base64url').slice(0, 22);
-    versions.set(key, { body, hash, gzipped: null, modified: new Date(Math.floor(mtimeMs / 1000) * 1000), mtime });
+    versions.set(key, { body, hash, packed: {}, modified: new Date(Math.floor(mtimeMs / 1000) * 1000), mtime });
   }
   return versions.get(key);
 }
@@ -86,9 +86,10 @@ export function servePage(folder, port = 0, { record = false } = {}) {
       answer(404, {});
       return;
     }
-    const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
-    // The compressed and the plain file are two versions to a cache, so two tags.
-    const etag = `"${current.hash}${gzip ? '-gz' : ''}"`;
+    const accepted = request.headers['accept-encoding'] || '';
+    const encoding = /\bbr\b/.test(accepted) ? 'br' : /\bgzip\b/.test(accepted) ? 'gzip' : '';
+    // Each encoding of a file is a version of its own to a cache, so a tag of its own.
+    const etag = `"${current.hash}${encoding ? '-' + encoding : ''}"`;
     const headers = {
       'Content-Type': types[extname(file)],
       'Cache-Control': 'no-cache',
@@ -101,10 +102,12 @@ export function servePage(folder, port = 0, { record = false } = {}) {
       return;
     }
     let body = current.body;
-    if (gzip) {
-      current.gzipped ??= gzipSync(body, { level: 9 });
-      body = current.gzipped;
-      headers['Content-Encoding'] = 'gzip';
+    if (encoding) {
+      current.packed[encoding] ??= encoding === 'br'
+        ? brotliCompressSync(body, { params: { [zlib.BROTLI_PARAM_QUALITY]: 11, [zlib.BROTLI_PARAM_SIZE_HINT]: body.length } })
+        : gzipSync(body, { level: 9 });
+      body = current.packed[encoding];
+      headers['Content-Encoding'] = encoding;
     }
     headers['Content-Length'] = body.length;
     answer(200, headers, body);
