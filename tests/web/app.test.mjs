@@ -4,7 +4,10 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
-import { resolve } from 'node:path';
+import { join, resolve } from 'node:path';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { execFileSync } from 'node:child_process';
 import { servePage } from '../../platform/web/serve.mjs';
 import { openBrowser, Game } from './page_driver.mjs';
 
@@ -63,6 +66,48 @@ test('after one visit the page plays offline, and a second visit downloads no pa
     await game.press('e');
     assert.match(await game.lastAnnouncement(), /^e: (right|wrong)/);
   });
+});
+
+test('a new version put on the server reaches a player who has the old one', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'wordgallows-page-'));
+  cpSync(pageDir, folder, { recursive: true });
+  const copy = await servePage(folder);
+  try {
+    await withBrowser({}, async (browser) => {
+      const game = new Game(browser.page);
+      await game.open(copy.url);
+      await workerInCharge(browser.page);
+      const oldWorker = readFileSync(join(folder, 'sw.js'), 'utf8');
+
+      // A new build: another page, and the worker stamped anew as the build does it.
+      const html = readFileSync(join(folder, 'index.html'), 'utf8');
+      writeFileSync(join(folder, 'index.html'), html.replace('<title>Word Gallows</title>', '<title>Word Gallows, new</title>'));
+      const source = fileURLToPath(new URL('../../platform/web/', import.meta.url));
+      execFileSync('cmake', [`-DPAGE=${folder}`, `-DWORKER=${join(source, 'service_worker.js')}`, '-P', join(source, 'stamp_worker.cmake')]);
+      assert.notEqual(readFileSync(join(folder, 'sw.js'), 'utf8'), oldWorker, 'a new version number');
+
+      // The visit after the deploy finds the new worker, which takes over once it has the
+      // new files; the one after that starts the new page.
+      await browser.page.reload();
+      await game.waitForPicture();
+      const newPageKept = () => browser.page.evaluate(async () => {
+        const keys = await caches.keys();
+        if (keys.length !== 1) return false;
+        const kept = await (await caches.open(keys[0])).match('./');
+        return !!kept && (await kept.text()).includes('Word Gallows, new');
+      });
+      for (let tries = 0; !(await newPageKept()); ++tries) {
+        assert.ok(tries < 100, 'the new worker never kept the new page');
+        await browser.page.waitForTimeout(200);
+      }
+      await browser.page.reload();
+      await game.waitForPicture();
+      assert.equal(await browser.page.title(), 'Word Gallows, new');
+    });
+  } finally {
+    copy.close();
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
 
 test('serve.mjs answers a known version with 304 and a changed one in full', async () => {
