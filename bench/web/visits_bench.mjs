@@ -21,6 +21,7 @@ import { chromiumPath, chromiumFlags, openBrowser, Game } from '../../tests/web/
 
 const pageDirs = (process.argv.length > 2 ? process.argv.slice(2) : ['build/web/page']).map((d) => resolve(d));
 const runs = Number(process.env.RUNS || 3);
+const lighthouseRuns = Number(process.env.LIGHTHOUSE_RUNS || 3);
 const kThrottled = { cpu: 4, latency: 150, down: 1.6e6 / 8, up: 750e3 / 8 };
 
 function median(values) {
@@ -95,6 +96,13 @@ async function lighthouse(url) {
 for (const pageDir of pageDirs) {
   const server = await servePage(pageDir, 0, { record: true });
   try {
+    // The server compresses each file once, on its first request; a real server keeps
+    // its files compressed, so that is done before anything is timed.
+    for (const name of ['', 'index.js', 'index.wasm', 'index.data']) {
+      for (const encoding of ['br', 'gzip']) {
+        await (await fetch(server.url + name, { headers: { 'Accept-Encoding': encoding } })).arrayBuffer();
+      }
+    }
     const kb = (b) => `${(b / 1024).toFixed(1)} KiB`;
     const ms = (v) => `${v.toFixed(0)} ms`;
     console.log(`${pageDir}`);
@@ -107,8 +115,14 @@ for (const pageDir of pageDirs) {
                     `${kb(median(rows.map((r) => r.bytes))).padStart(10)}   (worst ${ms(Math.max(...rows.map((r) => r.ms)))})`);
       }
     }
-    const report = await lighthouse(server.url);
-    console.log('Lighthouse (mobile defaults):');
+    // Lighthouse's simulated throttling scales the CPU time it sees, so a busy machine
+    // shows in its figures: the run with the median performance score is reported.
+    const reports = [];
+    for (let i = 0; i < lighthouseRuns; ++i) reports.push(await lighthouse(server.url));
+    reports.sort((a, b) => a.scores.performance - b.scores.performance);
+    const report = reports[Math.floor(reports.length / 2)];
+    console.log(`Lighthouse (mobile defaults; the run of median performance of ${lighthouseRuns}; all: ` +
+                `${reports.map((r) => `${r.scores.performance} / TBT ${Math.round(r.tbt)} ms`).join(', ')}):`);
     console.log(`  scores ${JSON.stringify(report.scores)}`);
     console.log(`  total blocking time ${ms(report.tbt)}, time to interactive ${report.tti ? ms(report.tti) : 'n/a'}, ` +
                 `first contentful paint ${ms(report.fcp)}, largest contentful paint ${ms(report.lcp)}`);
