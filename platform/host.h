@@ -228,6 +228,21 @@ class Host {
   // the headless test driver uses it to hold a click down until the program has seen it.
   virtual void PointerRead() {}
 
+  // What the program waits for now (its last call holds): typed text or nothing in
+  // particular. kLine: a line of typed text (a name, a word, a hint); kAnswer: a letter
+  // that answers the question on screen (Y / N and the like); kNone: the pointer and keys
+  // as they come. The program calls it when it starts and stops waiting so, never in a
+  // loop. A host with an on-screen keyboard brings it up while text is wanted (and may
+  // offer buttons for Y and N); a host with a real keyboard may ignore it.
+  enum class Typing { kNone, kLine, kAnswer };
+  virtual void TypingWanted(Typing) {}
+
+  // What a player who cannot see the picture needs to know now, as one short plain
+  // sentence: the screen that opened, the zone under the pointer, the word after a guess,
+  // a result, a question. Called when that changes, never in a loop; each call replaces
+  // the last. A host with a screen reader (the browser) speaks it; a host may ignore it.
+  virtual void Announce(std::string_view) {}
+
   // The terminal the program was started from (the start-mode text screen): start-up
   // messages go here. colour is a text colour 0..15.
   virtual void TerminalClear() = 0;

@@ -110,6 +110,10 @@ class HeadlessHost final : public host::Host {
   std::string TerminalText() const;
   const std::vector<std::pair<int, int>>& Warps() const { return warps_; }
   std::int64_t PollCount() const { return pollCount_; }
+  // Every announcement, in order: what a player with a screen reader heard.
+  const std::vector<std::string>& Announcements() const { return announcements_; }
+  // What the program last said it waits for.
+  host::Host::Typing Typing() const { return typing_; }
 
   // ---- host::Host ----
   host::Micros Now() override { return now_; }
@@ -127,6 +131,8 @@ class HeadlessHost final : public host::Host {
   void TerminalClear() override;
   void TerminalWrite(std::string_view text, int colour) override;
   void TerminalWaitKey() override;
+  void TypingWanted(host::Host::Typing what) override { typing_ = what; }
+  void Announce(std::string_view text) override { announcements_.emplace_back(text); }
 
  private:
   struct Event {
@@ -152,6 +158,8 @@ class HeadlessHost final : public host::Host {
   std::vector<PlayedTune> tunes_;
   std::vector<TerminalOutput> terminal_;
   std::vector<std::pair<int, int>> warps_;
+  std::vector<std::string> announcements_;
+  host::Host::Typing typing_ = host::Host::Typing::kNone;
   // Real files in the working directory, which tests set up and look at; a test run needs
   // no syncing to disk.
   host_common::PosixFiles files_{false};

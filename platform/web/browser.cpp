@@ -39,12 +39,19 @@ EM_JS(void, web_window_size, (int* size), {
   var r = Module.page.windowSize();
   HEAP32[(size >> 2) + 0] = r[0];
   HEAP32[(size >> 2) + 1] = r[1];
+  HEAP32[(size >> 2) + 2] = r[2];
 });
 
 EM_JS(void, web_place_canvas, (int x, int y, int w, int h), { Module.page.placeCanvas(x, y, w, h); });
 
-EM_JS(void, web_draw, (const std::uint8_t* rgba, int w, int h, int fresh), {
-  Module.page.draw(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h, fresh);
+EM_JS(void, web_draw, (const std::uint8_t* rgba, int w, int h, int fresh, int text), {
+  Module.page.draw(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h, fresh, text);
+});
+
+EM_JS(void, web_want_typing, (int what), { Module.page.wantTyping(what); });
+
+EM_JS(void, web_announce, (const char* text, int length), {
+  Module.page.announce(UTF8ToString(text, length));
 });
 
 EM_JS(void, web_play_tones, (const double* tones, int count, double level), {
@@ -85,15 +92,22 @@ void Wait(int ms, bool forPlayer) { web_wait(ms, forPlayer ? 1 : 0); }
 double NowMs() { return emscripten_get_now(); }
 int TimeOfDayHundredths() { return web_time_of_day(); }
 
-void WindowSize(int& width, int& height) {
-  int size[2] = {};
+void WindowSize(int& width, int& height, bool& fill) {
+  int size[3] = {};
   web_window_size(size);
   width = size[0];
   height = size[1];
+  fill = size[2] != 0;
 }
 
 void PlaceCanvas(int x, int y, int width, int height) { web_place_canvas(x, y, width, height); }
-void Draw(const std::uint8_t* rgba, int width, int height, bool fresh) { web_draw(rgba, width, height, fresh ? 1 : 0); }
+void Draw(const std::uint8_t* rgba, int width, int height, bool fresh, bool text) {
+  web_draw(rgba, width, height, fresh ? 1 : 0, text ? 1 : 0);
+}
+
+void WantTyping(int what) { web_want_typing(what); }
+
+void Announce(std::string_view text) { web_announce(text.data(), static_cast<int>(text.size())); }
 
 void PlayTones(const std::vector<double>& hzAndSeconds, double level) {
   web_play_tones(hzAndSeconds.data(), static_cast<int>(hzAndSeconds.size() / 2), level);

@@ -35,13 +35,22 @@ void Wait(int ms, bool forPlayer);
 double NowMs();
 int TimeOfDayHundredths();
 
-// The window's size in device pixels.
-void WindowSize(int& width, int& height);
+// The room the page gives the picture, in device pixels; fill: the picture is to fill it
+// (a touch screen, where every pixel of a small screen counts), rather than be enlarged by
+// whole numbers only.
+void WindowSize(int& width, int& height, bool& fill);
 // Places the canvas at this rectangle of the window, in device pixels.
 void PlaceCanvas(int x, int y, int width, int height);
 // Shows width x height pixels, 4 bytes each (red, green, blue, alpha), row by row. fresh:
-// a picture the program presented, not the same one again with the text cursor blinked.
-void Draw(const std::uint8_t* rgba, int width, int height, bool fresh);
+// a picture the program presented, not the same one again with the text cursor blinked;
+// text: the text screen.
+void Draw(const std::uint8_t* rgba, int width, int height, bool fresh, bool text);
+
+// What the program waits for: 0 nothing in particular, 1 a line of text, 2 an answer
+// (host::Host::Typing). A touch screen's keyboard and answer buttons follow it.
+void WantTyping(int what);
+// Hands text to the page's live region, which screen readers speak.
+void Announce(std::string_view text);
 
 // Plays the tones (frequency in Hz, 0 for silence; length in seconds), replacing what still
 // plays, at peak level `level` of full scale. Silent until the player has clicked the page.

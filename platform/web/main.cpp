@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
   const std::string failed = web_host::RefreshPlayerFolder(kShippedFolder, kPlayerFolder);
   if (!failed.empty()) std::fprintf(stderr, "%s\n", failed.c_str());
   if (chdir(kPlayerFolder) != 0) std::perror(kPlayerFolder);
+  // The browser gets a turn between laying out the files and the game's start-up, so the
+  // page never blocks for the two together.
+  browser::Wait(0, false);
   web_host::WebHost host;
   const int code = GameMain(host, argc, argv);
   browser::Ended(code);

@@ -1,6 +1,7 @@
 // The page around the game: input from the browser into a queue the host reads, waiting
 // until input or a deadline, the canvas, the speaker on Web Audio, the player's folder in
-// the browser's storage, and the start and end notices. Included in the program's script
+// the browser's storage, the start and end notices, the touch screen's keys and keyboard,
+// the screen reader's live region and the offline worker. Included in the program's script
 // ahead of the compiled code (emcc --pre-js); the host calls it through browser.cpp.
 (function () {
   'use strict';
@@ -8,7 +9,12 @@
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', { alpha: false });
   var notice = document.getElementById('notice');
+  var noticeText = document.getElementById('notice-text');
+  var noticeButton = document.getElementById('notice-button');
   var terminal = document.getElementById('terminal');
+  var controls = document.getElementById('controls');
+  var typing = document.getElementById('typing');
+  var spoken = document.getElementById('spoken');
 
   var page = {
     queue: [],
@@ -23,7 +29,11 @@
     waitingForPlayer: false,  // the game has nothing to do until the player acts
     readyAt: -1,      // performance.now() when it first came to wait for the player
     storageReadAt: -1, // and when the player's folder was read in
-    exitCode: null
+    exitCode: null,
+    touch: false,     // the player has a touch screen: keys and keyboard on the page
+    typingWanted: 0,  // what the game waits for: 0 nothing, 1 a line of text, 2 an answer
+    textScreen: false, // the editor's text screen is showing
+    announcements: [] // the latest things said to a screen reader, for the tests
   };
   Module.page = page;
 
@@ -68,7 +78,10 @@
   page.wait = function (ms, forPlayer, resume) {
     wakeUp = resume;
     page.waitingForPlayer = !!forPlayer;
-    if (forPlayer && page.readyAt < 0) page.readyAt = performance.now();
+    if (forPlayer && page.readyAt < 0) {
+      page.readyAt = performance.now();
+      page.registerWorker();
+    }
     if (ms === 0) turn.port2.postMessage(0);
     else if (ms > 0) timer = setTimeout(wake, ms);
   };
@@ -104,43 +117,154 @@
   var buttonOf = [0, 2, 1];
   var held = [false, false, false];
 
+  function keyEvent(key, code, mods) {
+    return { kind: 1, key: key, code: code, mods: mods };
+  }
+
   window.addEventListener('keydown', function (e) {
     if (!page.started) {
+      // Enter or Space on the focused start button is its click.
+      if (e.target === noticeButton && (e.key === 'Enter' || e.key === ' ')) return;
       if (!browserKey(e)) e.preventDefault();
       start();
       return;
     }
+    if (page.exitCode !== null) return;  // the ended notice's button takes its keys
+    // A device's own keyboard often names no key while it types: its text comes as input
+    // to the typing field instead (below).
+    if (e.target === typing && (e.key === 'Unidentified' || e.keyCode === 229 || e.isComposing)) return;
     if (!browserKey(e)) e.preventDefault();
-    push({ kind: 1, key: e.key, code: e.code, mods: modifiers(e) });
+    push(keyEvent(e.key, e.code, modifiers(e)));
   });
 
-  window.addEventListener('mousemove', function (e) {
-    if (!page.started) return;
+  // Controls, the typing field and the notices are the page's own; the game gets pointer
+  // events from everywhere else (outside the picture too, as a mouse driver reports them).
+  function forTheGame(e) {
+    return !(e.target instanceof Element && e.target.closest('#controls, #typing, #notice'));
+  }
+
+  window.addEventListener('pointermove', function (e) {
+    if (!page.started || page.exitCode !== null) return;
+    if (e.pointerType === 'touch' && !e.isPrimary) return;
     var last = page.queue[page.queue.length - 1];
     // Only the latest position of a run of moves matters.
     if (last && last.kind === 2) page.queue.pop();
     push(pointerEvent(2, e, 0));
   });
 
-  window.addEventListener('mousedown', function (e) {
+  window.addEventListener('pointerdown', function (e) {
+    if (e.pointerType === 'touch' || e.pointerType === 'pen') becomeTouch();
     if (!page.started) {
-      e.preventDefault();
-      start();
+      if (e.target !== noticeButton) {
+        e.preventDefault();
+        start();
+      }
       return;
     }
+    if (page.exitCode !== null || !forTheGame(e)) return;
     var button = buttonOf[e.button];
     if (button === undefined) return;
     e.preventDefault();
+    if (e.pointerType === 'touch' || e.pointerType === 'pen') {
+      // A tap while the game waits for typed text brings up the device's keyboard; it
+      // has to happen here, while the browser counts the tap as the player's own doing.
+      if (page.typingWanted) openKeyboard();
+      // On the editor's text screen a click ends the line being typed, as Enter does;
+      // a finger that only wanted the keyboard must not end it (an empty word would be
+      // stored as "blank"), so there a tap is only that.
+      if (page.textScreen) return;
+    }
     held[button] = true;
     push(pointerEvent(3, e, button));
   });
 
-  window.addEventListener('mouseup', function (e) {
+  window.addEventListener('pointerup', function (e) {
     var button = buttonOf[e.button];
     if (button === undefined || !held[button]) return;
     held[button] = false;
     push(pointerEvent(4, e, button));
   });
+
+  window.addEventListener('pointercancel', function (e) {
+    var button = buttonOf[e.button];
+    if (button === undefined || !held[button]) return;
+    held[button] = false;
+    push({ kind: 4, x: -1, y: -1, button: button });
+  });
+
+  // ---- Touch screens: keys and the device's keyboard ---------------------------------
+
+  function becomeTouch() {
+    if (page.touch) return;
+    page.touch = true;
+    controls.hidden = !page.started || page.exitCode !== null;
+    layOut();
+  }
+
+  // The typing field keeps one space ahead of the caret, so that the keyboard's delete
+  // key always has something to take (and tells us so) even when the field looks empty.
+  var kKeep = ' ';
+  typing.value = kKeep;
+
+  function openKeyboard() {
+    if (document.activeElement !== typing) typing.focus({ preventScroll: true });
+    typing.value = kKeep;
+    typing.setSelectionRange(kKeep.length, kKeep.length);
+  }
+
+  typing.addEventListener('input', function () {
+    var value = typing.value;
+    if (value.length < kKeep.length) {
+      push(keyEvent('Backspace', 'Backspace', 0));
+    } else {
+      // Whatever the keyboard put in (a letter, a word it completed, a paste) comes key
+      // by key, as if typed.
+      var text = value.slice(kKeep.length);
+      for (var i = 0; i < text.length; ++i) {
+        var c = text[i];
+        if (c === '\n' || c === '\r') push(keyEvent('Enter', 'Enter', 0));
+        else push(keyEvent(c, '', 0));
+      }
+    }
+    typing.value = kKeep;
+    typing.setSelectionRange(kKeep.length, kKeep.length);
+  });
+
+  var keyCodes = { y: 'KeyY', n: 'KeyN' };
+  controls.addEventListener('click', function (e) {
+    var button = e.target instanceof Element && e.target.closest('button');
+    if (!button || !page.started || page.exitCode !== null) return;
+    if (button.hasAttribute('data-keyboard')) {
+      openKeyboard();
+      return;
+    }
+    var key = button.getAttribute('data-key');
+    push(keyEvent(key, keyCodes[key] || key, 0));
+    if (page.typingWanted && page.touch) openKeyboard();
+  });
+
+  page.wantTyping = function (what) {
+    page.typingWanted = what;
+    var answer = what === 2;
+    var buttons = controls.querySelectorAll('[data-answer]');
+    for (var i = 0; i < buttons.length; ++i) buttons[i].hidden = !answer;
+    if (!page.touch) return;
+    if (what) openKeyboard();
+    else if (document.activeElement === typing) typing.blur();
+  };
+  page.wantTyping(0);
+
+  if (window.matchMedia && matchMedia('(pointer: coarse)').matches) page.touch = true;
+
+  // ---- Screen readers ---------------------------------------------------------------------
+
+  page.announce = function (text) {
+    page.announcements.push(text);
+    if (page.announcements.length > 50) page.announcements.shift();
+    // The same words again are still news (a second question): a live region speaks only
+    // a change, so the text is made to differ.
+    spoken.textContent = spoken.textContent === text ? text + '\u00a0' : text;
+  };
 
   // A button let go outside the page is never reported: let it go when the page loses
   // the focus.
@@ -155,17 +279,32 @@
 
   window.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
-  window.addEventListener('resize', function () {
+  function layOut() {
     var last = page.queue[page.queue.length - 1];
     if (last && last.kind === 5) return;
     push({ kind: 5 });
-  });
+  }
+  window.addEventListener('resize', layOut);
 
   // ---- Picture --------------------------------------------------------------------------
 
+  // On a touch screen the keys take a strip under the picture (a column beside it when
+  // the window is wider than tall), and the picture fills the rest of the width.
+  var kControlsColumn = 136;  // CSS pixels
+  var kControlsRows = 124;
+  function pictureArea() {
+    var w = window.innerWidth, h = window.innerHeight;
+    if (!page.touch) return { w: w, h: h, fill: false };
+    if (h >= w) return { w: w, h: Math.max(120, Math.min(Math.ceil(w * 3 / 4), h - kControlsRows)), fill: true };
+    return { w: Math.max(160, w - kControlsColumn), h: h, fill: true };
+  }
+
+  // [width, height, fill] of the picture's room in device pixels; fill: the picture fills
+  // it, whole multiples or not.
   page.windowSize = function () {
     var ratio = window.devicePixelRatio || 1;
-    return [Math.round(window.innerWidth * ratio), Math.round(window.innerHeight * ratio)];
+    var area = pictureArea();
+    return [Math.round(area.w * ratio), Math.round(area.h * ratio), area.fill ? 1 : 0];
   };
 
   page.placeCanvas = function (x, y, w, h) {
@@ -175,10 +314,23 @@
     style.top = y / ratio + 'px';
     style.width = w / ratio + 'px';
     style.height = h / ratio + 'px';
+    var area = pictureArea();
+    var place = controls.style;
+    if (window.innerHeight >= window.innerWidth) {
+      place.left = '0px';
+      place.top = (y + h) / ratio + 'px';
+      place.width = window.innerWidth + 'px';
+    } else {
+      place.left = area.w + 'px';
+      place.top = '0px';
+      place.width = (window.innerWidth - area.w) + 'px';
+    }
   };
 
-  // fresh: a picture the game presented, as opposed to the text cursor's blinking.
-  page.draw = function (rgba, w, h, fresh) {
+  // fresh: a picture the game presented, as opposed to the text cursor's blinking; text:
+  // it is the editor's text screen.
+  page.draw = function (rgba, w, h, fresh, text) {
+    page.textScreen = !!text;
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
       canvas.height = h;
@@ -274,6 +426,8 @@
     if (page.started) return;
     page.started = true;
     notice.hidden = true;
+    controls.hidden = !page.touch;
+    canvas.focus({ preventScroll: true });
     try {
       var Context = window.AudioContext || window.webkitAudioContext;
       // Made now, while the player's click allows it, and put to rest until a tune plays.
@@ -297,11 +451,46 @@
     canvas.hidden = true;
   };
 
+  noticeButton.addEventListener('click', start);
+  if (page.touch) noticeButton.textContent = 'Tap to play';
+
+  // The game is over: its last picture (a question answered) goes, and one button plays
+  // again.
   page.ended = function (code) {
     page.exitCode = code;
     page.started = true;
-    notice.textContent = 'The game has ended. Click to play again.';
+    page.wantTyping(0);
+    controls.hidden = true;
+    if (terminal.hidden) canvas.hidden = true;
+    noticeText.textContent = 'The game has ended.';
+    noticeText.hidden = false;
+    noticeButton.textContent = 'Play again';
+    noticeButton.removeEventListener('click', start);
+    noticeButton.addEventListener('click', function () { location.reload(); });
     notice.hidden = false;
-    notice.onclick = function () { location.reload(); };
+    noticeButton.focus();
+    page.announce('The game has ended. Play again?');
+  };
+
+  // A file of the player's folder, as bytes (null when there is none): for the tests and
+  // the word-list panel. Only plain names of that one folder.
+  page.readGameFile = function (name) {
+    if (!/^[A-Za-z0-9_.-]+$/.test(name) || name === '.' || name === '..') return null;
+    try {
+      return FS.readFile('/game/' + name);
+    } catch (error) {
+      return null;
+    }
+  };
+
+  // ---- Offline ----------------------------------------------------------------------------
+
+  // The worker that keeps the page for offline play is fetched once the game waits for
+  // the player, so it never competes with the first start.
+  page.registerWorker = function () {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch(function (error) {
+      console.warn('No offline play:', error);
+    });
   };
 })();

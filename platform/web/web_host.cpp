@@ -23,6 +23,14 @@ bool TextBlinks(const host::Frame& frame, const std::vector<std::uint16_t>& cell
   return std::any_of(cells.begin(), cells.end(), [](std::uint16_t cell) { return (cell & 0x8000) != 0; });
 }
 
+// The largest 4:3 rectangle in the room, centred: on a phone the picture takes the whole
+// width, though that enlarges it by no whole number.
+sdl_host::Rect FillPicture(int width, int height) {
+  const int w = std::min(width, height * 4 / 3);
+  const int h = w * 3 / 4;
+  return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
 }  // namespace
 
 WebHost::WebHost() { Fit(); }
@@ -33,8 +41,9 @@ int WebHost::TimeOfDayHundredths() { return browser::TimeOfDayHundredths(); }
 
 void WebHost::Fit() {
   int width = 0, height = 0;
-  browser::WindowSize(width, height);
-  picture_ = sdl_host::FitPicture(width, height);
+  bool fill = false;
+  browser::WindowSize(width, height, fill);
+  picture_ = fill ? FillPicture(width, height) : sdl_host::FitPicture(width, height);
   browser::PlaceCanvas(picture_.x, picture_.y, picture_.w, picture_.h);
 }
 
@@ -140,7 +149,7 @@ void WebHost::Show(bool fresh) {
     rgba_[i * 4 + 2] = static_cast<std::uint8_t>(p);
     rgba_[i * 4 + 3] = 0xFF;
   }
-  browser::Draw(rgba_.data(), width, height, fresh);
+  browser::Draw(rgba_.data(), width, height, fresh, text);
 }
 
 void WebHost::PlayTones(const std::vector<host::Tone>& tones) {
@@ -152,6 +161,10 @@ void WebHost::PlayTones(const std::vector<host::Tone>& tones) {
   }
   browser::PlayTones(hzAndSeconds, sdl_host::ToneSynth::kLevel);
 }
+
+void WebHost::TypingWanted(Typing what) { browser::WantTyping(static_cast<int>(what)); }
+
+void WebHost::Announce(std::string_view text) { browser::Announce(text); }
 
 void WebHost::TerminalClear() { browser::TerminalClear(); }
 

@@ -38,6 +38,8 @@ class WebHost final : public host::Host {
   // Start-up messages are shown on the page; the program ends after them, so there is
   // nothing to wait for.
   void TerminalWaitKey() override {}
+  void TypingWanted(Typing what) override;
+  void Announce(std::string_view text) override;
 
  private:
   // Hands the page's waiting events to sink, up to and including the first button change,

@@ -1,5 +1,7 @@
 #include "game/hint_screen.h"
 
+#include <string>
+
 #include "game/play_pages.h"
 #include "services/kit/kit.h"
 #include "services/palette_roles.h"
@@ -31,6 +33,7 @@ void ShowHintScreen(std::string_view text) {
   const int width = kit::FontStringWidth(text, static_cast<int>(text.size()));
   DrawTextUpper(160 - (width / 2 + 4), 80, Colour("hint_blue"), text);
   DrawText(83, 180, Colour("white"), "PRESS ANY KEY TO CONTINUE . . .");
+  kit::Announce(std::string(text) + ". Press any key to continue.");
   Uncover();
 }
 
@@ -39,5 +42,6 @@ void ShowPlayHelp() {
   kit::MoveTo(0, 0);
   // The help picture's palette stays set when the play screen comes back.
   kit::ShowLibraryImage("PLAYHLP1.PCX", 0, ScreenLibrary);
+  kit::Announce("Help: guess the word letter by letter before the man is hanged. Press any key to continue.");
   Uncover();
 }

@@ -22,6 +22,9 @@ void DrawQuestion() {
   DrawText(145, 105, Colour("white"), "LEAVE Y / N ?");
 }
 
+// Waits for the answer; quit: asked with Esc during a word, rather than after one.
+LeaveAnswer Ask(bool quit);
+
 }  // namespace
 
 LeaveAnswer LeaveDialog(LeaveVariant variant) {
@@ -29,6 +32,16 @@ LeaveAnswer LeaveDialog(LeaveVariant variant) {
   kit::MouseVisible(0);
   if (quit) kit::CopyPage(page::kShown, page::kUnderPlayCover);
   DrawQuestion();
+  kit::Announce("Leave? Y or N.");
+  kit::WantTyping(kit::Typing::kAnswer);
+  const LeaveAnswer answer = Ask(quit);
+  kit::WantTyping(kit::Typing::kNone);
+  return answer;
+}
+
+namespace {
+
+LeaveAnswer Ask(bool quit) {
   for (;;) {
     // The pointer slides only along the answers' row.
     kit::MouseLimits(175, 199, 103, 103);
@@ -58,3 +71,5 @@ LeaveAnswer LeaveDialog(LeaveVariant variant) {
     }
   }
 }
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "game/letter_board.h"
 #include "game/play_game.h"
 #include "game/play_pages.h"
+#include "game/spoken_play.h"
 #include "game/word_picker.h"
 #include "pc_keys.h"
 #include "scores/score_screen.h"
@@ -115,6 +116,7 @@ void StartNextWord() {
   if (picked == PickResult::kNoWord) {
     BringBackPage(page::kPlayClean);
     ShowPlayNotice(kNoWordNotice);
+    kit::Announce("This list has no word to play.");
     game.leave = true;
     return;
   }
@@ -125,6 +127,7 @@ void StartNextWord() {
   ShowStatus();
   ConfinePointerToBoard();
   ResetGallows();
+  kit::Announce(SpokenNewWord(game.word, game.used, game.level));
 }
 
 void ShowScoreView() {
@@ -166,6 +169,7 @@ void Guess(std::uint8_t key, int buttons, int x, int y) {
     word.wordOver = true;
   }
   ShowStatus();
+  kit::Announce(SpokenGuess(word, game.used, game.level, WordWon(word), WordLost(word, game.level)));
   if (word.wordOver) {
     if (LeaveDialog(LeaveVariant::kWordOver) == LeaveAnswer::kYes) {
       game.leave = true;
@@ -204,6 +208,7 @@ void PlayLoop() {
 void EndWithoutWord() {
   DrawPlayScreen();
   ShowPlayNotice(kNoWordNotice);
+  kit::Announce("This list has no word to play.");
   kit::MouseVisible(0);
   ReleaseFont(game.font);
   kit::SetPalette(0, 256, MenuPalette.data());
@@ -253,6 +258,9 @@ void PlayGame(int level, std::string_view listId, std::string_view playerName, i
   DrawBlanks(game.word);
   ConfinePointerToBoard();
   kit::MousePointer(kPlayPointerScreen.data(), kPlayPointerCursor.data(), 6, 6);
+  kit::Announce("Playing list " + game.listId + ", level " + Number(game.level) +
+                ". Type or click letters; F1 help, " + (game.hintsOn == 1 ? "F2 hint, F3 word, " : "") +
+                "F4 scores, Esc leaves. " + SpokenNewWord(game.word, game.used, game.level));
 
   PlayLoop();
   EndGame();

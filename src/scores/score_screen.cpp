@@ -39,11 +39,18 @@ void DrawEntry(const ScoreEntry& entry, std::string_view listId, int top, int co
   DrawRow(top + 4 * kRowStep, colour + 4, listId.substr(0, kListShown));
 }
 
-// Tells the player that the game just played is not in the table, and why.
-void DrawNotSaved(const ScoreBoard& board) {
+// Tells the player that the game just played is not in the table, and why; returns the
+// line so that it is also said.
+std::string DrawNotSaved(const ScoreBoard& board) {
   const std::string line = "Score not saved: " + WhyNotSaved(board.notSaved, board.fileName);
   const int width = kit::FontStringWidth(line, static_cast<int>(line.size()));
   DrawText(kBoardCentreX - width / 2, kNotSavedY, Colour("notice"), line);
+  return line;
+}
+
+std::string SpokenEntry(const ScoreEntry& entry) {
+  return entry.name + ", " + std::to_string(entry.wordsWon) + " words won of " +
+         std::to_string(entry.wordsPlayed) + ", level " + std::to_string(entry.level) + ".";
 }
 
 }  // namespace
@@ -58,14 +65,17 @@ void ShowScores(std::string_view listId, ScoreBoard& board) {
   kit::ErasePage();
   kit::ShowLibraryImage("SCORE.PCX", 0, ScreenLibrary);
 
+  std::string spoken = "High scores of list " + std::string(listId) + ".";
   if (FileExists(board.fileName)) {
     ScoreTable table;
     if (ReadScoreTable(board.fileName, listId, table)) {
       DrawEntry(table.best, listId, kBestTop, Colour("best_name"));
       DrawEntry(table.runnerUp, listId, kRunnerUpTop, Colour("second_name"));
+      spoken += " Best: " + SpokenEntry(table.best) + " Second: " + SpokenEntry(table.runnerUp);
     }
   }
-  if (board.notSaved != 0) DrawNotSaved(board);
+  if (board.notSaved != 0) spoken += " " + DrawNotSaved(board) + ".";
+  kit::Announce(spoken + " Press any key to continue.");
 
   WaitForKeyOrClick();
   ClickSound();

@@ -9,6 +9,7 @@
 void ZoneMenu::Run(bool openedByClick) {
   input = MenuInput{};
   framed_ = -1;
+  spoken_ = -1;
   changed_ = false;
   leave_ = false;
   buttonCarried_ = openedByClick;
@@ -22,6 +23,7 @@ void ZoneMenu::Run(bool openedByClick) {
 
     int index = 0;
     while (index < static_cast<int>(zones_.size()) && !Matches(zones_[index])) ++index;
+    SpeakZone(index);
     if (index == static_cast<int>(zones_.size())) {
       if (changed_) RestoreClean();
     } else {
@@ -111,6 +113,16 @@ void ZoneMenu::Frame(int index) {
   const HotZone& area = zones_[index].area;
   DrawHighlight(area.x1, area.x2, area.y1, area.y2);
   framed_ = index;
+}
+
+// A player who cannot see the frame hears the zone the pointer (or a key) came to, once
+// each time it changes; index == the zone count: none.
+void ZoneMenu::SpeakZone(int index) {
+  if (index == spoken_) return;
+  spoken_ = index;
+  if (index < static_cast<int>(zones_.size()) && !zones_[index].spoken.empty()) {
+    kit::Announce(zones_[index].spoken);
+  }
 }
 
 void ZoneMenu::RestoreClean() {

@@ -26,6 +26,9 @@ struct MenuZone {
   // On a screen that ignores a carried button: whether a button still down after the
   // action acts again on the next pass (true) or is ignored until released (false).
   bool repeatsWhileHeld = false;
+  // What a screen reader says when the pointer comes to the zone ("Play", "List BASIC");
+  // empty: nothing.
+  std::string_view spoken{};
 };
 
 // Which of the pointer and the keyboard a pass reads, in that order. The kit takes a
@@ -109,10 +112,12 @@ class ZoneMenu {
   bool KeyCame(pc_keys::Code key) const { return pc_keys::Read(key, input.key, input.aux); }
   void Frame(int index);
   void RestoreClean();
+  void SpeakZone(int index);
 
   std::span<const MenuZone> zones_;
   MenuRules rules_;
   int framed_ = -1;          // the zone whose frame is on page 0, -1 for none
+  int spoken_ = -1;          // the zone last announced, -1 for none
   bool changed_ = false;     // page 0 differs from the clean copy
   bool buttonCarried_ = false;
   bool leave_ = false;

@@ -34,6 +34,7 @@ constexpr int kNameAdvance = 7;
 struct ScreenState {
   bool nameEntered = false;
   int nameCursorX = kNameStartX;
+  std::string spokenSettings;  // the settings as last announced
 };
 
 ScreenState screen;
@@ -61,6 +62,15 @@ void ShowSettings() {
   DrawSettingLine(150, "HINTS = ", OnOff(settings.hintsOn));
   DrawSettingLine(160, "NAME  = ", std::string_view(settings.playerName).substr(0, 13));
   menu.FrameGone();
+
+  // Said when the screen opens and when a setting changes, not at every redraw.
+  std::string spoken = "Level " + level + ", list " + settings.wordList + ", sound " +
+                       std::string(OnOff(SoundOn)) + ", hints " + std::string(OnOff(settings.hintsOn)) +
+                       ", name " + (settings.playerName.empty() ? std::string("none") : settings.playerName) + ".";
+  if (spoken != screen.spokenSettings) {
+    kit::Announce((screen.spokenSettings.empty() ? "Game setup. " : "") + spoken);
+    screen.spokenSettings = spoken;
+  }
 }
 
 void NoWordListsNotice() {
@@ -135,6 +145,8 @@ void NameEntry(int) {
   kit::CopyPage(page::kShown, page::kUnderNamePrompt);
   DrawNamePrompt();
   kit::MouseVisible(1);
+  kit::Announce("Type your name, then press Enter.");
+  kit::WantTyping(kit::Typing::kLine);
   kit::WaitTicks(3);
 
   for (;;) {
@@ -171,6 +183,7 @@ void NameEntry(int) {
       in.buttons = 0;
       in.key = 0;
       ClickSound();
+      kit::WantTyping(kit::Typing::kNone);
       screen.nameEntered = true;
       // The next pass redraws the settings with the new name, but nothing has changed
       // on the screen since the key was taken, and the kit would take the quiet for a
@@ -219,22 +232,29 @@ void Exit(int) {
 // but brings up no new picture. So does the name field once the entry ends with a click.
 constexpr bool kRepeats = true;
 
+// What a screen reader says on each level and list button, row by row.
+constexpr std::string_view kLevelNames[] = {"Level 1", "Level 2", "Level 3", "Level 4",
+                                            "Level 5", "Level 6", "Level 7", "Level 8"};
+constexpr std::string_view kListNames[] = {"List BASIC", "List ADVCD", "List MISC1", "List MISC2",
+                                           "List MISC3", "List MISC4", "List MISC5", "List MISC6"};
+static_assert(std::size(kLevelNames) == kRows && std::size(kListNames) == kRows);
+
 constexpr int kZoneCount = 2 * kRows + 8;
 constexpr std::array<MenuZone, kZoneCount> MakeZones() {
   std::array<MenuZone, kZoneCount> zones{};
   for (int row = 0; row < kRows; ++row) {
-    zones[row] = {LevelButton(row), {}, ChooseLevel, row + 1, kRepeats};
-    zones[kRows + row] = {ListButton(row), {}, ChooseListOfRow, row, kRepeats};
+    zones[row] = {LevelButton(row), {}, ChooseLevel, row + 1, kRepeats, kLevelNames[row]};
+    zones[kRows + row] = {ListButton(row), {}, ChooseListOfRow, row, kRepeats, kListNames[row]};
   }
   int next = 2 * kRows;
-  zones[next++] = {SwitchButton(kSound, true), {}, ChooseSound, 1, kRepeats};
-  zones[next++] = {SwitchButton(kSound, false), {}, ChooseSound, 0, kRepeats};
-  zones[next++] = {SwitchButton(kHints, true), {}, ChooseHints, 1, kRepeats};
-  zones[next++] = {SwitchButton(kHints, false), {}, ChooseHints, 0, kRepeats};
-  zones[next++] = {kHelpButton, pc_keys::kF1, ShowHelp};
-  zones[next++] = {kNameField, {}, NameEntry, 0, kRepeats};
-  zones[next++] = {kPlayButton, {}, Play};
-  zones[next++] = {kExitButton, {}, Exit};
+  zones[next++] = {SwitchButton(kSound, true), {}, ChooseSound, 1, kRepeats, "Sound on"};
+  zones[next++] = {SwitchButton(kSound, false), {}, ChooseSound, 0, kRepeats, "Sound off"};
+  zones[next++] = {SwitchButton(kHints, true), {}, ChooseHints, 1, kRepeats, "Hints on"};
+  zones[next++] = {SwitchButton(kHints, false), {}, ChooseHints, 0, kRepeats, "Hints off"};
+  zones[next++] = {kHelpButton, pc_keys::kF1, ShowHelp, 0, false, "Help"};
+  zones[next++] = {kNameField, {}, NameEntry, 0, kRepeats, "Name: click, type your name, press Enter"};
+  zones[next++] = {kPlayButton, {}, Play, 0, false, "Play"};
+  zones[next++] = {kExitButton, {}, Exit, 0, false, "Back to the main menu"};
   return zones;
 }
 constexpr std::array<MenuZone, kZoneCount> kZones = MakeZones();

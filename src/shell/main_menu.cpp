@@ -29,6 +29,9 @@ constexpr PointerLimits kMenuLimits{20, 300, 50, 192};
 
 extern ZoneMenu menu;
 
+constexpr std::string_view kMenuSpoken =
+    "Main menu: Configuration, eight word lists to edit, Leave, Help (F1).";
+
 void ShowMainMenu() {
   kit::MouseVisible(0);
   kit::MoveTo(0, 0);
@@ -36,6 +39,7 @@ void ShowMainMenu() {
   kit::CopyPage(page::kShown, page::kMenuClean);
   kit::MouseVisible(1);
   menu.NewPicture();
+  kit::Announce(kMenuSpoken);
 }
 
 // Brings back the screen saved under the quit question.
@@ -68,6 +72,8 @@ void AskToLeave(int) {
   kit::MouseVisible(0);
   kit::CopyPage(page::kShown, page::kUnderQuitQuestion);
   DrawQuitQuestion();
+  kit::Announce("Leave the game? Y or N.");
+  kit::WantTyping(kit::Typing::kAnswer);
 
   // The pointer can only slide along the line between the two answers.
   kit::MouseLimits(158, 182, 103, 103);
@@ -86,6 +92,8 @@ void AskToLeave(int) {
       }
     } else if (kNoArea.Contains(in.x, in.y) && in.buttons == kit::kLeftButton) {
       DismissQuitDialog();
+      kit::WantTyping(kit::Typing::kNone);
+      kit::Announce(kMenuSpoken);
       in.buttons = 0;
       in.key = 0;
       // Time to let go of the button before the menu polls again.
@@ -105,7 +113,11 @@ void AskToLeave(int) {
     }
 
     if (leave) menu.Leave();
-    if (in.key == 'y' || in.key == 'n') return;
+    if (in.key == 'y' || in.key == 'n') {
+      kit::WantTyping(kit::Typing::kNone);
+      if (!leave) kit::Announce(kMenuSpoken);
+      return;
+    }
   }
 }
 
@@ -126,18 +138,18 @@ void OpenWordList(int list) {
 }
 
 constexpr MenuZone kZones[] = {
-    {kConfigurationButton, {}, OpenConfiguration},
-    {ListButton(0), {}, OpenWordList, 0},
-    {ListButton(1), {}, OpenWordList, 1},
-    {ListButton(2), {}, OpenWordList, 2},
-    {ListButton(3), {}, OpenWordList, 3},
-    {ListButton(4), {}, OpenWordList, 4},
-    {ListButton(5), {}, OpenWordList, 5},
-    {ListButton(6), {}, OpenWordList, 6},
-    {ListButton(7), {}, OpenWordList, 7},
+    {kConfigurationButton, {}, OpenConfiguration, 0, false, "Configuration: set up and play a game"},
+    {ListButton(0), {}, OpenWordList, 0, false, "Edit word list BASIC"},
+    {ListButton(1), {}, OpenWordList, 1, false, "Edit word list ADVCD"},
+    {ListButton(2), {}, OpenWordList, 2, false, "Edit word list MISC1"},
+    {ListButton(3), {}, OpenWordList, 3, false, "Edit word list MISC2"},
+    {ListButton(4), {}, OpenWordList, 4, false, "Edit word list MISC3"},
+    {ListButton(5), {}, OpenWordList, 5, false, "Edit word list MISC4"},
+    {ListButton(6), {}, OpenWordList, 6, false, "Edit word list MISC5"},
+    {ListButton(7), {}, OpenWordList, 7, false, "Edit word list MISC6"},
     // After "no" the button may still be down: on this zone it asks again.
-    {kLeaveButton, pc_keys::kEsc, AskToLeave, 0, /*repeatsWhileHeld=*/true},
-    {kHelpButton, pc_keys::kF1, ShowHelp},
+    {kLeaveButton, pc_keys::kEsc, AskToLeave, 0, /*repeatsWhileHeld=*/true, "Leave the game"},
+    {kHelpButton, pc_keys::kF1, ShowHelp, 0, false, "Help"},
 };
 
 constexpr MenuRules kRules{
@@ -157,5 +169,6 @@ ZoneMenu menu(kZones, kRules);
 void MainMenu() {
   kit::CopyPage(page::kShown, page::kMenuClean);  // the picture start-up showed is the clean copy
   kit::MouseVisible(1);
+  kit::Announce(kMenuSpoken);
   menu.Run();
 }

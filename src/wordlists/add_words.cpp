@@ -49,6 +49,8 @@ void AddWords(std::string_view fileName) {
     kit::TextLocate(10, 24);
     kit::WaitTicks(2);
     kit::SetCapsLock(0);
+    kit::Announce("Adding to " + std::string(fileName) + ", entry " + std::to_string(entryNumber + 1) +
+                  ". Type the word, then press Enter.");
 
     std::string word = LineInput(25, 10, kEditorWordLength);
     ClickSound();
@@ -60,6 +62,7 @@ void AddWords(std::string_view fileName) {
     DrawHintPrompt(45);
     kit::TextLocate(11, 24);
     kit::WaitTicks(1);
+    kit::Announce("Word " + word + ". Type its hint, then press Enter.");
 
     std::string hint = LineInput(25, 11, kHintCapacity);
     ClickSound();
@@ -70,6 +73,7 @@ void AddWords(std::string_view fileName) {
     ClearInstructions();
     DrawQuestion(true);
     kit::SetTextCursor(0);
+    kit::Announce("Hint " + hint + ". Another? Y yes, N no, or C change.");
 
     const std::uint8_t answer = ReadAnswer("CYN");
     ClickSound();

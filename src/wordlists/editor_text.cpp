@@ -13,12 +13,16 @@ int EnterEditorTextScreen() {
 }
 
 std::uint8_t ReadAnswer(std::string_view answers) {
+  kit::WantTyping(kit::Typing::kAnswer);
   for (;;) {
     bool extended = false;
     std::uint8_t code = 0;
     ReadKeyClass(extended, code);
     const std::uint8_t answer = UpperCode(code);
-    if (answer != 0 && answers.find(static_cast<char>(answer)) != std::string_view::npos) return answer;
+    if (answer != 0 && answers.find(static_cast<char>(answer)) != std::string_view::npos) {
+      kit::WantTyping(kit::Typing::kNone);
+      return answer;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include "wordlists/erase_word_list.h"
 
 #include <cstdint>
+#include <string>
 
 #include "data/file_probes.h"
 #include "services/kit/kit.h"
@@ -58,6 +59,8 @@ void AskAndErase(std::string_view fileName) {
       kit::MouseVisible(0);
       kit::DrawFontString(kQuestion, static_cast<int>(kQuestion.size()));
       kit::MouseVisible(1);
+      kit::Announce("Erase the whole list? Are you sure? Y or N.");
+      kit::WantTyping(kit::Typing::kAnswer);
       asked = true;
     }
     kit::MouseLimits(178, 213, kQuestionY, kQuestionY);
@@ -84,11 +87,14 @@ void AskAndErase(std::string_view fileName) {
     if (yes) {
       ClickSound();
       if (FileExists(fileName)) {
+        kit::WantTyping(kit::Typing::kNone);
         DeleteWithDots(fileName);
+        kit::Announce("The list is erased.");
         return;
       }
     } else if (no) {
       ClickSound();
+      kit::WantTyping(kit::Typing::kNone);
       kit::WaitTicks(1);
       return;
     }
@@ -107,8 +113,8 @@ void Keep(int) {
 }
 
 constexpr MenuZone kZones[] = {
-    {editor_layout::kEraseListButton, {}, Erase},
-    {editor_layout::kKeepListButton, {}, Keep},
+    {editor_layout::kEraseListButton, {}, Erase, 0, false, "Erase the list"},
+    {editor_layout::kKeepListButton, {}, Keep, 0, false, "Keep the list"},
 };
 
 constexpr PointerLimits kScreenLimits{160, 160, 65, 105};
@@ -143,6 +149,7 @@ void EraseWordList(std::string_view fileName) {
   ReleaseFont(font);
   kit::CopyPage(page::kShown, page::kEraseClean);
   kit::MouseVisible(1);
+  kit::Announce("Erase list " + std::string(name) + ": Erase or Keep.");
 
   listFile = fileName;
   menu.Run();

@@ -32,6 +32,7 @@ std::string LineInput(int column, int row, int maxLength) {
   kit::ConsoleTextBackground(kInputBackground);
   kit::SetTextCursorShape(0, 15);
   kit::SetTextCursor(1);
+  kit::WantTyping(kit::Typing::kLine);
 
   std::string text;
   for (;;) {
@@ -63,5 +64,6 @@ std::string LineInput(int column, int row, int maxLength) {
 
   // The cursor goes out of sight until the caller places it again.
   kit::SetTextCursor(0);
+  kit::WantTyping(kit::Typing::kNone);
   return text;
 }

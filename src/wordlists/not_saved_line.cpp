@@ -33,6 +33,7 @@ void ShowIfNotSaved(int writeResult, std::string_view fileName) {
     covered.push_back(kit::TextCell(kRow, kColumn + static_cast<int>(i)));
   }
   WriteTextAt(kColumn, kRow, kLightRed, kBlack, 0, line);
+  kit::Announce(line);
 }
 
 void HideNotSaved() {

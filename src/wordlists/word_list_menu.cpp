@@ -2,6 +2,7 @@
 #include "wordlists/word_list_menu.h"
 
 #include <cstdint>
+#include <string>
 
 #include "pc_keys.h"
 #include "data/file_probes.h"
@@ -83,11 +84,11 @@ void Return(int) {
 }
 
 constexpr MenuZone kZones[] = {
-    {WordMenuZone(kAdd), {}, AddToList},
-    {WordMenuZone(kErase), {}, EraseList},
-    {WordMenuZone(kFix), {}, FixList},
-    {WordMenuZone(kHelp), pc_keys::kF1, ShowHelp},
-    {WordMenuZone(kReturn), pc_keys::kEsc, Return},
+    {WordMenuZone(kAdd), {}, AddToList, 0, false, "Add words"},
+    {WordMenuZone(kErase), {}, EraseList, 0, false, "Erase the list"},
+    {WordMenuZone(kFix), {}, FixList, 0, false, "Fix and edit words"},
+    {WordMenuZone(kHelp), pc_keys::kF1, ShowHelp, 0, false, "Help"},
+    {WordMenuZone(kReturn), pc_keys::kEsc, Return, 0, false, "Back to the main menu"},
 };
 
 constexpr MenuRules kRules{
@@ -136,5 +137,7 @@ void WordListMenu(std::string_view fileName) {
   DrawListName(fileName);
   ReleaseFont(font);
   kit::MouseLimits(160, 160, 65, 172);
+  kit::Announce("Word list " + std::string(fileName) +
+                ": Add words, Erase the list, Fix and edit words, Help, Back to the main menu.");
   menu.Run();
 }

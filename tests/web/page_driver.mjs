@@ -13,8 +13,9 @@ export const chromiumFlags = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
-// A browser with a fresh profile folder; close() ends it and removes the folder.
-export async function openBrowser({ width = 960, height = 720 } = {}) {
+// A browser with a fresh profile folder; close() ends it and removes the folder. touch: a
+// phone (a touch screen, its pixel ratio, a mobile viewport).
+export async function openBrowser({ width = 960, height = 720, touch = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'wordgallows-profile-'));
   let context = null;
   const browser = {
@@ -26,6 +27,7 @@ export async function openBrowser({ width = 960, height = 720 } = {}) {
         headless: true,  // Playwright adds --headless itself
         args: chromiumFlags.filter((flag) => flag !== '--headless'),
         viewport: { width, height },
+        ...(touch ? { hasTouch: true, isMobile: true, deviceScaleFactor: 3 } : {}),
       });
       this.page = context.pages()[0] || (await context.newPage());
       this.page.on('pageerror', (error) => console.error('page error:', error.message));
@@ -66,6 +68,18 @@ export class Game {
   async start() {
     await this.page.mouse.click(5, 5);
     await this.page.waitForFunction(() => Module.page.started);
+  }
+
+  // A finger's tap on screen pixel (x, y).
+  async tap(x, y) {
+    const at = await this.windowAt(x, y);
+    await this.page.touchscreen.tap(at.x, at.y);
+    await this.settle();
+  }
+
+  // What the page last said to a screen reader.
+  async lastAnnouncement() {
+    return this.page.evaluate(() => Module.page.announcements[Module.page.announcements.length - 1]);
   }
 
   // Window position of the centre of screen pixel (x, y).

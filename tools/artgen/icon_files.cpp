@@ -18,6 +18,8 @@ namespace {
 // The sizes freedesktop icon themes are searched at; 16 to 256 covers menus, docks and
 // software centres.
 constexpr int kPngSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes a web app manifest names: a phone's home screen and its splash screen.
+constexpr int kWebSizes[] = {192, 512};
 
 struct Rgba {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -144,6 +146,10 @@ void WriteIconFiles(const std::filesystem::path& out, const std::string& name, c
     const auto path = out / "hicolor" / folder / "apps" / (name + ".png");
     std::filesystem::create_directories(path.parent_path());
     WriteRgbaPng(path, size, size, Resample(icon, size, palette));
+  }
+  std::filesystem::create_directories(out / "web");
+  for (const int size : kWebSizes) {
+    WriteRgbaPng(out / "web" / ("icon-" + std::to_string(size) + ".png"), size, size, Resample(icon, size, palette));
   }
   WriteText(out / "hicolor" / "scalable" / "apps" / (name + ".svg"), Svg(icon, palette));
   WriteText(out / "window_icon_art.inc", WindowIconSource(icon, palette));

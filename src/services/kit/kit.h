@@ -159,6 +159,16 @@ bool KeyWaiting();
 // 0 makes letters arrive as the Shift key alone decides; 1 swaps their case.
 void SetCapsLock(int on);
 
+// ---- Players' aids ------------------------------------------------------------------
+
+// What the program waits for (host::Host::TypingWanted): a line of typed text, a letter
+// that answers a question, or nothing in particular. A touch screen's keyboard comes up
+// for the first two.
+enum class Typing { kNone, kLine, kAnswer };
+void WantTyping(Typing what);
+// A short sentence for a player who cannot see the picture (host::Host::Announce).
+void Announce(std::string_view text);
+
 // ---- Time ---------------------------------------------------------------------------
 
 // Ticks of the PC timer, 1193182 / 65536 a second, counted since Attach.

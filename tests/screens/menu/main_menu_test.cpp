@@ -411,3 +411,30 @@ TEST_F(MainMenuTest, TheSoundOffArgumentSilencesTheMenuUntilTheConfigurationScre
 }
 
 }  // namespace
+
+namespace {
+
+// A player who cannot see the frame hears each zone the pointer comes to, once, whatever
+// the frame does; a gap says nothing.
+TEST_F(MainMenuTest, EachZoneIsSaidOnceWhenThePointerComesToIt) {
+  Start();
+  const auto& heard = D().Host().Announcements();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back().rfind("Main menu", 0), 0u) << heard.back();
+  const std::size_t opening = heard.size();
+
+  const Zone& config = kConfigurationZone;
+  D().MovePointer(config.x1 + 1, config.y1 + 1);
+  D().MovePointer(config.x2 - 1, config.y2 - 1);  // still the same zone
+  D().MovePointer(kGapX, kGapY);
+  D().MovePointer(config.CentreX(), config.CentreY());
+  // Straight from one zone into the next: the first frame stays, the new zone is said.
+  const Zone& basic = kZones[1].zone;
+  D().MovePointer(basic.CentreX(), basic.CentreY());
+  const std::vector<std::string> said(heard.begin() + static_cast<std::ptrdiff_t>(opening), heard.end());
+  EXPECT_EQ(said, (std::vector<std::string>{"Configuration: set up and play a game",
+                                            "Configuration: set up and play a game",
+                                            "Edit word list BASIC"}));
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+// The page's service worker: it keeps the page's files so the game starts without a
+// network after one visit, and answers every later visit from its own copy, so nothing
+// is downloaded again until a new version of the page is put on the server.
+//
+// The build writes this file into the page folder as sw.js with `version` set to a hash of
+// the page's files. A browser looks at sw.js again whenever the page is opened; when it
+// differs (a new version was deployed), the new worker fetches the new files into a cache
+// of its own, takes over, and drops the old cache. The running game keeps its old files
+// (it has read them all by then) and the next reload starts the new version.
+'use strict';
+
+const version = '@PAGE_VERSION@';
+const cacheName = 'wordgallows-' + version;
+// Relative to this file, so the page can live in any folder of a web server.
+const files = ['./', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil((async () => {
+    const cache = await caches.open(cacheName);
+    // Asked of the server again even where the browser's own cache holds a copy: a copy
+    // that has not expired may still be of the old version. A server that knows its files
+    // answers with a short "not modified".
+    await cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })));
+    await self.skipWaiting();
+  })());
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) {
+      if (name.startsWith('wordgallows-') && name !== cacheName) await caches.delete(name);
+    }
+    await self.clients.claim();
+  })());
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  // Every address of the page itself ("?n" for no sound included) is the one page.
+  const key = request.mode === 'navigate' ? self.registration.scope : request;
+  event.respondWith((async () => {
+    const cache = await caches.open(cacheName);
+    return (await cache.match(key, { ignoreSearch: true })) || fetch(request);
+  })());
+});

@@ -1,0 +1,14 @@
+# Writes the page's service worker, PAGE/sw.js, from WORKER with the version set to a hash
+# of every file the worker keeps, so a new build of any of them is a new version.
+cmake_minimum_required(VERSION 3.25)
+set(hashes "")
+foreach(name index.html index.js index.wasm index.data manifest.webmanifest icon-192.png icon-512.png)
+  if(NOT EXISTS ${PAGE}/${name})
+    message(FATAL_ERROR "${PAGE}/${name} is missing")
+  endif()
+  file(SHA256 ${PAGE}/${name} hash)
+  string(APPEND hashes "${hash}\n")
+endforeach()
+string(SHA256 version "${hashes}")
+string(SUBSTRING ${version} 0 16 PAGE_VERSION)
+configure_file(${WORKER} ${PAGE}/sw.js @ONLY)

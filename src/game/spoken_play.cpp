@@ -1,0 +1,48 @@
+#include "game/spoken_play.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Tried(const UsedLetters& used, char letter) {
+  return std::find(used.letters.begin(), used.letters.begin() + used.count, letter) !=
+         used.letters.begin() + used.count;
+}
+
+std::string MissesLeft(int left) {
+  return left == 1 ? "1 miss left." : std::to_string(left) + " misses left.";
+}
+
+}  // namespace
+
+std::string SpokenWord(const WordState& word, const UsedLetters& used) {
+  std::string spoken;
+  for (const char stored : word.guessWord) {
+    if (!spoken.empty()) spoken += ", ";
+    const char letter = BoardLetterFor(stored);
+    if (letter == 0) {
+      spoken += stored == ' ' ? std::string("space") : std::string(1, stored);
+    } else {
+      spoken += Tried(used, letter) ? std::string(1, letter) : std::string("blank");
+    }
+  }
+  return spoken;
+}
+
+std::string SpokenNewWord(const WordState& word, const UsedLetters& used, int level) {
+  return "New word of " + std::to_string(word.guessWord.size()) + " places: " +
+         SpokenWord(word, used) + ". " + MissesLeft(level - word.misses);
+}
+
+std::string SpokenGuess(const WordState& word, const UsedLetters& used, int level, bool won, bool lost) {
+  const std::string letter(1, word.currentLetter);
+  if (won) return letter + ": right. Word won: " + word.guessWord + ".";
+  if (lost) return letter + ": wrong. Word lost. The word was " + word.guessWord + ".";
+  std::string result = word.letterWasUsed ? letter + " was tried before. "
+                       : std::find_if(word.guessWord.begin(), word.guessWord.end(),
+                                      [&](char c) { return BoardLetterFor(c) == word.currentLetter; }) !=
+                                 word.guessWord.end()
+                           ? letter + ": right. "
+                           : letter + ": wrong. ";
+  return result + "Word: " + SpokenWord(word, used) + ". " + MissesLeft(level - word.misses);
+}

@@ -1,0 +1,19 @@
+// What the kit passes on for players who type on a screen's keyboard or listen to a
+// screen reader; the host decides how it reaches them.
+#include "services/kit/kit.h"
+#include "services/kit/kit_state.h"
+
+namespace kit {
+
+static_assert(static_cast<int>(Typing::kLine) == static_cast<int>(host::Host::Typing::kLine) &&
+              static_cast<int>(Typing::kAnswer) == static_cast<int>(host::Host::Typing::kAnswer));
+
+void WantTyping(Typing what) {
+  if (host::Host* host = detail::S().host) host->TypingWanted(static_cast<host::Host::Typing>(what));
+}
+
+void Announce(std::string_view text) {
+  if (host::Host* host = detail::S().host) host->Announce(text);
+}
+
+}  // namespace kit
