@@ -15,19 +15,19 @@ constexpr std::string_view kMore = "...";
 
 bool IsPrintableAscii(unsigned char c) { return c >= 32 && c <= 126; }
 
-// Line breaks and tabs inside a hint (a KVTML comment may span lines) become single
-// spaces, as the hint is one line on the screen.
+// Line breaks and tabs inside a hint (a KVTML comment may span lines) become one space,
+// as the hint is one line on the screen; spaces the writer typed stay as they are.
 std::string JoinLines(std::string_view text) {
   std::string joined;
-  bool space = false;
-  for (const char c : text) {
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-      space = true;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto run = std::min(text.find_first_not_of(" \t\n\r", at), text.size());
+    const std::string_view blank = text.substr(at, run - at);
+    if (blank.empty()) {
+      joined += text[at++];
       continue;
     }
-    if (space && !joined.empty()) joined += ' ';
-    space = false;
-    joined += c;
+    joined += blank.find_first_of("\t\n\r") == std::string_view::npos ? std::string(blank) : " ";
+    at = run;
   }
   return joined;
 }
