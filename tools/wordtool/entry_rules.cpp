@@ -87,6 +87,7 @@ std::string LanguageOf(std::string_view locale) {
     if (!std::isalpha(static_cast<unsigned char>(c))) return {};
     language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
+  if (language == "deu" || language == "ger") return "de";  // the three-letter codes of German
   return (language.size() == 2 || language.size() == 3) ? language : std::string{};
 }
 

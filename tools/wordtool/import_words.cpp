@@ -130,7 +130,11 @@ int ImportWords(const std::string& in, const std::string& out, const ImportOptio
     report << full.str();
     return status;
   }
-  if (!WriteTextFile(*reportFile, full.str(), err)) return kToolFailed;
+  if (!WriteTextFile(*reportFile, full.str(), err)) {
+    // The list may be written already; the teacher still gets the report, here.
+    report << full.str();
+    return kToolFailed;
+  }
   report << ending.str() << "The whole report is in " << *reportFile << "\n";
   return status;
 }

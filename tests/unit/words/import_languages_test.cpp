@@ -14,6 +14,7 @@
 
 #include "data/word_list_file.h"
 #include "entry_rules.h"
+#include "fold_text.h"
 #include "support/fixture_kit.h"
 #include "support/work_dir.h"
 #include "word_tool.h"
@@ -86,6 +87,9 @@ void PrintTo(const LanguageFile& file, std::ostream* os) { *os << file.file; }
 
 class ImportLanguage : public ::testing::TestWithParam<LanguageFile> {
  protected:
+  void SetUp() override {
+    if (!CanFold()) GTEST_SKIP() << "built without ICU: nothing is folded";
+  }
   test_support::WorkDir work;
   fixture::AttachedKit kit;
 };
@@ -225,6 +229,12 @@ TEST_F(Import, TheWholeReportCanGoToAFile) {
   EXPECT_THAT(run.out, Not(HasSubstr("(entry 2)")));
   EXPECT_THAT(run.out, HasSubstr("MISC1.WRD: 10 words were written"));
   EXPECT_THAT(run.out, HasSubstr("The whole report is in report.txt"));
+
+  // A report that cannot be written is shown on the terminal instead.
+  const ToolRun unwritten = RunTool({"import", "--report", "no/such/folder/report.txt", file, "MISC3.WRD"});
+  EXPECT_EQ(unwritten.status, kToolFailed);
+  EXPECT_THAT(unwritten.err, HasSubstr("cannot create a file in no/such/folder"));
+  EXPECT_THAT(unwritten.out, HasSubstr("(entry 2): the word \"B\xC3\xA4r\" was written as \"baer\""));
 
   EXPECT_EQ(RunTool({"import", "--report", "MISC1.WRD", file, "MISC1.WRD"}).status, kToolFailed);
   EXPECT_EQ(RunTool({"import", "--report", file, file, "MISC2.WRD"}).status, kToolFailed);
