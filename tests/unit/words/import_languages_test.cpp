@@ -133,6 +133,9 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, ImportLanguage, ::testing::ValuesIn(kLanguage
 
 class Import : public ::testing::Test {
  protected:
+  void SetUp() override {
+    if (!CanFold()) GTEST_SKIP() << "built without ICU: nothing is folded";
+  }
   test_support::WorkDir work;
   fixture::AttachedKit kit;
 };

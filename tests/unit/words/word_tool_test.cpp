@@ -12,6 +12,7 @@
 
 #include "support/fixture_kit.h"
 #include "support/work_dir.h"
+#include "fold_text.h"
 #include "word_tool.h"
 #include "data/word_list_file.h"
 
@@ -354,6 +355,23 @@ TEST_F(WordTool, ImportMakesCapitalsSmallAndGivesAWordAloneTheEmptyHintMarker) {
   EXPECT_THAT(run.out, Not(HasSubstr("words.txt:1:")));
 }
 
+// --no-fold, and a build without ICU (the web page's), refuse by name what would need
+// folding; the rest is written.
+TEST_F(WordTool, WithoutFoldingAccentsAreRefusedByName) {
+  WriteFile("words.txt", "caf\xC3\xA9\tCoffee\nowl\tHoots\ncat\tPurrs \xC3\xA0 la maison\n");
+  std::vector<std::string> args = {"import", "words.txt", "BASIC.WRD"};
+  if (CanFold()) args.push_back("--no-fold");
+
+  const ToolRun run = RunTool(args);
+
+  ASSERT_EQ(run.status, kToolDone) << run.out << run.err;
+  EXPECT_THAT(run.out, HasSubstr("words.txt:1: the word \"caf\xC3\xA9\" has \"\xC3\xA9\" at column 4"));
+  EXPECT_THAT(run.out, HasSubstr("words.txt:3: the hint has \"\xC3\xA0\" at column 11"));
+  EXPECT_THAT(run.out, HasSubstr("3 lines: 1 kept as they were, 0 folded to plain letters, 0 with the hint shortened, 2 refused"));
+  EXPECT_EQ(LoadWithGameReading("BASIC.WRD"),
+            (std::vector<std::pair<std::string, std::string>>{{"owl", "Hoots"}}));
+}
+
 TEST_F(WordTool, ImportWritesAnyNameWhenAskedTo) {
   WriteFile("words.txt", "owl\tHoots\n");
   const ToolRun run = RunTool({"import", "--any-name", "words.txt", "spare.WRD"});
@@ -365,6 +383,7 @@ TEST_F(WordTool, ImportWritesAnyNameWhenAskedTo) {
 // with capitals, spaces, accents, digits, twenty letters, no hint, a hint too long, and a
 // word given twice.
 TEST_F(WordTool, ImportFromKvtmlLeavesOutWhatCannotBePlayed) {
+  if (!CanFold()) GTEST_SKIP() << "built without ICU: the accent is not folded";
   const std::string fixture = std::string(GAME_SOURCE_PATH) + "/tests/unit/words/fixtures/garden.kvtml";
 
   const ToolRun run = RunTool({"import", fixture, "MISC5.WRD"});
