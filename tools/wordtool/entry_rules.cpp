@@ -185,13 +185,17 @@ void EntryCollector::Add(const EntrySource& at, std::string_view typedWord, std:
   if (!TakeHint(at, typedHint, hint, hintFolded, shortened)) return;
 
   const auto [earlier, isNew] = firstLineOfWord_.try_emplace(word, at.line);
+  const auto noteAt = parsed_.problems.begin() + static_cast<std::ptrdiff_t>(wordNoteAt);
   if (!isNew) {
+    // What was said about the hint no longer matters: the entry is left out.
+    parsed_.problems.erase(noteAt, parsed_.problems.end());
     Refuse(at, "the word " + Quoted(word) + " is already on line " + std::to_string(earlier->second));
     return;
   }
   if (wordFolded) {
-    parsed_.problems.insert(parsed_.problems.begin() + static_cast<std::ptrdiff_t>(wordNoteAt),
-                            {at.line, at.entry, "the word " + Quoted(typedWord) + " was written as " + Quoted(word), true});
+    parsed_.problems.insert(
+        noteAt, {at.line, at.entry, "the word " + Quoted(typedWord) + " was written as " + Quoted(word),
+                 /*warning=*/true});
   }
   if (HintGivesWordAway(word, hint)) {
     Note(at, "the hint spells out the word " + Quoted(word) + ", which gives it away");
