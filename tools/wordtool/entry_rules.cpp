@@ -50,6 +50,12 @@ std::string MarkUnshown(std::string_view text) {
   return shown;
 }
 
+std::string_view TrimSpaces(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 bool HasUmlaut(std::string_view word) {
   for (const std::string_view umlaut : {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x84", "\xC3\x96", "\xC3\x9C"}) {
     if (word.find(umlaut) != std::string_view::npos) return true;
@@ -122,9 +128,16 @@ bool EntryCollector::TakeHint(const EntrySource& at, std::string_view typed, std
     Refuse(at, *HintFault(typed, at.hintColumn) + (CanFold() ? " (--no-fold is given)" : ""));
     return false;
   }
-  std::string shown = JoinLines(typed);
-  if (fold && IsUtf8(shown)) shown = FoldToAscii(shown, options_.language);
+  std::string shown = JoinLines(ValidUtf8(typed));
+  if (fold) shown = FoldToAscii(shown, options_.language);
   shown = MarkUnshown(shown);
+  // Blank left at either end (a line break there) would not survive the next reading.
+  shown = std::string(TrimSpaces(shown));
+  if (shown.empty()) {
+    Note(at, "no hint; the game will show " + Quoted(kNoHint));
+    hint = kNoHint;
+    return true;
+  }
   folded = shown != typed;
   if (static_cast<int>(shown.size()) > kHintCapacity) {
     std::string cut = ShortenHint(shown, kHintCapacity);

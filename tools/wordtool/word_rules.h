@@ -27,6 +27,8 @@ std::optional<std::string> WinFault(std::string_view stored);
 // Whether the text is well-formed UTF-8, and whether it is plain ASCII.
 bool IsUtf8(std::string_view text);
 bool IsAscii(std::string_view text);
+// The text with every byte that is not part of a UTF-8 character written as "?".
+std::string ValidUtf8(std::string_view text);
 
 // The word with the capitals A to Z made small; `lowered` tells whether there were any.
 std::string LowerCapitals(std::string_view word, bool& lowered);

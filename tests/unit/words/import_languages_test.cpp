@@ -221,6 +221,26 @@ TEST_F(Import, OptionsChooseBetweenFoldingJoiningAndRefusing) {
   }
 }
 
+// A KVTML comment may span lines, and a text line may hold control characters: the hint
+// is one line on the screen, and what the fonts cannot draw shows as "?".
+TEST_F(Import, HintsBecomeOneLineOfPlainText) {
+  std::ofstream("lines.kvtml")
+      << "<kvtml version=\"2.0\"><entries>"
+         "<entry><translation id=\"0\"><text>owl</text><comment>\n  Hoots\n  at night  \n</comment></translation></entry>"
+         "<entry><translation id=\"0\"><text>cat</text><comment>&#13;Purrs&#9;and \xE2\x82\xAC</comment></translation></entry>"
+         "<entry><translation id=\"0\"><text>dog</text><comment>&#13;</comment></translation></entry>"
+         "</entries></kvtml>";
+  const ToolRun run = RunTool({"import", "lines.kvtml", "MISC1.WRD"});
+  ASSERT_EQ(run.status, kToolDone) << run.out;
+  EXPECT_EQ(ReadList("MISC1.WRD"), (std::vector<std::pair<std::string, std::string>>{
+                                       {"owl", "Hoots at night"},
+                                       {"cat", "Purrs and ?"},
+                                       {"dog", std::string(kNoHint)}}));
+  EXPECT_THAT(run.out, HasSubstr("(entry 1): the hint \"Hoots\\x0A  at night\" was written as \"Hoots at night\""));
+  EXPECT_THAT(run.out, HasSubstr("(entry 2): the hint \"Purrs\\x09and \xE2\x82\xAC\" was written as \"Purrs and ?\""));
+  EXPECT_THAT(run.out, HasSubstr("3 entries: 1 kept as they were, 2 folded to plain letters"));
+}
+
 TEST_F(Import, TheWholeReportCanGoToAFile) {
   const std::string file = Fixture("tiere.de.kvtml");
   const ToolRun run = RunTool({"import", "--report", "report.txt", file, "MISC1.WRD"});
