@@ -113,10 +113,11 @@ constexpr MenuZone kZones[] = {
 
 constexpr PointerLimits kScreenLimits{160, 160, 65, 105};
 
-// This screen takes no keys (they wait in the buffer for the question and the menu), and
-// it has a tick's pause before every pass.
+// Keys do nothing here but take the player from button to button; each is taken from the
+// buffer, so a y typed before the question never answers it. A tick's pause comes before
+// every pass.
 constexpr MenuRules kRules{
-    .order = ReadOrder::kPointerOnly,
+    .order = ReadOrder::kPointerThenKey,
     // Going straight from one button into the other frames the second as well.
     .frame = FrameRule::kEachNewZone,
     .ignoreCarriedButton = false,
