@@ -2,8 +2,6 @@
 // "Are you sure Y / N" and a yes deletes the list's ".WRD" file. The score table stays.
 #include "wordlists/erase_word_list.h"
 
-#include <cstdint>
-
 #include "data/file_probes.h"
 #include "services/kit/kit.h"
 #include "services/pages.h"
@@ -11,6 +9,7 @@
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "services/yes_no_question.h"
 #include "services/zone_menu.h"
 #include "wordlists/editor_layout.h"
 #include "data/word_list_file.h"
@@ -22,10 +21,7 @@ namespace {
 std::string_view listFile;
 extern ZoneMenu menu;
 
-// The letters Y and N of the question, on its one-pixel strip y = 140.
-constexpr int kQuestionY = 140;
-constexpr int kYesMinX = 188, kYesMaxX = 198;
-constexpr int kNoMinX = 202, kNoMaxX = 214;
+using editor_layout::kEraseQuestionY;
 
 // Covers the question and counts five dots while the file goes.
 void DeleteWithDots(std::string_view fileName) {
@@ -34,69 +30,49 @@ void DeleteWithDots(std::string_view fileName) {
   kit::FillRect(102, 218, 132, 143);
   DeleteWordList(fileName);
   kit::SetColor(Colour("chalk"));
-  kit::MoveTo(105, kQuestionY);
+  kit::MoveTo(105, kEraseQuestionY);
   kit::DrawFontString("Deleting", 8);
   for (int x = 160; x <= 180; x += 5) {
-    kit::MoveTo(x, kQuestionY);
+    kit::MoveTo(x, kEraseQuestionY);
     kit::DrawFontString(".", 1);
     kit::WaitTicks(5);
   }
 }
 
-// Runs until yes deletes the file or no declines. With the file already gone, yes does
-// nothing and the question stays.
-void AskAndErase(std::string_view fileName) {
+// Nothing covers the question while it is asked: it is drawn once.
+void DrawQuestion() {
   static constexpr std::string_view kQuestion = "Are you sure Y / N";
-  ClickSound();
-  bool asked = false;
-  for (;;) {
-    kit::WaitTicks(1);
-    // Nothing covers the question while it is asked: it is drawn once.
-    if (!asked) {
-      kit::MoveTo(110, kQuestionY);
-      kit::SetColor(Colour("chalk"));
-      kit::MouseVisible(0);
-      kit::DrawFontString(kQuestion, static_cast<int>(kQuestion.size()));
-      kit::MouseVisible(1);
-      asked = true;
-    }
-    kit::MouseLimits(178, 213, kQuestionY, kQuestionY);
-
-    // The pointer is read before the key, so that a press is seen by the read that
-    // looks at the buttons.
-    std::uint8_t key = 0, aux = 0;
-    int x = 0, y = 0, buttons = 0;
-    kit::MousePosition(x, y, buttons);
-    kit::PollKey(key, aux);
-    const bool click = buttons == kit::kLeftButton && y == kQuestionY;
-    bool yes = false;
-    bool no = false;
-    if (click && kYesMinX < x && x < kYesMaxX) {
-      yes = true;
-    } else if (click && kNoMinX < x && x < kNoMaxX) {
-      no = true;
-    } else if (key == 'Y' || key == 'y') {
-      yes = true;
-    } else if (key == 'N' || key == 'n') {
-      no = true;
-    }
-
-    if (yes) {
-      ClickSound();
-      if (FileExists(fileName)) {
-        DeleteWithDots(fileName);
-        return;
-      }
-    } else if (no) {
-      ClickSound();
-      kit::WaitTicks(1);
-      return;
-    }
-  }
+  kit::MoveTo(110, kEraseQuestionY);
+  kit::SetColor(Colour("chalk"));
+  kit::MouseVisible(0);
+  kit::DrawFontString(kQuestion, static_cast<int>(kQuestion.size()));
+  kit::MouseVisible(1);
 }
 
+// With the file already gone, yes does nothing and the question stays.
+bool DeleteIfThere() {
+  ClickSound();
+  if (!FileExists(listFile)) return false;
+  DeleteWithDots(listFile);
+  return true;
+}
+
+constexpr YesNoRules kAreYouSure{
+    .yesArea = editor_layout::kEraseYes,
+    .noArea = editor_layout::kEraseNo,
+    .slide = {178, 213, kEraseQuestionY, kEraseQuestionY},
+    .capitalsAnswer = true,
+    .ticksBeforePass = 1,
+    .ticksAfterNo = 1,
+    .ticksAfterNoByClick = 1,
+    .draw = DrawQuestion,
+    .onYes = DeleteIfThere,
+    .onNo = ClickSound,
+};
+
 void Erase(int) {
-  AskAndErase(listFile);
+  ClickSound();
+  AskYesNo(kAreYouSure);
   menu.Leave();
 }
 
