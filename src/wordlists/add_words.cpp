@@ -6,6 +6,7 @@
 #include <string>
 
 #include "services/kit/kit.h"
+#include "services/kit/text_colours.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 #include "wordlists/editor_text.h"
@@ -13,6 +14,8 @@
 #include "wordlists/line_input.h"
 #include "data/word_list_file.h"
 #include "wordlists/word_list_menu.h"
+
+using namespace text_colour;
 
 namespace {
 

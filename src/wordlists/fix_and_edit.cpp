@@ -7,12 +7,15 @@
 
 #include "data/file_probes.h"
 #include "services/kit/kit.h"
+#include "services/kit/text_colours.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 #include "wordlists/editor_text.h"
 #include "wordlists/key_class.h"
 #include "wordlists/line_input.h"
 #include "data/word_list_file.h"
+
+using namespace text_colour;
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "data/word_list_file.h"
 #include "services/kit/kit.h"
+#include "services/kit/text_colours.h"
 #include "services/program_state.h"
 #include "support/fixture_libraries.h"
 #include "support/screen_driver.h"
@@ -24,9 +25,7 @@
 namespace editor_fixture {
 
 inline constexpr int kClickHz = 2093;
-// Text colours.
-inline constexpr int kBlack = 0, kBlue = 1, kMagenta = 5, kLightGreen = 10, kLightCyan = 11,
-                     kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15;
+using namespace text_colour;
 inline constexpr std::uint8_t kShade = 178;
 
 struct Entry {
