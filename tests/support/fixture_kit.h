@@ -24,7 +24,7 @@ class AttachedKit {
 };
 
 // Base for tests that draw: the kit attached to a NullHost in mode 20, in a work folder.
-class KitTest : public ::testing::Test {
+class DrawingKitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     kit::Attach(host_);

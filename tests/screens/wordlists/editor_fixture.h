@@ -118,6 +118,23 @@ inline ::testing::AssertionResult Blank(const headless::ScreenDriver& d, int row
                                        << text << '"';
 }
 
+// The prompt for a word, as both editor screens show it: "Word #: " and the entry's number
+// on numberRow, the word's label and "<-- End" on row 10, and the instructions below.
+inline ::testing::AssertionResult ShowsWordPrompt(const headless::ScreenDriver& d, int numberRow,
+                                                  const std::string& number) {
+  for (auto shown : {ShowsText(d, numberRow, 10, "Word #: ", kYellow),
+                     ShowsText(d, numberRow, 18, number, kWhite),
+                     ShowsText(d, 10, 10, "Enter A Word:" + std::string(20, ' '), kYellow),
+                     ShowsText(d, 10, 43, "<-- End", kYellow),
+                     ShowsText(d, 17, 15, "(1) Type in word with NO SPACES, LOWER CASE!", kYellow),
+                     ShowsText(d, 18, 15, "(2) Then press (RETURN) key when correct.", kWhite),
+                     ShowsText(d, 22, 15, "While typing the word, BackSpace erases mistakes.",
+                               kLightRed)}) {
+    if (!shown) return shown;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // Every test works in its own folder with the fixture game files; KeyClass starts at 0.
 class EditorTest : public ::testing::Test {
  protected:

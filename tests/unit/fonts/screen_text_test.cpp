@@ -15,7 +15,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class ScreenText : public fixture::KitTest {};
+class ScreenText : public fixture::DrawingKitTest {};
 
 TEST_F(ScreenText, DrawTextLeavesColourAndCursorSet) {
   kit::InstallFont(fixture::FixtureFont());

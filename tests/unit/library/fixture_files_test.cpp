@@ -11,10 +11,10 @@
 
 namespace {
 
-class FixtureFiles : public fixture::KitTest {
+class FixtureFiles : public fixture::DrawingKitTest {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
+    DrawingKitTest::SetUp();
     WriteFixtureGameFiles();
   }
 };

@@ -61,7 +61,7 @@ Bytes MakeFlic(bool flc, int width, int height, std::uint32_t speed, const std::
   return h;
 }
 
-class Flic : public fixture::KitTest {
+class Flic : public fixture::DrawingKitTest {
  protected:
   int Play(const Bytes& item) {
     return kit::detail::PlayFlic(item, [this](std::int64_t micros) { waits_.push_back(micros); });

@@ -117,7 +117,7 @@ Bytes Pattern(int width, int height) {
   return p;
 }
 
-class Gif : public fixture::KitTest {
+class Gif : public fixture::DrawingKitTest {
  protected:
   static bool Shows(const Bytes& pixels, int left, int top, int width, int height) {
     for (int y = 0; y < height; ++y)

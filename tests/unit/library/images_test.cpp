@@ -35,7 +35,7 @@ kit::Palette CurrentPalette() {
   return p;
 }
 
-class Images : public fixture::KitTest {
+class Images : public fixture::DrawingKitTest {
  protected:
   // Counts the pixels of page 0 that differ from colour.
   static int CountNot(int colour) {

@@ -112,7 +112,7 @@ std::vector<Case> Cases() {
   return cases;
 }
 
-class LibraryCheck : public fixture::KitTest {};
+class LibraryCheck : public fixture::DrawingKitTest {};
 
 TEST_F(LibraryCheck, FindsEachKindOfDamage) {
   for (const Case& c : Cases()) {
