@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ constexpr Code kTab = pc_keys::kTab, kShiftTab = pc_keys::kShiftTab, kUp = pc_ke
                kHome = pc_keys::kHome, kEnd = pc_keys::kEnd, kEnter = pc_keys::kEnter,
                kSpace = pc_keys::kSpace, kEsc = pc_keys::kEsc;
 
+// A sequence of keys and the zone it reaches.
+struct KeyCase {
+  const char* name;
+  std::vector<Code> keys;
+  Zone reached;
+};
+
 class KeyboardPlayTest : public MenuTest {
  protected:
   void Keys(const std::vector<Code>& keys) {
@@ -42,6 +50,8 @@ class KeyboardPlayTest : public MenuTest {
     if (!FramedExactly(z)) return ::testing::AssertionFailure() << "the zone is not framed alone";
     return ::testing::AssertionSuccess();
   }
+  // Each case from the pointer at (fromX, fromY): its keys reach its zone.
+  void ExpectReached(std::span<const KeyCase> cases, int fromX, int fromY);
   void OpenConfiguration() {
     D().MovePointer(160, 70);
     Tap(80, 57);
@@ -56,11 +66,15 @@ class KeyboardPlayTest : public MenuTest {
   }
 };
 
-struct KeyCase {
-  const char* name;
-  std::vector<Code> keys;
-  Zone reached;
-};
+void KeyboardPlayTest::ExpectReached(std::span<const KeyCase> cases, int fromX, int fromY) {
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    D().MovePointer(fromX, fromY);
+    ASSERT_TRUE(NoFrame());
+    Keys(c.keys);
+    EXPECT_TRUE(FocusOn(c.reached));
+  }
+}
 
 TEST_F(KeyboardPlayTest, MainMenuKeysReachTheZonesInReadingOrder) {
   using namespace main_menu_layout;
@@ -82,13 +96,7 @@ TEST_F(KeyboardPlayTest, MainMenuKeysReachTheZonesInReadingOrder) {
       {"back past the first", {kHome, kShiftTab}, help},
   };
   Start();
-  for (const KeyCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    D().MovePointer(160, 70);  // a gap
-    ASSERT_TRUE(NoFrame());
-    Keys(c.keys);
-    EXPECT_TRUE(FocusOn(c.reached));
-  }
+  ExpectReached(cases, 160, 70);
 }
 
 TEST_F(KeyboardPlayTest, ConfigurationKeysReachTheZonesInReadingOrder) {
@@ -105,12 +113,7 @@ TEST_F(KeyboardPlayTest, ConfigurationKeysReachTheZonesInReadingOrder) {
   WriteListFile("BASIC.WRD");
   Start();
   OpenConfiguration();
-  for (const KeyCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    D().MovePointer(60, 45);
-    Keys(c.keys);
-    EXPECT_TRUE(FocusOn(c.reached));
-  }
+  ExpectReached(cases, 60, 45);
 }
 
 TEST_F(KeyboardPlayTest, WordListMenuKeysReachTheButtonsInOrder) {
@@ -124,12 +127,7 @@ TEST_F(KeyboardPlayTest, WordListMenuKeysReachTheButtonsInOrder) {
   };
   Start();
   OpenWordListMenu();
-  for (const KeyCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    D().MovePointer(160, 80);
-    Keys(c.keys);
-    EXPECT_TRUE(FocusOn(c.reached));
-  }
+  ExpectReached(cases, 160, 80);
 }
 
 TEST_F(KeyboardPlayTest, EnterAndSpaceClickTheZoneUnderThePointer) {
