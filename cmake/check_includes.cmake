@@ -30,7 +30,7 @@ set(search_folders src platform platform/common tests tools tools/fgi tools/artg
 # beside it.
 set(interface "platform/host.h;platform/pc_keys.h")
 set(areas
-  "src/services/kit/"
+  "src/kit/"
   "src/data/"
   "src/services/"
   "src/"
@@ -42,9 +42,9 @@ set(areas
   "platform/web/"
   "platform/"
   "tools/")
-set(allowed_src/services/kit/ "src/services/kit/;${interface}")
-set(allowed_src/data/ "src/data/;src/services/kit/;${interface}")
-set(allowed_src/services/ "src/services/;${interface}")
+set(allowed_src/kit/ "src/kit/;${interface}")
+set(allowed_src/data/ "src/data/;src/kit/;${interface}")
+set(allowed_src/services/ "src/services/;src/kit/;${interface}")
 set(allowed_src/ "src/;${interface}")
 set(allowed_platform/common/ "platform/common/;${interface}")
 set(allowed_platform/headless/ "platform/headless/;platform/common/;${interface}")

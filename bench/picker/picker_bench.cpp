@@ -9,7 +9,7 @@
 
 #include "data/word_list_file.h"
 #include "game/word_picker.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "support/null_host.h"
 #include "support/work_dir.h"
 

@@ -3,7 +3,7 @@
 #include "game/play_layout.h"
 #include "game/play_pages.h"
 #include "services/boxes.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/palette_roles.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"

@@ -15,7 +15,7 @@
 #include "scores/score_screen.h"
 #include "data/score_table.h"
 #include "services/game_files.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"

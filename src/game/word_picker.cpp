@@ -6,7 +6,7 @@
 #include "game/letter_board.h"
 #include "game/pick_pool.h"
 #include "data/file_probes.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "data/word_list_file.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "services/game_files.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 
 void DrawText(int x, int y, int colour, std::string_view text) {
   kit::SetColor(colour);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "services/help_pages.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/pages.h"
 #include "services/program_state.h"
 #include "services/sound_effects.h"

@@ -8,8 +8,8 @@
 
 #include "data/file_probes.h"
 #include "services/game_files.h"
-#include "services/kit/kit.h"
-#include "services/kit/text_colours.h"
+#include "kit/kit.h"
+#include "kit/text_colours.h"
 #include "services/program_state.h"
 #include "shell/main_menu.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "services/kit/kit.h"
-#include "services/kit/text_colours.h"
+#include "kit/kit.h"
+#include "kit/text_colours.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 #include "wordlists/editor_text.h"

@@ -1,7 +1,7 @@
 #include "wordlists/editor_text.h"
 
-#include "services/kit/kit.h"
-#include "services/kit/text_colours.h"
+#include "kit/kit.h"
+#include "kit/text_colours.h"
 #include "services/screen_text.h"
 #include "wordlists/key_class.h"
 

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "headless/headless_host.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "support/work_dir.h"
 
 namespace file_fuzz {

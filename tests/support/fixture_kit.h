@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "support/null_host.h"
 #include "support/work_dir.h"
 

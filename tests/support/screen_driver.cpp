@@ -5,7 +5,7 @@
 #include <exception>
 #include <utility>
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 
 #ifdef SCREEN_DRIVER_WITH_GTEST
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "data/word_list_file.h"
 #include "game/play_game.h"
 #include "posix_files.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/program_state.h"
 #include "support/fixture_libraries.h"
 #include "support/item_draws.h"

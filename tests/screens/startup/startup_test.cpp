@@ -16,7 +16,7 @@
 
 #include "support/screen_driver.h"
 #include "pc_keys.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/program_state.h"
 #include "shell/startup.h"
 #include "posix_files.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "data/word_list_file.h"
-#include "services/kit/kit.h"
-#include "services/kit/text_colours.h"
+#include "kit/kit.h"
+#include "kit/text_colours.h"
 #include "services/program_state.h"
 #include "support/fixture_libraries.h"
 #include "support/screen_driver.h"

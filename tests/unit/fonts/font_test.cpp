@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "services/kit/font.h"
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
+#include "kit/font.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
 #include "support/fixture_kit.h"
 
 namespace {

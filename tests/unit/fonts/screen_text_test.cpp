@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fgi/fgi_writer.h"
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
 #include "services/screen_text.h"
 #include "support/fixture_kit.h"
 #include "support/fixture_libraries.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/screen_driver.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 
 namespace {
 

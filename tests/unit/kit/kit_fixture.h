@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "headless/headless_host.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 
 class HeadlessKitTest : public ::testing::Test {
  protected:

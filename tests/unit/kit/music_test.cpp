@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "kit_fixture.h"
-#include "services/kit/music.h"
+#include "kit/music.h"
 #include "services/program_state.h"
 #include "services/sound_effects.h"
 

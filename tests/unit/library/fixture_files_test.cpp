@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/screen_text.h"
 #include "support/fixture_kit.h"
 #include "support/fixture_libraries.h"

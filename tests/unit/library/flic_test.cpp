@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "fgi/fgi_writer.h"
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
-#include "services/kit/library_flic.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
+#include "kit/library_flic.h"
 #include "support/fixture_kit.h"
 
 namespace {

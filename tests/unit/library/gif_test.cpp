@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "fgi/fgi_writer.h"
-#include "services/kit/kit.h"
-#include "services/kit/library_gif.h"
+#include "kit/kit.h"
+#include "kit/library_gif.h"
 #include "support/fixture_kit.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fgi/fgi_writer.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "support/fixture_kit.h"
 
 namespace {

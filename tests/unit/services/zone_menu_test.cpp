@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/pages.h"
 #include "support/screen_driver.h"
 

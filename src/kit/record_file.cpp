@@ -1,13 +1,13 @@
 // Record files over the host's files. Error codes follow the PC's file services:
 // 2 not found, 3 bad path, 4 too many open files, 5 access denied, 100 read past the end,
 // 101 write failed, 103 file not open.
-#include "services/kit/record_file.h"
+#include "kit/record_file.h"
 
 #include <cstring>
 #include <vector>
 
 #include "host.h"
-#include "services/kit/kit_state.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 namespace {
