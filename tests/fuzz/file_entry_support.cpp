@@ -8,7 +8,7 @@
 
 #include "headless/headless_host.h"
 #include "kit/kit.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace file_fuzz {
 namespace {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/kit.h"
-#include "support/null_host.h"
-#include "support/work_dir.h"
+#include "headless_driver/null_host.h"
+#include "headless_driver/work_dir.h"
 
 namespace fixture {
 

@@ -17,9 +17,9 @@
 #include "services/program_state.h"
 #include "support/fixture_libraries.h"
 #include "support/item_draws.h"
-#include "support/screen_driver.h"
+#include "headless_driver/screen_driver.h"
 #include "support/started_up.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace play_fixture {
 

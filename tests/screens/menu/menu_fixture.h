@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "support/screen_driver.h"
+#include "headless_driver/screen_driver.h"
 #include "pc_keys.h"
 #include "shell/startup.h"
 #include "support/fixture_libraries.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace menu_fixture {
 

@@ -17,9 +17,9 @@
 #include "kit/text_colours.h"
 #include "services/program_state.h"
 #include "support/fixture_libraries.h"
-#include "support/screen_driver.h"
+#include "headless_driver/screen_driver.h"
 #include "support/started_up.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 #include "wordlists/key_class.h"
 
 namespace editor_fixture {

@@ -18,7 +18,7 @@
 #include "data/score_table.h"
 #include "kit/kit.h"
 #include "support/faulty_files.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 #include "data/word_list_file.h"
 
 namespace {

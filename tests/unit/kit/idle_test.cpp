@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/screen_driver.h"
+#include "headless_driver/screen_driver.h"
 #include "kit/kit.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "data/file_probes.h"
 #include "kit/record_file.h"
 #include "support/fixture_kit.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "kit/kit.h"
 #include "services/pages.h"
-#include "support/screen_driver.h"
+#include "headless_driver/screen_driver.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/screen_driver.h"
+#include "headless_driver/screen_driver.h"
 
 #include <cstdio>
 #include <cstdlib>
