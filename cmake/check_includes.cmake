@@ -30,7 +30,7 @@ set(search_folders src platform platform/common tests tools tools/fgi tools/artg
 # beside it.
 set(interface "platform/host.h;platform/pc_keys.h")
 set(areas
-  "src/services/kit/"
+  "src/kit/"
   "src/data/"
   "src/services/"
   "src/"
@@ -42,9 +42,9 @@ set(areas
   "platform/web/"
   "platform/"
   "tools/")
-set(allowed_src/services/kit/ "src/services/kit/;${interface}")
-set(allowed_src/data/ "src/data/;src/services/kit/;${interface}")
-set(allowed_src/services/ "src/services/;${interface}")
+set(allowed_src/kit/ "src/kit/;${interface}")
+set(allowed_src/data/ "src/data/;src/kit/;${interface}")
+set(allowed_src/services/ "src/services/;src/kit/;${interface}")
 set(allowed_src/ "src/;${interface}")
 set(allowed_platform/common/ "platform/common/;${interface}")
 set(allowed_platform/headless/ "platform/headless/;platform/common/;${interface}")
@@ -56,9 +56,11 @@ set(allowed_platform/web/main.cpp "platform/web/;src/game_main.h;${interface}")
 set(allowed_platform/web/ "platform/web/;platform/common/;${interface}")
 set(allowed_platform/ "${interface}")
 # Tools run the game headless, never on the desktop host.
-set(allowed_tools/ "tools/;src/;platform/headless/;platform/common/;tests/support/;${interface}")
+set(allowed_tools/ "tools/;src/;platform/headless/;platform/common/;${interface}")
 
-# Libraries only the desktop host, and only tests and benchmarks, may use.
+# Libraries only the desktop host, and only tests and benchmarks, may use. The screen
+# driver reports to GoogleTest when the tests' support builds it with
+# SCREEN_DRIVER_WITH_GTEST; the tools' build of it has none.
 set(sdl_only "^SDL")
 set(test_only "^(gtest|gmock|benchmark)/")
 
@@ -119,7 +121,7 @@ foreach(file ${files} ${linked_only_files})
         continue()
       elseif(name MATCHES "${sdl_only}" AND NOT area STREQUAL "platform/sdl/")
         list(APPEND faults "${file}: <${name}> belongs to the desktop host only")
-      elseif(name MATCHES "${test_only}")
+      elseif(name MATCHES "${test_only}" AND NOT file STREQUAL "tools/headless_driver/screen_driver.cpp")
         list(APPEND faults "${file}: <${name}> belongs to tests and benchmarks only")
       endif()
       continue()

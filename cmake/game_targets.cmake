@@ -4,7 +4,7 @@
 # library of the listed sources (an interface library when there are none), over the
 # libraries it links. HEADERS names the headers that have no source of the same name; a
 # header beside its source belongs to the source's library. Includes are written from src/
-# ("services/kit/kit.h"); cmake/check_includes.cmake fails the build on an include of a
+# ("kit/kit.h"); cmake/check_includes.cmake fails the build on an include of a
 # file whose library this one does not link.
 function(game_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;DEPS" ${ARGN})

@@ -1,6 +1,6 @@
 #include "game_main.h"
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "shell/startup.h"
 
 int GameMain(host::Host& host, int argc, char** argv) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "art.h"
-#include "play_layout.h"
+#include "gallows_scene.h"
 
 namespace artgen {
 

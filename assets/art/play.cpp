@@ -9,7 +9,7 @@
 #include <string>
 
 #include "pictures.h"
-#include "play_layout.h"
+#include "gallows_scene.h"
 #include "style.h"
 
 namespace artgen {

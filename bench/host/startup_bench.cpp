@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "headless/headless_host.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/program_state.h"
 #include "shell/startup.h"
 

@@ -9,9 +9,9 @@
 
 #include "data/word_list_file.h"
 #include "game/word_picker.h"
-#include "services/kit/kit.h"
-#include "support/null_host.h"
-#include "support/work_dir.h"
+#include "kit/kit.h"
+#include "headless_driver/null_host.h"
+#include "headless_driver/work_dir.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The file probes: can a file of the working directory be opened for reading and writing?
 #include "data/file_probes.h"
 
-#include "services/kit/record_file.h"
+#include "kit/record_file.h"
 
 namespace {
 

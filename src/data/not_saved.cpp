@@ -1,6 +1,6 @@
 #include "data/not_saved.h"
 
-#include "services/kit/record_file.h"
+#include "kit/record_file.h"
 
 std::string WhyNotSaved(int fileError, std::string_view fileName) {
   switch (fileError) {

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "data/file_probes.h"
-#include "services/kit/record_file.h"
+#include "kit/record_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "services/kit/record_file.h"
+#include "kit/record_file.h"
 
 namespace {
 

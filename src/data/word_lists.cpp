@@ -2,12 +2,12 @@
 
 std::string WordListFileName(std::string_view listId) {
   std::string name(listId);
-  name += ".WRD";
+  name += kWordFileExtension;
   return name;
 }
 
 std::string ScoreTableFileName(std::string_view listId) {
   std::string name(listId);
-  name += ".SCO";
+  name += kScoreFileExtension;
   return name;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/play_layout.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/pages.h"
 #include "services/sound_effects.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/play_pages.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"

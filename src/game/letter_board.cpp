@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/palette_roles.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "services/hot_zone.h"
+
 namespace play_layout {
 
 // A cell of the letter board: hit when the pointer lies within both ranges (inclusive); a
@@ -58,5 +60,9 @@ inline constexpr int kManUnderRopeX = 70;
 inline constexpr int kRopeX = 75;
 inline constexpr int kFirstRopeBottom = 61;
 inline constexpr int kFeetRow = 138;
+
+// The question "LEAVE Y / N ?" over the scene: its Y and its N, which a click answers.
+inline constexpr HotZone kLeaveYes{175, 190, 95, 111};
+inline constexpr HotZone kLeaveNo{190, 213, 95, 111};
 
 }  // namespace play_layout

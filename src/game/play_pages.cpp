@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "services/boxes.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/palette_roles.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"

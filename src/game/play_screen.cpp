@@ -15,7 +15,8 @@
 #include "pc_keys.h"
 #include "scores/score_screen.h"
 #include "data/score_table.h"
-#include "services/kit/kit.h"
+#include "services/game_files.h"
+#include "kit/kit.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
@@ -251,7 +252,7 @@ void PlayGame(int level, std::string_view listId, std::string_view playerName, i
   DrawPlayScreen();
   kit::CopyPage(page::kShown, page::kPlayClean);
 
-  game.animateLibrary = kit::OpenLibrary("ANIMATE.FGI");
+  game.animateLibrary = kit::OpenLibrary(game_files::kAnimationLibrary);
   StartGallows(game.animateLibrary, speed);
   ResetGallows();
   ShowStatus();

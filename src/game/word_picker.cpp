@@ -5,7 +5,7 @@
 
 #include "game/pick_pool.h"
 #include "data/file_probes.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "data/word_list_file.h"
 #include "data/word_play.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/file_probes.h"
 #include "data/not_saved.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"

@@ -1,6 +1,6 @@
 #include "services/boxes.h"
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 
 void FillBox(int x1, int x2, int y1, int y2, int colour) {
   kit::SetColor(colour);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 
 // Sound effects play only while this is 1.
 inline std::uint8_t SoundOn = 0;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "services/kit/kit.h"
+#include "services/game_files.h"
+#include "kit/kit.h"
 
 void DrawText(int x, int y, int colour, std::string_view text) {
   kit::SetColor(colour);
@@ -41,7 +42,7 @@ void DrawTextBorder(int colour) {
 
 LoadedFont LoadFont(std::string_view itemName) {
   LoadedFont font;
-  font.library = kit::OpenLibrary("FONTLIB.FGI");
+  font.library = kit::OpenLibrary(game_files::kFontLibrary);
   const std::int32_t found = kit::FindLibraryEntry(itemName, font.library);
   // A missing item or library leaves the current font as it is: there is nothing to read.
   if (found <= 0) return font;

@@ -1,7 +1,7 @@
 // The six sound effects. Each plays, and waits, only while SoundOn is 1.
 #include "services/sound_effects.h"
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/program_state.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 
 void WaitForKeyOrClick() {
   for (;;) {

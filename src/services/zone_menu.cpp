@@ -1,7 +1,11 @@
 #include "services/zone_menu.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "services/help_pages.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/pages.h"
 #include "services/program_state.h"
 #include "services/sound_effects.h"
@@ -20,6 +24,7 @@ void ZoneMenu::Run(bool openedByClick) {
       kit::MouseLimits(limits->minX, limits->maxX, limits->minY, limits->maxY);
     }
     ReadInput();
+    TakeKeyboardPlay();
 
     int index = 0;
     while (index < static_cast<int>(zones_.size()) && !Matches(zones_[index])) ++index;
@@ -85,9 +90,6 @@ void ZoneMenu::ReadInput() {
       ReadPointer();
       kit::PollKey(input.key, input.aux);
       break;
-    case ReadOrder::kPointerOnly:
-      ReadPointer();
-      break;
   }
 }
 
@@ -101,6 +103,83 @@ void ZoneMenu::ReadPointer() {
   } else {
     input.buttons = 0;
   }
+}
+
+namespace {
+
+enum class KeyboardStep { kNone, kNext, kPrevious, kFirst, kLast, kClick };
+
+KeyboardStep StepFor(std::uint8_t key, std::uint8_t aux) {
+  using namespace pc_keys;
+  if (Read(kEnter, key, aux) || Read(kSpace, key, aux)) return KeyboardStep::kClick;
+  if (Read(kTab, key, aux) || Read(kRight, key, aux) || Read(kDown, key, aux)) {
+    return KeyboardStep::kNext;
+  }
+  if (Read(kShiftTab, key, aux) || Read(kLeft, key, aux) || Read(kUp, key, aux)) {
+    return KeyboardStep::kPrevious;
+  }
+  if (Read(kHome, key, aux) || Read(kPageUp, key, aux)) return KeyboardStep::kFirst;
+  if (Read(kEnd, key, aux) || Read(kPageDown, key, aux)) return KeyboardStep::kLast;
+  return KeyboardStep::kNone;
+}
+
+}  // namespace
+
+bool ZoneMenu::KeyMeansSomething() const {
+  if (KeyCame(rules_.leaveKey)) return true;
+  return std::any_of(zones_.begin(), zones_.end(),
+                     [this](const MenuZone& zone) { return KeyCame(zone.key); });
+}
+
+int ZoneMenu::ZoneUnderPointer() const {
+  for (int i = 0; i < static_cast<int>(zones_.size()); ++i) {
+    if (zones_[i].area.Contains(input.x, input.y)) return i;
+  }
+  return -1;
+}
+
+void ZoneMenu::TakeKeyboardPlay() {
+  if (input.key == 0 && input.aux == 0) return;
+  if (zones_.empty() || KeyMeansSomething()) return;
+  const KeyboardStep step = StepFor(input.key, input.aux);
+  if (step == KeyboardStep::kNone) return;
+  input.key = input.aux = 0;
+  if (step == KeyboardStep::kClick) {
+    input.buttons = kit::kLeftButton;
+    return;
+  }
+
+  // Reading order: by the top edge, then by the left edge.
+  std::vector<int> order(zones_.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+    const HotZone& za = zones_[a].area;
+    const HotZone& zb = zones_[b].area;
+    return za.y1 != zb.y1 ? za.y1 < zb.y1 : za.x1 < zb.x1;
+  });
+  const int count = static_cast<int>(order.size());
+  const int current = ZoneUnderPointer();
+  const int at = current < 0 ? -1 : static_cast<int>(std::find(order.begin(), order.end(), current) - order.begin());
+  int next = 0;
+  switch (step) {
+    case KeyboardStep::kNext: next = at < 0 ? 0 : (at + 1) % count; break;
+    case KeyboardStep::kPrevious: next = at < 0 ? count - 1 : (at + count - 1) % count; break;
+    case KeyboardStep::kFirst: next = 0; break;
+    case KeyboardStep::kLast: next = count - 1; break;
+    case KeyboardStep::kNone:
+    case KeyboardStep::kClick: return;
+  }
+  MoveToZone(order[static_cast<std::size_t>(next)]);
+}
+
+void ZoneMenu::MoveToZone(int index) {
+  // As if the pointer crossed a gap on its way: the old frame goes, the new zone gets one.
+  if (changed_) RestoreClean();
+  const HotZone& area = zones_[index].area;
+  kit::MouseMove((area.x1 + area.x2) / 2, (area.y1 + area.y2) / 2);
+  const int buttons = input.buttons;
+  kit::MousePosition(input.x, input.y, input.buttons);
+  input.buttons = buttons;
 }
 
 bool ZoneMenu::Matches(const MenuZone& zone) const {

@@ -8,6 +8,13 @@
 // key came. When the pointer is
 // in no zone and the page was changed since the clean copy, the clean copy comes back.
 // A screen whose rules differ says so in its MenuRules, with a comment why.
+//
+// The keyboard reaches every zone too, wherever a key means nothing else on the screen
+// (no zone's key, not the leave key): the arrows, Tab and Shift+Tab, Home and End move the
+// game's own pointer to the middle of a zone in reading order (top to bottom, then left to
+// right), and Enter or Space then counts as the left button alone for that pass. The move
+// goes as the hand's would through a gap between zones, so the clean picture comes back
+// first and the hover frame shows where the player is.
 #pragma once
 
 #include <cstdint>
@@ -31,10 +38,10 @@ struct MenuZone {
   std::string_view spoken{};
 };
 
-// Which of the pointer and the keyboard a pass reads, in that order. The kit takes a
+// Which of the pointer and the keyboard a pass reads first. The kit takes a
 // screen that reads without anything changing for one waiting on the player, so the order
 // is part of a screen's timing and stays as each screen has always had it.
-enum class ReadOrder { kKeyThenPointer, kPointerThenKey, kPointerOnly };
+enum class ReadOrder { kKeyThenPointer, kPointerThenKey };
 
 // When a zone gets its frame.
 enum class FrameRule {
@@ -107,6 +114,10 @@ class ZoneMenu {
  private:
   void IgnoreHeldButton();
   void ReadInput();
+  void TakeKeyboardPlay();
+  bool KeyMeansSomething() const;
+  int ZoneUnderPointer() const;
+  void MoveToZone(int index);
   void ReadPointer();
   bool Matches(const MenuZone& zone) const;
   bool KeyCame(pc_keys::Code key) const { return pc_keys::Read(key, input.key, input.aux); }

@@ -9,7 +9,7 @@
 #include "game/play_game.h"
 #include "pc_keys.h"
 #include "services/boxes.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"

@@ -5,12 +5,13 @@
 
 #include "pc_keys.h"
 #include "services/boxes.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "services/yes_no_question.h"
 #include "services/zone_menu.h"
 #include "data/word_lists.h"
 #include "settings/configuration_screen.h"
@@ -20,10 +21,6 @@
 namespace {
 
 using namespace main_menu_layout;
-
-// The quit question's two answer areas (exclusive bounds).
-constexpr HotZone kYesArea = {158, 173, 95, 111};
-constexpr HotZone kNoArea = {173, 196, 95, 111};
 
 constexpr PointerLimits kMenuLimits{20, 300, 50, 192};
 
@@ -63,62 +60,34 @@ void DrawQuitQuestion() {
   ReleaseFont(font);
 }
 
+bool LeaveTheGame() {
+  ClickSound();
+  menu.Leave();
+  return true;
+}
+
 // "LEAVE Y / N ?": y, Esc or a click on Y leaves the game; n or a click on N goes back to
 // the menu.
+constexpr YesNoRules kQuitQuestion{
+    .yesArea = kQuitYes,
+    .noArea = kQuitNo,
+    // The pointer can only slide along the line between the two answers.
+    .slide = {158, 182, 103, 103},
+    .slideEachPass = false,
+    .escMeansYes = true,
+    .ticksAfterNoByClick = 5,
+    .draw = DrawQuitQuestion,
+    .spoken = "Leave the game? Y or N.",
+    .onYes = LeaveTheGame,
+    .onNo = DismissQuitDialog,
+};
+
 void AskToLeave(int) {
-  MenuInput& in = menu.input;
-  in.key = 0;
+  menu.input.key = 0;
   ClickSound();
   kit::MouseVisible(0);
   kit::CopyPage(page::kShown, page::kUnderQuitQuestion);
-  DrawQuitQuestion();
-  kit::Announce("Leave the game? Y or N.");
-  kit::WantTyping(kit::Typing::kAnswer);
-
-  // The pointer can only slide along the line between the two answers.
-  kit::MouseLimits(158, 182, 103, 103);
-  kit::MouseMove(158, 103);
-
-  for (;;) {
-    kit::MousePosition(in.x, in.y, in.buttons);
-    kit::PollKey(in.key, in.aux);
-    kit::MouseVisible(1);
-
-    bool leave = false;
-    if (kYesArea.Contains(in.x, in.y)) {
-      if (in.buttons == kit::kLeftButton) {
-        leave = true;
-        in.key = 'y';
-      }
-    } else if (kNoArea.Contains(in.x, in.y) && in.buttons == kit::kLeftButton) {
-      DismissQuitDialog();
-      kit::WantTyping(kit::Typing::kNone);
-      kit::Announce(kMenuSpoken);
-      in.buttons = 0;
-      in.key = 0;
-      // Time to let go of the button before the menu polls again.
-      kit::WaitTicks(5);
-      return;
-    }
-
-    if (in.key == 'y') {
-      ClickSound();
-      leave = true;
-    } else if (in.key == 'n') {
-      DismissQuitDialog();
-    } else if (in.key == pc_keys::kEsc.character) {
-      ClickSound();
-      leave = true;
-      in.key = 'y';
-    }
-
-    if (leave) menu.Leave();
-    if (in.key == 'y' || in.key == 'n') {
-      kit::WantTyping(kit::Typing::kNone);
-      if (!leave) kit::Announce(kMenuSpoken);
-      return;
-    }
-  }
+  if (AskYesNo(kQuitQuestion) != YesNoAnswer::kYes) kit::Announce(kMenuSpoken);
 }
 
 void ShowHelp(int) { menu.ShowHelpPages("MAINHLP1.PCX", "MAINHLP2.PCX"); }

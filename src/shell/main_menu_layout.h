@@ -21,4 +21,8 @@ constexpr HotZone ListButton(int list) {
 inline constexpr HotZone kLeaveButton{180, 300, 150, 165};
 inline constexpr HotZone kHelpButton{99, 221, 174, 191};
 
+// The quit question "LEAVE Y / N ?": its Y and its N, which a click answers.
+inline constexpr HotZone kQuitYes{158, 173, 95, 111};
+inline constexpr HotZone kQuitNo{173, 196, 95, 111};
+
 }  // namespace main_menu_layout

@@ -7,28 +7,19 @@
 #include <vector>
 
 #include "data/file_probes.h"
-#include "services/kit/kit.h"
+#include "services/game_files.h"
+#include "kit/kit.h"
+#include "kit/text_colours.h"
 #include "services/program_state.h"
 #include "shell/main_menu.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kRequiredFiles = {
-    "ANIMATE.FGI",
-    "PCXLIB.FGI",
-    "FONTLIB.FGI",
-    "FILES.EXE",
-};
+using game_files::kLibraries;
+constexpr auto kRequiredFiles = game_files::kRequired;
 
-// The image libraries among them, checked whole before anything is shown.
-constexpr std::array<std::string_view, 3> kLibraries = {
-    "ANIMATE.FGI",
-    "PCXLIB.FGI",
-    "FONTLIB.FGI",
-};
-
-constexpr int kLightRed = 12;
-constexpr int kWhite = 15;
+using text_colour::kLightRed;
+using text_colour::kWhite;
 
 void Say(std::string_view text) { kit::ConsoleWrite(text); }
 void LineEnds(int n) {
@@ -167,7 +158,7 @@ int RunProgram(std::span<const std::string_view> arguments) {
   kit::GetPalette(0, 256, DefaultPalette.data());
   if (SoundOffRequested(arguments)) SoundOn = 0;
 
-  ScreenLibrary = kit::OpenLibrary("PCXLIB.FGI");
+  ScreenLibrary = kit::OpenLibrary(game_files::kScreenLibrary);
   if (ScreenLibrary == 0) return ReportNoScreenLibrary();
 
   kit::MoveTo(0, 0);

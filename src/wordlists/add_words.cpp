@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
+#include "kit/text_colours.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 #include "wordlists/editor_text.h"
@@ -14,6 +15,8 @@
 #include "wordlists/not_saved_line.h"
 #include "data/word_list_file.h"
 #include "wordlists/word_list_menu.h"
+
+using namespace text_colour;
 
 namespace {
 

@@ -17,4 +17,9 @@ constexpr HotZone WordMenuZone(WordMenuButton button) {
 inline constexpr HotZone kEraseListButton{100, 220, 60, 75};
 inline constexpr HotZone kKeepListButton{100, 220, 95, 110};
 
+// "Are you sure Y / N", written on row kEraseQuestionY: its Y and its N, on that row alone.
+inline constexpr int kEraseQuestionY = 140;
+inline constexpr HotZone kEraseYes{188, 198, kEraseQuestionY - 1, kEraseQuestionY + 1};
+inline constexpr HotZone kEraseNo{202, 214, kEraseQuestionY - 1, kEraseQuestionY + 1};
+
 }  // namespace editor_layout

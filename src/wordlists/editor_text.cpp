@@ -1,8 +1,11 @@
 #include "wordlists/editor_text.h"
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
+#include "kit/text_colours.h"
 #include "services/screen_text.h"
 #include "wordlists/key_class.h"
+
+using namespace text_colour;
 
 int EnterEditorTextScreen() {
   kit::MouseVisible(0);

@@ -15,16 +15,6 @@ inline constexpr std::string_view kHintLabel =
 inline constexpr std::string_view kFieldEnd = "<-- End";
 inline constexpr std::string_view kEntryNumberLabel = "Word #: ";
 
-// Text colours.
-inline constexpr int kBlack = 0;
-inline constexpr int kMagenta = 5;
-inline constexpr int kLightGreen = 10;
-inline constexpr int kLightCyan = 11;
-inline constexpr int kLightRed = 12;
-inline constexpr int kLightMagenta = 13;
-inline constexpr int kYellow = 14;
-inline constexpr int kWhite = 15;
-
 // Writes count spaces in black on black from (column, row).
 // Hides the pointer and switches to the 80x25 text screen; gives the video mode to go
 // back to.

@@ -2,16 +2,16 @@
 // "Are you sure Y / N" and a yes deletes the list's ".WRD" file. The score table stays.
 #include "wordlists/erase_word_list.h"
 
-#include <cstdint>
 #include <string>
 
 #include "data/file_probes.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "services/yes_no_question.h"
 #include "services/zone_menu.h"
 #include "wordlists/editor_layout.h"
 #include "data/word_list_file.h"
@@ -23,10 +23,7 @@ namespace {
 std::string_view listFile;
 extern ZoneMenu menu;
 
-// The letters Y and N of the question, on its one-pixel strip y = 140.
-constexpr int kQuestionY = 140;
-constexpr int kYesMinX = 188, kYesMaxX = 198;
-constexpr int kNoMinX = 202, kNoMaxX = 214;
+using editor_layout::kEraseQuestionY;
 
 // Covers the question and counts five dots while the file goes.
 void DeleteWithDots(std::string_view fileName) {
@@ -35,74 +32,51 @@ void DeleteWithDots(std::string_view fileName) {
   kit::FillRect(102, 218, 132, 143);
   DeleteWordList(fileName);
   kit::SetColor(Colour("chalk"));
-  kit::MoveTo(105, kQuestionY);
+  kit::MoveTo(105, kEraseQuestionY);
   kit::DrawFontString("Deleting", 8);
   for (int x = 160; x <= 180; x += 5) {
-    kit::MoveTo(x, kQuestionY);
+    kit::MoveTo(x, kEraseQuestionY);
     kit::DrawFontString(".", 1);
     kit::WaitTicks(5);
   }
 }
 
-// Runs until yes deletes the file or no declines. With the file already gone, yes does
-// nothing and the question stays.
-void AskAndErase(std::string_view fileName) {
+// Nothing covers the question while it is asked: it is drawn once.
+void DrawQuestion() {
   static constexpr std::string_view kQuestion = "Are you sure Y / N";
-  ClickSound();
-  bool asked = false;
-  for (;;) {
-    kit::WaitTicks(1);
-    // Nothing covers the question while it is asked: it is drawn once.
-    if (!asked) {
-      kit::MoveTo(110, kQuestionY);
-      kit::SetColor(Colour("chalk"));
-      kit::MouseVisible(0);
-      kit::DrawFontString(kQuestion, static_cast<int>(kQuestion.size()));
-      kit::MouseVisible(1);
-      kit::Announce("Erase the whole list? Are you sure? Y or N.");
-      kit::WantTyping(kit::Typing::kAnswer);
-      asked = true;
-    }
-    kit::MouseLimits(178, 213, kQuestionY, kQuestionY);
-
-    // The pointer is read before the key, so that a press is seen by the read that
-    // looks at the buttons.
-    std::uint8_t key = 0, aux = 0;
-    int x = 0, y = 0, buttons = 0;
-    kit::MousePosition(x, y, buttons);
-    kit::PollKey(key, aux);
-    const bool click = buttons == kit::kLeftButton && y == kQuestionY;
-    bool yes = false;
-    bool no = false;
-    if (click && kYesMinX < x && x < kYesMaxX) {
-      yes = true;
-    } else if (click && kNoMinX < x && x < kNoMaxX) {
-      no = true;
-    } else if (key == 'Y' || key == 'y') {
-      yes = true;
-    } else if (key == 'N' || key == 'n') {
-      no = true;
-    }
-
-    if (yes) {
-      ClickSound();
-      if (FileExists(fileName)) {
-        kit::WantTyping(kit::Typing::kNone);
-        DeleteWithDots(fileName);
-        kit::Announce("The list is erased.");
-        return;
-      }
-    } else if (no) {
-      ClickSound();
-      kit::WantTyping(kit::Typing::kNone);
-      kit::WaitTicks(1);
-      return;
-    }
-  }
+  kit::MoveTo(110, kEraseQuestionY);
+  kit::SetColor(Colour("chalk"));
+  kit::MouseVisible(0);
+  kit::DrawFontString(kQuestion, static_cast<int>(kQuestion.size()));
+  kit::MouseVisible(1);
 }
 
+// With the file already gone, yes does nothing and the question stays.
+bool DeleteIfThere() {
+  ClickSound();
+  if (!FileExists(listFile)) return false;
+  DeleteWithDots(listFile);
+  kit::Announce("The list is erased.");
+  return true;
+}
+
+constexpr YesNoRules kAreYouSure{
+    .yesArea = editor_layout::kEraseYes,
+    .noArea = editor_layout::kEraseNo,
+    .slide = {178, 213, kEraseQuestionY, kEraseQuestionY},
+    .capitalsAnswer = true,
+    .ticksBeforePass = 1,
+    .ticksAfterNo = 1,
+    .ticksAfterNoByClick = 1,
+    .draw = DrawQuestion,
+    .spoken = "Erase the whole list? Are you sure? Y or N.",
+    .onYes = DeleteIfThere,
+    .onNo = ClickSound,
+};
+
 void Erase(int) {
-  AskAndErase(listFile);
+  ClickSound();
+  AskYesNo(kAreYouSure);
   menu.Leave();
 }
 
@@ -119,10 +93,11 @@ constexpr MenuZone kZones[] = {
 
 constexpr PointerLimits kScreenLimits{160, 160, 65, 105};
 
-// This screen takes no keys (they wait in the buffer for the question and the menu), and
-// it has a tick's pause before every pass.
+// Keys do nothing here but take the player from button to button; each is taken from the
+// buffer, so a y typed before the question never answers it. A tick's pause comes before
+// every pass.
 constexpr MenuRules kRules{
-    .order = ReadOrder::kPointerOnly,
+    .order = ReadOrder::kPointerThenKey,
     // Going straight from one button into the other frames the second as well.
     .frame = FrameRule::kEachNewZone,
     .ignoreCarriedButton = false,

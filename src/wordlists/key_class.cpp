@@ -1,6 +1,6 @@
 #include "wordlists/key_class.h"
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "wordlists/not_saved_line.h"
 
 std::uint8_t ClassOfKey(bool extended, std::uint8_t code) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "pc_keys.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "wordlists/not_saved_line.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/not_saved.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/screen_text.h"
 #include "wordlists/editor_text.h"
 

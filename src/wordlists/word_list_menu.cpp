@@ -6,7 +6,7 @@
 
 #include "pc_keys.h"
 #include "data/file_probes.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"

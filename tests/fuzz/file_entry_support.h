@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/kit/library.h"
+#include "kit/library.h"
 
 namespace file_fuzz {
 

@@ -6,14 +6,14 @@
 #include <span>
 #include <string_view>
 
-#include "services/kit/font.h"
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
-#include "services/kit/library.h"
-#include "services/kit/library_flic.h"
-#include "services/kit/library_gif.h"
-#include "services/kit/pcx.h"
-#include "services/kit/pixel_runs.h"
+#include "kit/font.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
+#include "kit/library.h"
+#include "kit/library_flic.h"
+#include "kit/library_gif.h"
+#include "kit/pcx.h"
+#include "kit/pixel_runs.h"
 #include "data/score_table.h"
 #include "data/word_list_file.h"
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "services/kit/kit.h"
-#include "support/null_host.h"
-#include "support/work_dir.h"
+#include "kit/kit.h"
+#include "headless_driver/null_host.h"
+#include "headless_driver/work_dir.h"
 
 namespace fixture {
 
@@ -24,7 +24,7 @@ class AttachedKit {
 };
 
 // Base for tests that draw: the kit attached to a NullHost in mode 20, in a work folder.
-class KitTest : public ::testing::Test {
+class DrawingKitTest : public ::testing::Test {
  protected:
   void SetUp() override {
     kit::Attach(host_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fgi/fgi_writer.h"
+#include "services/game_files.h"
 
 namespace fixture {
 namespace {
@@ -102,19 +103,19 @@ void WriteFixtureGameFiles(const std::filesystem::path& dir) {
     pictures.push_back({name, fgi::kPcxItem, 0,
                         fgi::EncodePcx(Flat(320, 200, PictureColour(name)), 320, 200,
                                        FixturePalette())});
-  fgi::WriteLibrary(dir / "PCXLIB.FGI", pictures);
+  fgi::WriteLibrary(dir / game_files::kScreenLibrary, pictures);
 
   std::vector<fgi::Item> fonts;
   for (const std::string& name : FontNames())
     fonts.push_back({name, fgi::kRawItem, 0, FixtureFont()});
-  fgi::WriteLibrary(dir / "FONTLIB.FGI", fonts);
+  fgi::WriteLibrary(dir / game_files::kFontLibrary, fonts);
 
   std::vector<fgi::Item> sprites;
   for (const std::string& name : SpriteNames())
     sprites.push_back({name, fgi::kPixelRunItem, kSpriteWidth,
                        fgi::EncodePixelRuns(Flat(kSpriteWidth, kSpriteHeight, SpriteColour(name)),
                                             kSpriteWidth, kSpriteHeight)});
-  fgi::WriteLibrary(dir / "ANIMATE.FGI", sprites);
+  fgi::WriteLibrary(dir / game_files::kAnimationLibrary, sprites);
 
-  fgi::WriteFileBytes(dir / "FILES.EXE", {});
+  fgi::WriteFileBytes(dir / game_files::kStartMarker, {});
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 
 namespace test_support {
 

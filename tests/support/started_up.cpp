@@ -1,6 +1,7 @@
 #include "support/started_up.h"
 
-#include "services/kit/kit.h"
+#include "services/game_files.h"
+#include "kit/kit.h"
 #include "services/program_state.h"
 
 namespace test_support {
@@ -11,7 +12,7 @@ StartedUp::StartedUp(std::uint8_t soundOn) {
   kit::MouseInit();
   SoundOn = soundOn;
   kit::GetPalette(0, 256, DefaultPalette.data());
-  ScreenLibrary = kit::OpenLibrary("PCXLIB.FGI");
+  ScreenLibrary = kit::OpenLibrary(game_files::kScreenLibrary);
   kit::MoveTo(0, 0);
   kit::ShowLibraryImage("MAINMENU.PCX", 0, ScreenLibrary);
   kit::GetPalette(0, 256, MenuPalette.data());

@@ -20,6 +20,7 @@
 #include "icon_files.h"
 #include "png_writer.h"
 #include "review.h"
+#include "services/game_files.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -53,7 +54,7 @@ void WriteLibraries(const fs::path& out, const Palette& palette, const std::vect
   fs::create_directories(out);
   std::vector<fgi::Item> fontItems;
   for (const GlyphFont& font : fonts) fontItems.push_back({font.name, fgi::kRawItem, 0, EncodeFontItem(font)});
-  fgi::WriteLibrary(out / "FONTLIB.FGI", fontItems);
+  fgi::WriteLibrary(out / game_files::kFontLibrary, fontItems);
 
   std::vector<fgi::Item> pictures;
   for (const PictureProgram& program : Pictures()) {
@@ -62,13 +63,13 @@ void WriteLibraries(const fs::path& out, const Palette& palette, const std::vect
     pictures.push_back({program.item, fgi::kPcxItem, 0,
                         fgi::EncodePcx(canvas.Pixels(), 320, 200, palette.rgb)});
   }
-  fgi::WriteLibrary(out / "PCXLIB.FGI", pictures);
+  fgi::WriteLibrary(out / game_files::kScreenLibrary, pictures);
 
   std::vector<fgi::Item> sprites;
   for (const SpriteImage& sprite : Sprites(art))
     sprites.push_back({sprite.item, fgi::kPixelRunItem, sprite.image.Width(),
                        fgi::EncodePixelRuns(sprite.image.Pixels(), sprite.image.Width(), sprite.image.Height())});
-  fgi::WriteLibrary(out / "ANIMATE.FGI", sprites);
+  fgi::WriteLibrary(out / game_files::kAnimationLibrary, sprites);
 }
 
 void WritePngs(const fs::path& out, int scale, const Palette& palette, const Art& art) {

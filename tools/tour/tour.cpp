@@ -25,9 +25,9 @@
 #include "data/word_list_file.h"
 #include "pc_keys.h"
 #include "shell/startup.h"
-#include "support/png_file.h"
-#include "support/screen_driver.h"
-#include "support/work_dir.h"
+#include "headless_driver/png_file.h"
+#include "headless_driver/screen_driver.h"
+#include "headless_driver/work_dir.h"
 
 namespace fs = std::filesystem;
 

@@ -13,13 +13,13 @@
 #include "data/word_list_file.h"
 #include "game/play_game.h"
 #include "posix_files.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/program_state.h"
 #include "support/fixture_libraries.h"
 #include "support/item_draws.h"
-#include "support/screen_driver.h"
+#include "headless_driver/screen_driver.h"
 #include "support/started_up.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace play_fixture {
 

@@ -197,14 +197,8 @@ TEST_F(MainMenuTest, EscOutsideEveryZoneFramesTheLeaveZoneUnderTheDialog) {
 TEST_F(MainMenuTest, TheQuitDialogConfinesThePointerToTheLineBetweenTheAnswers) {
   Start();
   OpenQuitDialog();
-  EXPECT_EQ(D().Frame().pointerX, 158);
-  EXPECT_EQ(D().Frame().pointerY, 103);
-  D().MovePointer(300, 20);
-  EXPECT_EQ(D().Frame().pointerX, 182);
-  EXPECT_EQ(D().Frame().pointerY, 103);
-  D().MovePointer(0, 199);
-  EXPECT_EQ(D().Frame().pointerX, 158);
-  EXPECT_EQ(D().Frame().pointerY, 103);
+  EXPECT_TRUE(PointerAt(158, 103));
+  EXPECT_TRUE(PointerConfinedTo(158, 182, 103, 103));
 }
 
 TEST_F(MainMenuTest, TheQuitDialogAnswers) {
@@ -249,13 +243,10 @@ TEST_F(MainMenuTest, TheQuitDialogAnswers) {
       case Outcome::kBackToMenu:
         // The pointer stands at (160, 60), in no zone, so the clean picture is back.
         EXPECT_TRUE(ShowsCleanPicture(kMenu));
-        EXPECT_EQ(D().Frame().pointerX, 160);
-        EXPECT_EQ(D().Frame().pointerY, 60);
+        EXPECT_TRUE(PointerAt(160, 60));
         EXPECT_EQ(NewSounds(), std::vector{Sound::kClick});
         // The menu's own limits hold again.
-        D().MovePointer(0, 0);
-        EXPECT_EQ(D().Frame().pointerX, 20);
-        EXPECT_EQ(D().Frame().pointerY, 50);
+        EXPECT_TRUE(PointerConfinedTo(20, 300, 50, 192));
         break;
       case Outcome::kStillAsking:
         EXPECT_FALSE(D().Finished());

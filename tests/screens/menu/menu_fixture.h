@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "support/screen_driver.h"
+#include "headless_driver/screen_driver.h"
 #include "pc_keys.h"
 #include "shell/startup.h"
 #include "support/fixture_libraries.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace menu_fixture {
 
@@ -129,6 +129,21 @@ class MenuTest : public ::testing::Test {
            CountOf(kFrameColour) == framePixels;
   }
   bool NoFrame() const { return CountOf(kFrameColour) == 0; }
+
+  ::testing::AssertionResult PointerAt(int x, int y) const {
+    const auto& frame = D().Frame();
+    if (frame.pointerX == x && frame.pointerY == y) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the pointer stands at (" << frame.pointerX << ", "
+                                         << frame.pointerY << "), not (" << x << ", " << y << ")";
+  }
+  // Moved to two opposite corners of the screen, the pointer stops at the window's edges.
+  ::testing::AssertionResult PointerConfinedTo(int minX, int maxX, int minY, int maxY) {
+    D().MovePointer(0, 0);
+    if (auto at = PointerAt(minX, minY); !at) return at << " after a move to (0, 0)";
+    D().MovePointer(319, 199);
+    if (auto at = PointerAt(maxX, maxY); !at) return at << " after a move to (319, 199)";
+    return ::testing::AssertionSuccess();
+  }
 
   // The character drawn in the fixture font with its lower-left corner at (x, y) in the
   // colour; ' ' for a cell without ink of that colour, '?' for anything else.

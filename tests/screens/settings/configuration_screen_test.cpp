@@ -119,12 +119,7 @@ TEST_F(ConfigurationTest, OpensOnItsPictureWithTheStartSettings) {
 TEST_F(ConfigurationTest, ThePointerStaysWithinTheZonesArea) {
   WriteListFile("BASIC.WRD");
   Open();
-  D().MovePointer(0, 0);
-  EXPECT_EQ(D().Frame().pointerX, 20);
-  EXPECT_EQ(D().Frame().pointerY, 30);
-  D().MovePointer(319, 199);
-  EXPECT_EQ(D().Frame().pointerX, 290);
-  EXPECT_EQ(D().Frame().pointerY, 180);
+  EXPECT_TRUE(PointerConfinedTo(20, 290, 30, 180));
 }
 
 TEST_F(ConfigurationTest, EachZoneFramesItsExactBoundsAndAGapBringsBackTheSettings) {
@@ -336,8 +331,7 @@ TEST_F(ConfigurationTest, NameEntry) {
     Open();
     ClickZone("Name");
     EXPECT_TRUE(NamePromptShown());
-    EXPECT_EQ(D().Frame().pointerX, 140);
-    EXPECT_EQ(D().Frame().pointerY, 110);
+    EXPECT_TRUE(PointerAt(140, 110));
     for (const Input& input : c.inputs) input();
     EXPECT_EQ(CurrentSettings().playerName, c.expected);
     // The pointer stands in no zone, so the next pass draws the settings again, with the

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "support/screen_driver.h"
+#include "headless_driver/screen_driver.h"
 #include "pc_keys.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/program_state.h"
 #include "shell/startup.h"
 #include "posix_files.h"
 #include "support/faulty_files.h"
 #include "support/fixture_libraries.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace {
 

@@ -47,14 +47,7 @@ TEST_F(AddWordsTest, NewListIsCreatedAtOnceAndTheScreenIsLaidOut) {
   EXPECT_TRUE(ShowsText(*d, 3, 27, "*****", kLightGreen));
   EXPECT_TRUE(ShowsText(*d, 3, 36, "BASIC.WRD", kWhite));
   EXPECT_TRUE(ShowsText(*d, 3, 50, "*****", kLightGreen));
-  EXPECT_TRUE(ShowsText(*d, 7, 10, "Word #: ", kYellow));
-  EXPECT_TRUE(ShowsText(*d, 7, 18, "1", kWhite));
-  EXPECT_TRUE(ShowsText(*d, 10, 10, "Enter A Word:" + std::string(20, ' '), kYellow));
-  EXPECT_TRUE(ShowsText(*d, 10, 43, "<-- End", kYellow));
-  EXPECT_TRUE(ShowsText(*d, 17, 15, "(1) Type in word with NO SPACES, LOWER CASE!", kYellow));
-  EXPECT_TRUE(ShowsText(*d, 18, 15, "(2) Then press (RETURN) key when correct.", kWhite));
-  EXPECT_TRUE(
-      ShowsText(*d, 22, 15, "While typing the word, BackSpace erases mistakes.", kLightRed));
+  EXPECT_TRUE(ShowsWordPrompt(*d, 7, "1"));
   // Nothing of the hint yet.
   EXPECT_TRUE(Blank(*d, 11, 1, 78));
   const auto& frame = *d->Host().LastTextFrame();

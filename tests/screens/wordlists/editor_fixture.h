@@ -13,20 +13,19 @@
 #include <vector>
 
 #include "data/word_list_file.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
+#include "kit/text_colours.h"
 #include "services/program_state.h"
 #include "support/fixture_libraries.h"
-#include "support/screen_driver.h"
+#include "headless_driver/screen_driver.h"
 #include "support/started_up.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 #include "wordlists/key_class.h"
 
 namespace editor_fixture {
 
 inline constexpr int kClickHz = 2093;
-// Text colours.
-inline constexpr int kBlack = 0, kBlue = 1, kMagenta = 5, kLightGreen = 10, kLightCyan = 11,
-                     kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15;
+using namespace text_colour;
 inline constexpr std::uint8_t kShade = 178;
 
 struct Entry {
@@ -117,6 +116,23 @@ inline ::testing::AssertionResult Blank(const headless::ScreenDriver& d, int row
   if (text == std::string(static_cast<std::size_t>(count), ' ')) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "row " << row << " from column " << column << " reads \""
                                        << text << '"';
+}
+
+// The prompt for a word, as both editor screens show it: "Word #: " and the entry's number
+// on numberRow, the word's label and "<-- End" on row 10, and the instructions below.
+inline ::testing::AssertionResult ShowsWordPrompt(const headless::ScreenDriver& d, int numberRow,
+                                                  const std::string& number) {
+  for (auto shown : {ShowsText(d, numberRow, 10, "Word #: ", kYellow),
+                     ShowsText(d, numberRow, 18, number, kWhite),
+                     ShowsText(d, 10, 10, "Enter A Word:" + std::string(20, ' '), kYellow),
+                     ShowsText(d, 10, 43, "<-- End", kYellow),
+                     ShowsText(d, 17, 15, "(1) Type in word with NO SPACES, LOWER CASE!", kYellow),
+                     ShowsText(d, 18, 15, "(2) Then press (RETURN) key when correct.", kWhite),
+                     ShowsText(d, 22, 15, "While typing the word, BackSpace erases mistakes.",
+                               kLightRed)}) {
+    if (!shown) return shown;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // Every test works in its own folder with the fixture game files; KeyClass starts at 0.

@@ -34,17 +34,43 @@ class EraseTest : public EditorTest {
   static bool ScoresKept() { return FileSize(kScores) == 50u; }
 };
 
-TEST_F(EraseTest, OnlyThePointerWorksBeforeTheQuestion) {
+TEST_F(EraseTest, KeysBeforeTheQuestionAnswerNothingNowOrLater) {
   auto d = Start();
   EXPECT_EQ(d->Pixel(5, 5), Erase());
   EXPECT_EQ(d->Pixel(129, 35), 15);  // the list name, in white
   for (Code key : {pc_keys::kEsc, pc_keys::Typed('Y'), pc_keys::Typed('y'), pc_keys::Typed('N'),
-                   pc_keys::Typed('n'), pc_keys::kEnter}) {
+                   pc_keys::Typed('n')}) {
     d->Key(key);
   }
   EXPECT_FALSE(d->Finished());
   EXPECT_FALSE(QuestionShown(*d));
   EXPECT_TRUE(d->Tunes().empty());
+  // A y typed before the question was asked does not answer it once it is.
+  d->Click(160, 67);
+  EXPECT_TRUE(QuestionShown(*d));
+  EXPECT_FALSE(d->Finished());
+  EXPECT_TRUE(FileThere(kList));
+}
+
+TEST_F(EraseTest, TheKeyboardReachesBothButtonsAndAnswers) {
+  auto d = Start();
+  // From Return, where the pointer starts, Up goes to Erase, and Enter clicks it.
+  d->Key(pc_keys::kUp);
+  EXPECT_EQ(d->Pixel(100, 60), 1);
+  EXPECT_EQ(d->Pixel(100, 95), Erase());
+  d->Key(pc_keys::kEnter);
+  ASSERT_TRUE(QuestionShown(*d));
+  d->Type("n");
+  ASSERT_TRUE(d->Finished());
+  EXPECT_TRUE(FileThere(kList));
+
+  d.reset();  // one program at a time runs on the kit
+  d = Start();
+  d->Key(pc_keys::kTab);  // wraps round from Return to Erase
+  d->Key(pc_keys::kTab);  // and back to Return
+  EXPECT_EQ(d->Pixel(100, 95), 1);
+  d->Key(pc_keys::kSpace);
+  ASSERT_TRUE(d->Finished());
   EXPECT_TRUE(FileThere(kList));
 }
 

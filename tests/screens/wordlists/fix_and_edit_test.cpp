@@ -131,14 +131,7 @@ TEST_F(FixAndEditTest, EditingEntryTwoWritesItInPlaceAndDoneShowsEntryThree) {
   auto d = Start();
   d->Key(pc_keys::kUp);
   d->Key(pc_keys::FunctionKey(2));
-  EXPECT_TRUE(ShowsText(*d, 8, 10, "Word #: ", kYellow));
-  EXPECT_TRUE(ShowsText(*d, 8, 18, "2", kWhite));
-  EXPECT_TRUE(ShowsText(*d, 10, 10, "Enter A Word:" + std::string(20, ' '), kYellow));
-  EXPECT_TRUE(ShowsText(*d, 10, 43, "<-- End", kYellow));
-  EXPECT_TRUE(ShowsText(*d, 17, 15, "(1) Type in word with NO SPACES, LOWER CASE!", kYellow));
-  EXPECT_TRUE(ShowsText(*d, 18, 15, "(2) Then press (RETURN) key when correct.", kWhite));
-  EXPECT_TRUE(
-      ShowsText(*d, 22, 15, "While typing the word, BackSpace erases mistakes.", kLightRed));
+  EXPECT_TRUE(ShowsWordPrompt(*d, 8, "2"));
   // The old entry stays on the entry line above the empty fields.
   EXPECT_TRUE(ShowsText(*d, 6, 4, EntryLine(2, kThree[1]), kYellow));
   EXPECT_EQ(d->Host().LastTextFrame()->cursorRow, 10);

@@ -6,7 +6,7 @@
 
 #include "editor_fixture.h"
 #include "pc_keys.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "wordlists/key_class.h"
 #include "wordlists/line_input.h"
 

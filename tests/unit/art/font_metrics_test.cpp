@@ -14,7 +14,7 @@ struct Ink {
   int left = 1000, right = -1, top = 1000, bottom = -1;
 };
 
-class FontMetrics : public fixture::KitTest {
+class FontMetrics : public fixture::DrawingKitTest {
  protected:
   void Use(const std::string& font) { kit::InstallFont(FindItem("FONTLIB.FGI", font).bytes); }
 

@@ -16,10 +16,10 @@
 #include "game/gallows.h"
 #include "posix_files.h"
 #include "headless/headless_host.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "support/item_draws.h"
-#include "support/png_file.h"
-#include "support/work_dir.h"
+#include "headless_driver/png_file.h"
+#include "headless_driver/work_dir.h"
 
 namespace art_test {
 namespace {

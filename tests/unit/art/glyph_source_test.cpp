@@ -8,7 +8,7 @@
 
 #include "glyph_font.h"
 #include "palette.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace art_test {
 namespace {

@@ -14,11 +14,11 @@
 
 #include "art_files.h"
 #include "game/play_game.h"
-#include "support/screen_driver.h"
+#include "headless_driver/screen_driver.h"
 #include "data/word_list_file.h"
-#include "support/png_file.h"
+#include "headless_driver/png_file.h"
 #include "support/started_up.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace art_test {
 namespace {

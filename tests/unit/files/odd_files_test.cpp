@@ -16,7 +16,7 @@
 #include "data/score_table.h"
 #include "data/file_probes.h"
 #include "support/fixture_kit.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 #include "data/word_list_file.h"
 
 namespace {

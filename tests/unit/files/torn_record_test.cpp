@@ -16,9 +16,9 @@
 #include "headless/headless_host.h"
 #include "posix_files.h"
 #include "data/score_table.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "support/faulty_files.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 #include "data/word_list_file.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "services/kit/font.h"
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
+#include "kit/font.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
 #include "support/fixture_kit.h"
 
 namespace {
@@ -45,7 +45,7 @@ Bytes MakeFont(const std::map<int, Glyph>& glyphs) {
 // Solid blocks of a given width and height.
 Glyph Block(int width, int height) { return Glyph(height, std::string(width, '#')); }
 
-class Fonts : public fixture::KitTest {
+class Fonts : public fixture::DrawingKitTest {
  protected:
   // The rows and columns of page 0 that hold colour, as "x,y" strings.
   static std::vector<std::string> Where(int colour) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fgi/fgi_writer.h"
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
 #include "services/screen_text.h"
 #include "support/fixture_kit.h"
 #include "support/fixture_libraries.h"
@@ -15,7 +15,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class ScreenText : public fixture::KitTest {};
+class ScreenText : public fixture::DrawingKitTest {};
 
 TEST_F(ScreenText, DrawTextLeavesColourAndCursorSet) {
   kit::InstallFont(fixture::FixtureFont());

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace {
 

@@ -11,10 +11,10 @@ std::string Row(int row, int from, int count) {
   return s;
 }
 
-class Console : public KitTest {
+class Console : public HeadlessKitTest {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
+    HeadlessKitTest::SetUp();
     kit::SetVideoMode(kit::kTextMode);
   }
 };
@@ -93,7 +93,7 @@ TEST_F(Console, TextStringContinuesOnTheNextRowAndScrollsAtTheEnd) {
   EXPECT_EQ(kit::TextCell(0, 0) & 0xFF, 'c');  // row 1 moved up to row 0
 }
 
-using Terminal = KitTest;
+using Terminal = HeadlessKitTest;
 
 TEST_F(Terminal, ConsoleOutputGoesToTheTerminalInItsColour) {
   kit::ConsoleClear();

@@ -2,12 +2,13 @@
 // lets a polling loop sleep until input arrives.
 #include <gtest/gtest-spi.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "support/screen_driver.h"
-#include "services/kit/kit.h"
+#include "headless_driver/screen_driver.h"
+#include "kit/kit.h"
 
 namespace {
 
@@ -35,6 +36,20 @@ struct PollingScreen {
   }
 };
 
+// A loop that reads the pointer and then draws what draw(pass) draws, counting its passes.
+std::function<int()> DrawingLoop(int& passes, std::function<void(int pass)> draw) {
+  return [&passes, draw] {
+    kit::SetVideoMode(kit::kGraphicsMode);
+    for (;;) {
+      int x, y, b;
+      kit::MousePosition(x, y, b);
+      draw(passes);
+      ++passes;
+    }
+    return 0;
+  };
+}
+
 TEST(IdleDetection, AnUnchangedPassSleepsWithoutMovingTheClock) {
   PollingScreen screen;
   ScreenDriver d([&] { return screen.Run(); });
@@ -49,16 +64,8 @@ TEST(IdleDetection, AnUnchangedPassSleepsWithoutMovingTheClock) {
 
 TEST(IdleDetection, AChangedStateIsAnsweredWithoutSleeping) {
   int passes = 0;
-  ScreenDriver d([&] {
-    kit::SetVideoMode(kit::kGraphicsMode);
-    for (;;) {
-      int x, y, b;
-      kit::MousePosition(x, y, b);
-      if (passes < 50) kit::PutPixel(passes, 0, 1);  // each of these passes draws
-      ++passes;
-    }
-    return 0;
-  });
+  // Each of the first 50 passes draws.
+  ScreenDriver d(DrawingLoop(passes, [](int pass) { if (pass < 50) kit::PutPixel(pass, 0, 1); }));
   // Every drawing pass was answered; the loop slept only after a pass that drew nothing.
   EXPECT_EQ(passes, 51);
   d.MovePointer(10, 10);  // a move is seen at once, then the loop sleeps again
@@ -88,16 +95,7 @@ TEST(IdleDetection, APassThatTookAKeyIsNotIdleWhenItReadsThePointer) {
 
 TEST(IdleDetection, DrawingTheSameValueIsNoChange) {
   int passes = 0;
-  ScreenDriver d([&] {
-    kit::SetVideoMode(kit::kGraphicsMode);
-    for (;;) {
-      int x, y, b;
-      kit::MousePosition(x, y, b);
-      kit::PutPixel(5, 5, 9);
-      ++passes;
-    }
-    return 0;
-  });
+  ScreenDriver d(DrawingLoop(passes, [](int) { kit::PutPixel(5, 5, 9); }));
   EXPECT_EQ(passes, 2);
 }
 

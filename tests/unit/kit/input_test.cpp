@@ -6,7 +6,7 @@
 
 namespace {
 
-using Keys = KitTest;
+using Keys = HeadlessKitTest;
 
 std::pair<int, int> Poll() {
   std::uint8_t key = 0, aux = 0;
@@ -83,7 +83,7 @@ TEST_F(Keys, WaitKeyInTheTerminalModeWaitsOnTheTerminal) {
   EXPECT_EQ(host.Terminal()[0].kind, headless::TerminalOutput::Kind::kWaitKey);
 }
 
-using Pointer = KitTest;
+using Pointer = HeadlessKitTest;
 
 TEST_F(Pointer, MouseInitResetsAndCountsButtons) {
   Graphics();

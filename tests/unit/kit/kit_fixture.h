@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "headless/headless_host.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 
-class KitTest : public ::testing::Test {
+class HeadlessKitTest : public ::testing::Test {
  protected:
   void SetUp() override { kit::Attach(host); }
   void TearDown() override { kit::Detach(); }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "kit_fixture.h"
-#include "services/kit/music.h"
+#include "kit/music.h"
 #include "services/program_state.h"
 #include "services/sound_effects.h"
 
@@ -91,7 +91,7 @@ TEST(NoteHertz, EqualTemperamentAroundA440) {
   EXPECT_EQ(kit::NoteHertz(1, 2), 73);
 }
 
-using Music = KitTest;
+using Music = HeadlessKitTest;
 
 TEST_F(Music, ATuneAskedForWhileAnotherSoundsIsDropped) {
   kit::PlayMusic(kWinTune, 1);
@@ -124,11 +124,11 @@ TEST_F(Music, RepeatPlaysTheTuneOverAndOver) {
   EXPECT_EQ(host.Tunes()[0].tones.size(), 10u);
 }
 
-class SoundEffects : public KitTest {
+class SoundEffects : public HeadlessKitTest {
  protected:
   void TearDown() override {
     SoundOn = 0;
-    KitTest::TearDown();
+    HeadlessKitTest::TearDown();
   }
 };
 

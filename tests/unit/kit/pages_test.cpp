@@ -23,7 +23,7 @@ int CountOfColour(int page, int colour) {
   return n;
 }
 
-using Drawing = KitTest;
+using Drawing = HeadlessKitTest;
 
 TEST_F(Drawing, BoxAndFillHalfOutsideThePageAreClipped) {
   Graphics();
@@ -74,7 +74,7 @@ TEST_F(Drawing, SetVideoModeResetsCursorColourPagesAndPan) {
   EXPECT_EQ(host.LastGraphicsFrame()->panY, 0);
 }
 
-using Pages = KitTest;
+using Pages = HeadlessKitTest;
 
 TEST_F(Pages, CopyPageCopiesEveryPixel) {
   Graphics();

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Palette = KitTest;
+using Palette = HeadlessKitTest;
 
 TEST_F(Palette, GraphicsModeLoadsTheStandardVgaPalette) {
   struct Entry {

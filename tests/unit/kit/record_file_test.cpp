@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "data/file_probes.h"
-#include "services/kit/record_file.h"
+#include "kit/record_file.h"
 #include "support/fixture_kit.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace {
 

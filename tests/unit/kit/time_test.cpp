@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kTickMicros = 65536.0 * 1e6 / 1193182.0;  // about 54925 us
 
-using Time = KitTest;
+using Time = HeadlessKitTest;
 
 TEST_F(Time, WaitTicksWaitsForTickBoundaries) {
   EXPECT_EQ(kit::Ticks(), 0u);

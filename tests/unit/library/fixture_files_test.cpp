@@ -4,17 +4,17 @@
 
 #include <filesystem>
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/screen_text.h"
 #include "support/fixture_kit.h"
 #include "support/fixture_libraries.h"
 
 namespace {
 
-class FixtureFiles : public fixture::KitTest {
+class FixtureFiles : public fixture::DrawingKitTest {
  protected:
   void SetUp() override {
-    KitTest::SetUp();
+    DrawingKitTest::SetUp();
     WriteFixtureGameFiles();
   }
 };

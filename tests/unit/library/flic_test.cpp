@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "fgi/fgi_writer.h"
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
-#include "services/kit/library_flic.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
+#include "kit/library_flic.h"
 #include "support/fixture_kit.h"
 
 namespace {
@@ -61,7 +61,7 @@ Bytes MakeFlic(bool flc, int width, int height, std::uint32_t speed, const std::
   return h;
 }
 
-class Flic : public fixture::KitTest {
+class Flic : public fixture::DrawingKitTest {
  protected:
   int Play(const Bytes& item) {
     return kit::detail::PlayFlic(item, [this](std::int64_t micros) { waits_.push_back(micros); });

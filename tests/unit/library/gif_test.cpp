@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "fgi/fgi_writer.h"
-#include "services/kit/kit.h"
-#include "services/kit/library_gif.h"
+#include "kit/kit.h"
+#include "kit/library_gif.h"
 #include "support/fixture_kit.h"
 
 namespace {
@@ -117,7 +117,7 @@ Bytes Pattern(int width, int height) {
   return p;
 }
 
-class Gif : public fixture::KitTest {
+class Gif : public fixture::DrawingKitTest {
  protected:
   static bool Shows(const Bytes& pixels, int left, int top, int width, int height) {
     for (int y = 0; y < height; ++y)

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "fgi/fgi_writer.h"
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
-#include "services/kit/pcx.h"
-#include "services/kit/pixel_runs.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
+#include "kit/pcx.h"
+#include "kit/pixel_runs.h"
 #include "support/fixture_kit.h"
 
 namespace {
@@ -35,7 +35,7 @@ kit::Palette CurrentPalette() {
   return p;
 }
 
-class Images : public fixture::KitTest {
+class Images : public fixture::DrawingKitTest {
  protected:
   // Counts the pixels of page 0 that differ from colour.
   static int CountNot(int colour) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fgi/fgi_writer.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "support/fixture_kit.h"
 
 namespace {
@@ -112,7 +112,7 @@ std::vector<Case> Cases() {
   return cases;
 }
 
-class LibraryCheck : public fixture::KitTest {};
+class LibraryCheck : public fixture::DrawingKitTest {};
 
 TEST_F(LibraryCheck, FindsEachKindOfDamage) {
   for (const Case& c : Cases()) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fgi/fgi_writer.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "support/fixture_kit.h"
 
 namespace {
@@ -32,7 +32,7 @@ std::size_t EndSlotOffsetField(const Bytes& file, std::size_t blockAt) {
   return 0;
 }
 
-class LibraryLookup : public fixture::KitTest {};
+class LibraryLookup : public fixture::DrawingKitTest {};
 
 TEST_F(LibraryLookup, KeysAreRaisedAndComparedOverAllTwelveBytes) {
   fgi::WriteLibrary("LIB.FGI", {{"MAINMENU.PCX", 0, 0, Filled(10, 1)},

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "services/pages.h"
-#include "support/screen_driver.h"
+#include "headless_driver/screen_driver.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class ZoneMenuTest : public ::testing::Test {
     acted.clear();
     rules_.frame = frame;
     rules_.cleanPage = page::kMenuClean;
-    rules_.leaveKey = pc_keys::kEsc;
+    rules_.leaveKey = leaveKey_;
     driver_.reset();  // one kit, one host at a time
     driver_ = std::make_unique<ScreenDriver>([this, openedByClick] {
       kit::SetVideoMode(kit::kGraphicsMode);
@@ -54,6 +54,7 @@ class ZoneMenuTest : public ::testing::Test {
   }
 
   MenuRules rules_;
+  pc_keys::Code leaveKey_ = pc_keys::kEsc;
   std::unique_ptr<ScreenDriver> driver_;
 };
 
@@ -127,6 +128,27 @@ TEST_F(ZoneMenuTest, TheLeaveKeyEndsTheMenuAfterThePassItCameIn) {
   Start();
   D().Key(pc_keys::kEsc);
   EXPECT_TRUE(D().Finished());
+}
+
+TEST_F(ZoneMenuTest, TheKeyboardMovesInReadingOrderAndEnterClicks) {
+  Start();
+  D().MovePointer(30, 20);
+  D().Key(pc_keys::kTab);  // the zone between the other two comes next, left to right
+  EXPECT_TRUE(Framed(kZones[2].area));
+  EXPECT_FALSE(Framed(kZones[0].area));
+  D().Key(pc_keys::kEnter);
+  D().Key(pc_keys::kTab);
+  D().Key(pc_keys::kSpace);
+  EXPECT_EQ(acted, (std::vector<int>{2, 1}));
+}
+
+TEST_F(ZoneMenuTest, AKeyWithAMeaningOnTheScreenKeepsIt) {
+  leaveKey_ = pc_keys::kSpace;
+  Start();
+  D().MovePointer(30, 20);
+  D().Key(pc_keys::kSpace);  // leaves, and clicks nothing
+  EXPECT_TRUE(D().Finished());
+  EXPECT_TRUE(acted.empty());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace web_host {
 namespace {

@@ -16,7 +16,7 @@
 #include "entry_rules.h"
 #include "fold_text.h"
 #include "support/fixture_kit.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 #include "word_tool.h"
 
 namespace fs = std::filesystem;

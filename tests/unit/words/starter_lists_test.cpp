@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "support/fixture_kit.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 #include "word_rules.h"
 #include "word_text.h"
 #include "word_tool.h"

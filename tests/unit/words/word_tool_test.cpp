@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "support/fixture_kit.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 #include "fold_text.h"
 #include "word_tool.h"
 #include "data/word_list_file.h"

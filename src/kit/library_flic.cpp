@@ -1,13 +1,13 @@
 // FLI (0xAF11) and FLC (0xAF12) animations: a 128-byte header, then frames of chunks
 // that set colours or change pixels of the previous frame.
-#include "services/kit/library_flic.h"
+#include "kit/library_flic.h"
 
 #include <algorithm>
 #include <array>
 
-#include "services/kit/byte_cursor.h"
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
+#include "kit/byte_cursor.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
 
 namespace kit::detail {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host.h"
-#include "services/kit/kit_state.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 

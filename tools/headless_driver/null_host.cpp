@@ -1,4 +1,4 @@
-#include "support/null_host.h"
+#include "headless_driver/null_host.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // Record files over the host's files, with the error codes of the PC's file services.
-#include "services/kit/record_file.h"
+#include "kit/record_file.h"
 
 #include <cstring>
 #include <vector>
 
 #include "host.h"
-#include "services/kit/kit_state.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 namespace {

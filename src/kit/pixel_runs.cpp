@@ -1,8 +1,8 @@
-#include "services/kit/pixel_runs.h"
+#include "kit/pixel_runs.h"
 
 #include <algorithm>
 
-#include "services/kit/kit_state.h"
+#include "kit/kit_state.h"
 
 namespace kit::detail {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 #include <stdlib.h>
 

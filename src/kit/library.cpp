@@ -1,7 +1,7 @@
 // Image library files: a chain of 792-byte directory blocks naming the items, and the
 // items' bytes anywhere in the file. Each open library keeps its own file, its size and
 // its first directory block, so two libraries never share a lookup.
-#include "services/kit/library.h"
+#include "kit/library.h"
 
 #include <algorithm>
 #include <memory>
@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "host.h"
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
-#include "services/kit/library_flic.h"
-#include "services/kit/library_gif.h"
-#include "services/kit/pcx.h"
-#include "services/kit/pixel_runs.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
+#include "kit/library_flic.h"
+#include "kit/library_gif.h"
+#include "kit/pcx.h"
+#include "kit/pixel_runs.h"
 
 namespace kit {
 namespace detail {

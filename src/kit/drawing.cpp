@@ -1,7 +1,7 @@
 // Drawing on page 0: colour, graphics cursor, rectangles and single pixels, all clipped.
 #include <algorithm>
 
-#include "services/kit/kit_state.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 

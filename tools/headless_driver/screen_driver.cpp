@@ -1,11 +1,11 @@
-#include "support/screen_driver.h"
+#include "headless_driver/screen_driver.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <utility>
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 
 #ifdef SCREEN_DRIVER_WITH_GTEST
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // Tunes for the PC speaker: the parser and the player that keeps one tune at a time.
-#include "services/kit/music.h"
+#include "kit/music.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
 
-#include "services/kit/kit_state.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 namespace {

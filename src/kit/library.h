@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 
 namespace kit::detail {
 

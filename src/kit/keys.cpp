@@ -1,6 +1,6 @@
 // The keyboard buffer as the program reads it.
 #include "host.h"
-#include "services/kit/kit_state.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
 // What the kit passes on for players who type on a screen's keyboard or listen to a
 // screen reader; the host decides how it reaches them.
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 

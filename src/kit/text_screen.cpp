@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "host.h"
-#include "services/kit/kit_state.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 namespace detail {

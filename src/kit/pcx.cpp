@@ -1,10 +1,10 @@
-#include "services/kit/pcx.h"
+#include "kit/pcx.h"
 
 #include <algorithm>
 #include <array>
 
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
 
 namespace kit::detail {
 namespace {

@@ -1,13 +1,13 @@
 // The current font: InstallFont keeps a private copy of the item, so the caller may free
 // its memory at once. Strings are drawn at the graphics cursor with the text's base line
 // `fontBaseLine` rows below it, and without a background.
-#include "services/kit/font.h"
+#include "kit/font.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 namespace detail {

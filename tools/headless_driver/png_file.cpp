@@ -1,4 +1,4 @@
-#include "support/png_file.h"
+#include "headless_driver/png_file.h"
 
 #include <png.h>
 

@@ -2,8 +2,8 @@
 // pictures out.
 #include <algorithm>
 
-#include "services/kit/kit_state.h"
-#include "services/kit/library.h"
+#include "kit/kit_state.h"
+#include "kit/library.h"
 
 namespace kit::detail {
 namespace {

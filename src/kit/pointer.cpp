@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "host.h"
-#include "services/kit/kit_state.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 namespace detail {

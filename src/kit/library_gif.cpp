@@ -1,13 +1,13 @@
-#include "services/kit/library_gif.h"
+#include "kit/library_gif.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
 
-#include "services/kit/byte_cursor.h"
-#include "services/kit/kit.h"
-#include "services/kit/kit_state.h"
+#include "kit/byte_cursor.h"
+#include "kit/kit.h"
+#include "kit/kit_state.h"
 
 namespace kit::detail {
 namespace {

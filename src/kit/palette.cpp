@@ -1,7 +1,7 @@
 // The palette: 256 entries of 6-bit red, green and blue.
 #include <algorithm>
 
-#include "services/kit/kit_state.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 namespace {

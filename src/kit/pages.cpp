@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "services/kit/kit_state.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 

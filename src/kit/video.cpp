@@ -1,7 +1,7 @@
 // Video modes: the terminal the program starts from, the 80x25 text screen and the
 // 320x200 graphics mode with four pages.
 #include "host.h"
-#include "services/kit/kit_state.h"
+#include "kit/kit_state.h"
 
 namespace kit {
 
