@@ -66,5 +66,3 @@ LeaveAnswer LeaveDialog(LeaveVariant variant) {
   }
   return LeaveAnswer::kNoByPointer;
 }
-
-}  // namespace

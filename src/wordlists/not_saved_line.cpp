@@ -6,6 +6,7 @@
 
 #include "data/not_saved.h"
 #include "kit/kit.h"
+#include "kit/text_colours.h"
 #include "services/screen_text.h"
 #include "wordlists/editor_text.h"
 
@@ -32,7 +33,7 @@ void ShowIfNotSaved(int writeResult, std::string_view fileName) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     covered.push_back(kit::TextCell(kRow, kColumn + static_cast<int>(i)));
   }
-  WriteTextAt(kColumn, kRow, kLightRed, kBlack, 0, line);
+  WriteTextAt(kColumn, kRow, text_colour::kLightRed, text_colour::kBlack, 0, line);
   kit::Announce(line);
 }
 
