@@ -60,6 +60,8 @@ const Target kTargets[] = {
     {"score_table_file", FuzzScoreTableFile},
     {"word_list_file", FuzzWordListFile},
     {"wordtool_import", FuzzWordtoolImport},
+    {"library_check", FuzzLibraryCheck},
+    {"starter_note", FuzzStarterNote},
 #ifdef FUZZ_WITH_FGI
     {"fgi_tool", FuzzFgiTool},
 #endif

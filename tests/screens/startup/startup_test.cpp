@@ -90,6 +90,18 @@ TEST_P(MissingFileTest, NamesTheFirstMissingFileInRedAndEndsAtOnce) {
   EXPECT_EQ(d->Host().PresentCount(), 0);
 }
 
+TEST_F(StartupTest, NoDisplayAddsTheSystemsReasonOnALineOfItsOwn) {
+  ScreenDriver::Options options;
+  options.displayAvailable = false;
+  options.displayProblem = "No display could be opened: no X server";
+  auto d = Start({}, options);
+  ASSERT_TRUE(d->Finished());
+  EXPECT_EQ(d->ExitCode(), 1);
+  EXPECT_EQ(Transcript(d->Host().Terminal()),
+            "<7>This program requires 320x200 VGA. Press any key...\n"
+            "No display could be opened: no X server\n[wait][clear]");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     InListOrder, MissingFileTest,
     ::testing::Values(MissingCase{"Animate", {"ANIMATE.FGI"}, "ANIMATE.FGI"},

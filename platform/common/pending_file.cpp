@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
-namespace fs = std::filesystem;
-
+namespace host_common {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The permissions a new file would get, or those of the file being replaced.
 mode_t PermissionsFor(const std::string& target) {
@@ -74,3 +76,22 @@ bool PendingFile::Commit(std::string& error) {
   temporary_.clear();
   return true;
 }
+
+bool ReplaceFile(const std::string& target, std::span<const char> bytes, std::string& error) {
+  std::optional<PendingFile> pending = PendingFile::Create(target, error);
+  if (!pending) return false;
+  {
+    std::ofstream out(pending->TemporaryPath(), std::ios::binary | std::ios::trunc);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+      error = "cannot write " + pending->TemporaryPath();
+      return false;
+    }
+  }
+  struct stat st{};
+  if (::stat(pending->TemporaryPath().c_str(), &st) == 0) {
+    ::chmod(pending->TemporaryPath().c_str(), (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
+  }
+  return pending->Commit(error);
+}
+
+}  // namespace host_common
