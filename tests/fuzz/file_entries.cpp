@@ -106,9 +106,8 @@ void FuzzStarterNote(const std::uint8_t* data, std::size_t size) {
 
   Check(host_common::RefreshPlayerFolder("shipped", "player").empty());
   for (const std::string& name : lists) {
-    const Bytes bytes = ReadFile(("player/" + name).c_str());
-    Check(noted.contains(name) ? bytes.empty() && !fs::exists("player/" + name)
-                               : Bytes(name.begin(), name.end()) == bytes);
+    const std::string path = "player/" + name;
+    Check(noted.contains(name) ? !fs::exists(path) : ReadFile(path.c_str()) == Bytes(name.begin(), name.end()));
   }
   // The note keeps every name it held and gains the lists handed out; a second start
   // changes nothing.
