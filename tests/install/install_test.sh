@@ -26,7 +26,7 @@ check() {  # check DESCRIPTION COMMAND...
   if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
 }
 quiet() { "$@" >"$work/last.log" 2>&1 || { cat "$work/last.log"; return 1; }; }
-says() { local pattern="$1"; shift; "$@" 2>&1 | grep -q -- "$pattern"; }
+says() { local pattern="$1"; shift; { "$@" 2>&1 || true; } | grep -q -- "$pattern"; }
 status_is() { local want="$1"; shift; "$@" >/dev/null 2>&1; [[ $? == "$want" ]]; }
 
 # ---- Install into a scratch root -------------------------------------------------------

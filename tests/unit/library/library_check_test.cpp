@@ -175,8 +175,12 @@ TEST_F(LibraryCheck, ChecksTheFontItemsAskedFor) {
     const kit::LibraryCheck check = kit::CheckLibrary("FONTS.FGI", fonts);
     EXPECT_EQ(check.damage, c.damage) << c.what;
     EXPECT_EQ(check.fault, c.fault) << c.what;
-    if (c.damage == LibraryDamage::kFontMissing) EXPECT_EQ(check.item, c.askedFor) << c.what;
-    if (c.damage == LibraryDamage::kFontDamaged) EXPECT_EQ(check.item, "BLOCK05.FGF") << c.what;
+    if (c.damage == LibraryDamage::kFontMissing) {
+      EXPECT_EQ(check.item, c.askedFor) << c.what;
+    }
+    if (c.damage == LibraryDamage::kFontDamaged) {
+      EXPECT_EQ(check.item, "BLOCK05.FGF") << c.what;
+    }
   }
 }
 

@@ -37,7 +37,9 @@ TEST(ParseCommandLine, TellsOptionsFromTheGamesWords) {
     for (std::string_view a : c.arguments) shown += std::string(a) + " ";
     const CommandLine line = ParseCommandLine(c.arguments);
     EXPECT_EQ(line.action, c.action) << shown;
-    if (c.action == Action::kPlay) EXPECT_EQ(line.gameWords, c.words) << shown;
+    if (c.action == Action::kPlay) {
+      EXPECT_EQ(line.gameWords, c.words) << shown;
+    }
   }
 }
 
