@@ -198,5 +198,18 @@ TEST(ReplaceFile, GivesTheNewBytesInAFileItsOwnerCanWrite) {
   EXPECT_NE(error.find("nowhere"), std::string::npos) << error;
 }
 
+TEST(ReplaceFile, MakesANewFileItsOwnersWhateverTheUmask) {
+  // The browser's file system reports a umask of 0777; a new file must still be the
+  // owner's to write.
+  test_support::WorkDir work;
+  const mode_t saved = ::umask(0777);
+  std::string error;
+  const bool replaced = ReplaceFile((work.Path() / "NEW.WRD").string(), std::string("words"), error);
+  ::umask(saved);
+  ASSERT_TRUE(replaced) << error;
+  EXPECT_EQ(Read(work.Path() / "NEW.WRD"), "words");
+  EXPECT_TRUE(OwnerWritable(work.Path() / "NEW.WRD"));
+}
+
 }  // namespace
 }  // namespace host_common
