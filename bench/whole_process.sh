@@ -95,8 +95,9 @@ click() {
 # latency samples to $work/<tag>.pointer and $work/<tag>.key.
 session() {  # tag game-folder
   local tag="$1" run="$work/run-$1" log="$work/$1.log" first menu config play text hwm
+  # The game plays in a player's folder under XDG_DATA_HOME, here a fresh one in the run.
   rm -rf "$run"; cp -r "$2" "$run"; cd "$run"; : >"$log"
-  start "Word Gallows" "$log" ./wordgallows n
+  start "Word Gallows" "$log" env XDG_DATA_HOME="$run/data" ./wordgallows n
   first=$first_ms
   sleep 2
   menu=$(idle_pct "$game_pid")
@@ -107,7 +108,7 @@ session() {  # tag game-folder
   play=$(idle_pct "$game_pid")
   hwm=$(hwm_kb "$game_pid")
   stop
-  start "Word Gallows" "$log" ./wordgallows n
+  start "Word Gallows" "$log" env XDG_DATA_HOME="$run/data" ./wordgallows n
   sleep 1; click 80 82; sleep 1.5; click 160 68; sleep 2
   text=$(idle_pct "$game_pid")
   # A minute more: the new game hands the cursor's blink to the X server in half-minute

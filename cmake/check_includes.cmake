@@ -51,8 +51,8 @@ set(allowed_platform/headless/ "platform/headless/;platform/common/;${interface}
 # The desktop program's main() calls the game's one entry function.
 set(allowed_platform/sdl/main.cpp "platform/sdl/;src/game_main.h;${interface}")
 set(allowed_platform/sdl/ "platform/sdl/;platform/common/;${interface}")
-# The page's main() likewise.
-set(allowed_platform/web/main.cpp "platform/web/;src/game_main.h;${interface}")
+# The page's main() likewise, and it lays out the player's folder by the shared rule.
+set(allowed_platform/web/main.cpp "platform/web/;platform/common/;src/game_main.h;${interface}")
 set(allowed_platform/web/ "platform/web/;platform/common/;${interface}")
 set(allowed_platform/ "${interface}")
 # Tools run the game headless, never on the desktop host.

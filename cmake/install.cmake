@@ -1,12 +1,17 @@
 # What `cmake --install` puts where, and the packages CPack makes of it.
 #
-#   bin/wordgallows                   the launcher: prepares the player's folder, starts the game
-#   bin/wordtool, bin/fgi             the word list and image library tools
-#   share/wordgallows/                the game program and the files it starts with
-#   share/applications, metainfo, icons/hicolor, man, doc   desktop integration and docs
+#   bin/wordgallows              the game: finds its files from its own place, prepares the
+#                                player's folder and plays there
+#   bin/wordtool, bin/fgi        the word list and image library tools
+#   share/games/wordgallows/     the game's read-only files: the three libraries, FILES.EXE
+#                                and the starter lists
+#   share/applications, metainfo, icons/hicolor, man, doc/wordgallows
 #
-# The launcher finds share/wordgallows from its own place (../share/wordgallows), so the
-# tree can be installed under any prefix or unpacked anywhere from the .tar.gz.
+# The .deb puts the three commands in games/ instead, as Debian's games have them; from
+# there too the game finds ../share/games/wordgallows, so the tree works under any prefix
+# and the .tar.gz wherever it is unpacked. The player's own folder,
+# $XDG_DATA_HOME/wordgallows or ~/.local/share/wordgallows, is never part of an install:
+# the game fills it at its first start and never writes the player's lists and tables.
 include(GNUInstallDirs)
 
 set(GAME_APP_ID "io.github.wordgallows.WordGallows" CACHE STRING
@@ -17,27 +22,47 @@ set(GAME_SCREENSHOT_URL "https://raw.githubusercontent.com/wordgallows/wordgallo
 set(GAME_PACKAGE_CONTACT "Word Gallows developers <wordgallows@users.noreply.github.com>" CACHE STRING
     "Maintainer named in the packages")
 set(GAME_RELEASE_DATE "2026-12-12")
+set(GAME_LICENSE "MIT AND CC-BY-4.0 AND OFL-1.1")
 
-set(game_data_dir ${CMAKE_INSTALL_DATADIR}/wordgallows)
+set(game_data_dir ${CMAKE_INSTALL_DATADIR}/games/wordgallows)
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/wordgallows)
 set(dist_dir ${PROJECT_SOURCE_DIR}/dist)
 set(dist_build_dir ${PROJECT_BINARY_DIR}/dist)
 
-# The game and its files.
-if(TARGET wordgallows)
-  install(TARGETS wordgallows RUNTIME DESTINATION ${game_data_dir})
-endif()
-install(FILES ${GAME_ART_LIBRARIES} ${GAME_STARTER_FILES} DESTINATION ${game_data_dir})
-install(PROGRAMS ${PROJECT_BINARY_DIR}/wordgallows-launcher DESTINATION ${CMAKE_INSTALL_BINDIR}
-        RENAME wordgallows)
-foreach(tool wordtool fgi)
-  if(TARGET ${tool})
-    install(TARGETS ${tool} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# No prefix may lay anything into the player's own folder: an install there would put the
+# starter lists back over the player's words.
+install(CODE [[
+  if("$ENV{XDG_DATA_HOME}" MATCHES "^/")
+    set(player_folder "$ENV{XDG_DATA_HOME}/wordgallows")
+  elseif("$ENV{HOME}" MATCHES "^/")
+    set(player_folder "$ENV{HOME}/.local/share/wordgallows")
+  endif()
+  if(player_folder)
+    cmake_path(IS_PREFIX player_folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}" NORMALIZE inside)
+    if(inside)
+      message(FATAL_ERROR "Not installing into ${CMAKE_INSTALL_PREFIX}: it lies in the player's "
+                          "game folder ${player_folder}, whose word lists and score tables an "
+                          "install must never touch. Choose another prefix, such as ~/.local.")
+    endif()
+  endif()
+  # Where the commands go: bin/, or games/ for the Debian package (cpack_per_generator.cmake).
+  set(GAME_COMMAND_DIR bin)
+  if("$ENV{WORDGALLOWS_COMMAND_DIR}" STREQUAL "games")
+    set(GAME_COMMAND_DIR games)
+  endif()
+]])
+
+# The commands, in the folder the install step chooses (escaped: read when installing).
+foreach(program wordgallows wordtool fgi)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION "\${GAME_COMMAND_DIR}")
   endif()
 endforeach()
+install(FILES ${GAME_ART_LIBRARIES} ${GAME_STARTER_FILES} DESTINATION ${game_data_dir})
 
 # Man pages, compressed as distributions ship them.
 set(man_pages)
-foreach(page wordgallows.6 wordtool.1)
+foreach(page wordgallows.6 wordtool.1 fgi.1)
   configure_file(${dist_dir}/${page} ${dist_build_dir}/${page} @ONLY)
   add_custom_command(
     OUTPUT ${dist_build_dir}/${page}.gz
@@ -49,39 +74,63 @@ foreach(page wordgallows.6 wordtool.1)
   install(FILES ${dist_build_dir}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
   list(APPEND man_pages ${dist_build_dir}/${page}.gz)
 endforeach()
-add_custom_target(man_pages ALL DEPENDS ${man_pages})
 
-# Desktop integration. The entry starts the launcher by its full path, which is known only
-# when installing (--prefix may change it), so it is filled in then; a menu started
-# outside a login shell may not have ~/.local/bin on its PATH.
-set(desktop_template ${dist_dir}/wordgallows.desktop.in)
-set(desktop_file ${dist_build_dir}/${GAME_APP_ID}.desktop)
-install(CODE "
-  set(GAME_LAUNCHER_PATH \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/wordgallows\")
-  configure_file(\"${desktop_template}\" \"${desktop_file}\" @ONLY)
-")
-install(FILES ${desktop_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The changelog, in Debian's format (a native package's, so it is changelog.gz), and the
+# machine-readable copyright file. The changelog's newest entry must be this version.
+file(STRINGS ${dist_dir}/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^wordgallows \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "dist/changelog does not start with an entry for version ${PROJECT_VERSION}")
+endif()
+add_custom_command(
+  OUTPUT ${dist_build_dir}/changelog.gz
+  COMMAND gzip -9 -n -c ${dist_dir}/changelog > ${dist_build_dir}/changelog.gz
+  DEPENDS ${dist_dir}/changelog
+  COMMENT "Changelog"
+  VERBATIM)
+add_custom_target(dist_files ALL DEPENDS ${man_pages} ${dist_build_dir}/changelog.gz)
+# The copyright file is the project's own licence map (.reuse/dep5, which `reuse lint`
+# checks) followed by the full text of each licence, as the format asks.
+file(READ ${PROJECT_SOURCE_DIR}/.reuse/dep5 copyright)
+foreach(license MIT CC-BY-4.0 OFL-1.1)
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSES/${license}.txt text)
+  string(STRIP "${text}" text)
+  string(REPLACE "\n" "\n " text " ${text}")
+  string(REGEX REPLACE "\n \n" "\n .\n" text "${text}")
+  string(REGEX REPLACE "\n \n" "\n .\n" text "${text}")
+  string(APPEND copyright "\nLicense: ${license}\n${text}\n")
+endforeach()
+file(CONFIGURE OUTPUT ${dist_build_dir}/copyright CONTENT "${copyright}" @ONLY)
+install(FILES ${dist_build_dir}/changelog.gz ${dist_build_dir}/copyright ${PROJECT_SOURCE_DIR}/README.md
+        DESTINATION ${doc_dir})
+
+# Desktop integration. The entry starts the command from the PATH, where every install
+# puts it (Debian's PATH has /usr/games), so it holds no path of this machine.
+configure_file(${dist_dir}/wordgallows.desktop.in ${dist_build_dir}/${GAME_APP_ID}.desktop @ONLY)
+install(FILES ${dist_build_dir}/${GAME_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${dist_dir}/wordgallows.metainfo.xml.in ${dist_build_dir}/${GAME_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${dist_build_dir}/${GAME_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 if(GAME_ICON_DIR)
   install(DIRECTORY ${GAME_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/platform/common/console_font_8x16.LICENSE
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wordgallows)
 
 # Packages: cpack -G DEB (installs under /usr) and cpack -G TGZ (unpacks anywhere).
 set(CPACK_PACKAGE_NAME wordgallows)
 set(CPACK_PACKAGE_VENDOR "Word Gallows")
 set(CPACK_PACKAGE_CONTACT "${GAME_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "word-guessing game with gallows, and its word-list tools")
+# Lines of a Debian description hold at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Pick one of eight word lists and a level, then uncover the words letter by letter while
-every wrong letter brings the little man closer to the gallows. With a word-list editor in
-the game, and wordtool to bring in words from text and KVTML vocabulary files.")
+    "Pick one of eight word lists and a level, then uncover the words letter by
+letter while every wrong letter brings the little man closer to the gallows.
+With a word-list editor in the game, and wordtool to bring in words from text
+and KVTML vocabulary files.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${GAME_HOMEPAGE_URL}")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_GENERATOR "DEB;TGZ")
 set(CPACK_STRIP_FILES TRUE)
+# Folders as distributions make them, whatever the umask of the machine that packs.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PACKAGE_FILE_NAME "wordgallows-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

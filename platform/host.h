@@ -32,6 +32,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -220,6 +221,9 @@ class Host {
 
   // Whether a display that can show the 320x200 graphics screen is available.
   virtual bool DisplayAvailable() = 0;
+  // Why DisplayAvailable() said no, as one line for the player that gives the system's
+  // reason ("No display could be opened: ..."); empty when there is no more to say.
+  virtual std::string DisplayProblem() { return {}; }
   // Whether a pointing device is available.
   virtual bool MouseAvailable() = 0;
   // Moves the real pointer to match a program-requested move (screen coordinates).

@@ -75,6 +75,7 @@ class HeadlessHost final : public host::Host {
   // ---- Settings ----
   void SetTimeOfDay(int hundredths) { timeOfDay_ = hundredths; }
   void SetDisplayAvailable(bool on) { displayAvailable_ = on; }
+  void SetDisplayProblem(std::string problem) { displayProblem_ = std::move(problem); }
   void SetMouseAvailable(bool on) { mouseAvailable_ = on; }
   void RecordAllFrames(bool on) { recordAll_ = on; }
   // The program's files go through files (a test's fault-injecting store, say) instead of
@@ -123,6 +124,7 @@ class HeadlessHost final : public host::Host {
   void PlayTones(const std::vector<host::Tone>& tones) override;
   host::FileStore& Files() override { return *filesInUse_; }
   bool DisplayAvailable() override { return displayAvailable_; }
+  std::string DisplayProblem() override { return displayProblem_; }
   bool MouseAvailable() override { return mouseAvailable_; }
   void WarpPointer(int x, int y) override;
   void PointerRead() override {
@@ -143,6 +145,7 @@ class HeadlessHost final : public host::Host {
   host::Micros now_ = 0;
   int timeOfDay_ = 0;
   bool displayAvailable_ = true;
+  std::string displayProblem_;
   bool mouseAvailable_ = true;
   bool recordAll_ = false;
 

@@ -1,10 +1,45 @@
-// The game on the desktop: the SDL host under the game.
+// The game on the desktop: the command line, the player's folder, then the SDL host under
+// the game.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "game_folders.h"
 #include "game_main.h"
 #include "sdl_host.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  const sdl_host::CommandLine line = sdl_host::ParseCommandLine(arguments);
+  switch (line.action) {
+    case sdl_host::CommandLine::Action::kHelp:
+      std::fputs(sdl_host::HelpText().c_str(), stdout);
+      return 0;
+    case sdl_host::CommandLine::Action::kVersion:
+      std::printf("wordgallows %s\n", GAME_VERSION);
+      return 0;
+    case sdl_host::CommandLine::Action::kUsageError:
+      std::fprintf(stderr, "wordgallows: %s\n%s", line.error.c_str(), sdl_host::UsageLine().c_str());
+      return 2;
+    case sdl_host::CommandLine::Action::kPlay:
+      break;
+  }
+
   host::SdlHost host;
-  const int code = GameMain(host, argc, argv);
+  const std::string problem = sdl_host::EnterPlayerFolder(sdl_host::ProgramFolder(argc > 0 ? argv[0] : nullptr));
+  if (!problem.empty()) {
+    host.TerminalWrite("wordgallows: " + problem + "\n", 12);
+    host.FinishTerminal();
+    return 1;
+  }
+  // The game sees the program's name and its own words, as it always has.
+  std::vector<std::string> words(line.gameWords.begin(), line.gameWords.end());
+  std::vector<char*> gameArgv = {argc > 0 ? argv[0] : nullptr};
+  for (std::string& word : words) gameArgv.push_back(word.data());
+  gameArgv.push_back(nullptr);
+  const int code = GameMain(host, static_cast<int>(gameArgv.size()) - 1, gameArgv.data());
   host.FinishTerminal();
   return code;
 }

@@ -61,6 +61,11 @@ bool SdlHost::DisplayAvailable() {
   return display_;
 }
 
+std::string SdlHost::DisplayProblem() {
+  if (DisplayAvailable()) return {};
+  return "No display could be opened: " + video_->OpenFailure();
+}
+
 // A windowing system always comes with a pointer.
 bool SdlHost::MouseAvailable() { return DisplayAvailable(); }
 

@@ -28,6 +28,7 @@ class SdlHost final : public Host {
   void PlayTones(const std::vector<Tone>& tones) override;
   FileStore& Files() override { return files_; }
   bool DisplayAvailable() override;
+  std::string DisplayProblem() override;
   bool MouseAvailable() override;
   void WarpPointer(int x, int y) override;
   void TerminalClear() override;

@@ -46,6 +46,20 @@ bool Set(const char* name) {
   return v && *v;
 }
 
+// Why SDL fell back to a driver that shows no window: SDL tries every driver in turn and
+// keeps only the last one's word, which says nothing of the display that was missing.
+std::string NoWindowReason(const char* driver) {
+  if (Set("SDL_VIDEODRIVER")) {
+    return std::string("SDL_VIDEODRIVER chose ") + (driver ? driver : "no driver") + ", which shows no window";
+  }
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) return "neither WAYLAND_DISPLAY nor DISPLAY is set";
+  std::string tried;
+  for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+    if (Set(name)) tried += std::string(tried.empty() ? "" : ", ") + name + "=" + std::getenv(name);
+  }
+  return "no display answered at " + tried;
+}
+
 }  // namespace
 
 std::string PreferredVideoDrivers(const std::vector<std::string>& compiledIn, bool x11Display,
@@ -109,9 +123,13 @@ bool Video::Open() {
                                                     runtime && runtime[0] == '/');
     if (!order.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, order.c_str());
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    openFailure_ = SDL_GetError();
+    return false;
+  }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+    openFailure_ = NoWindowReason(driver);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
@@ -126,6 +144,7 @@ bool Video::Open() {
                              320 * scale, 240 * scale,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
+    openFailure_ = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }

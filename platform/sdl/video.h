@@ -36,6 +36,8 @@ class Video {
   // SDL cannot start, or the only driver it finds draws nowhere (offscreen, dummy).
   bool Open();
   bool IsOpen() const { return window_ != nullptr; }
+  // Why the last Open failed, in SDL's words.
+  const std::string& OpenFailure() const { return openFailure_; }
   SDL_Window* Window() const { return window_; }
 
   // Takes the frame (what it shows is copied now) and shows it at once, or at the next
@@ -77,6 +79,7 @@ class Video {
   void DrawChanged(bool small = false);
   Rect OutputRect() const;
 
+  std::string openFailure_;
   SDL_Window* window_ = nullptr;
   DirectPut direct_;
   X11Blink serverBlink_;

@@ -7,7 +7,7 @@
 
 #include "browser.h"
 #include "game_main.h"
-#include "starter_files.h"
+#include "player_folder.h"
 #include "web_host.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr const char* kShippedFolder = "/shipped";
 
 int main(int argc, char** argv) {
   // A file that could not be laid out is reported by the game's own start-up check.
-  const std::string failed = web_host::RefreshPlayerFolder(kShippedFolder, kPlayerFolder);
+  const std::string failed = host_common::RefreshPlayerFolder(kShippedFolder, kPlayerFolder);
   if (!failed.empty()) std::fprintf(stderr, "%s\n", failed.c_str());
   if (chdir(kPlayerFolder) != 0) std::perror(kPlayerFolder);
   // The browser gets a turn between laying out the files and the game's start-up, so the

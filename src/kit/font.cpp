@@ -20,6 +20,23 @@ bool FontView::Ink(int code, int row, int column) const {
   return (Byte(at) & (0x80 >> (column % 8))) != 0;
 }
 
+const char* FontItemFault(std::span<const std::uint8_t> item) {
+  if (item.size() < kFontBitmapsAt) return "is too short to be a font";
+  const std::size_t slotSize = static_cast<std::size_t>(item[0]) * item[1];
+  if (slotSize == 0) return "has no room for its characters";
+  if (item.size() < kFontBitmapsAt + kGlyphCount * slotSize) {
+    return "is shorter than its header says";
+  }
+  const FontView font(item);
+  for (int code = kFirstGlyph; code < kFirstGlyph + kGlyphCount; ++code) {
+    const std::size_t rowBytes = (static_cast<std::size_t>(font.Width(code)) + 7) / 8;
+    if (rowBytes * static_cast<std::size_t>(font.Height(code)) > slotSize) {
+      return "has a character larger than its header allows";
+    }
+  }
+  return nullptr;
+}
+
 int FontBaseLine(std::span<const std::uint8_t> item) {
   const FontView font(item);
   const int width = font.Width('A');

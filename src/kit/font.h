@@ -33,4 +33,10 @@ class FontView {
 // Blank rows at the bottom of the bitmap of "A" (all of them when it has no ink).
 int FontBaseLine(std::span<const std::uint8_t> item);
 
+// What is wrong with a font item, in a few words that follow its name ("is too short to
+// be a font"); null when every character's bitmap lies in its slot and every slot in the
+// item, so the font draws as its header describes it. Bytes after the last slot are
+// allowed.
+const char* FontItemFault(std::span<const std::uint8_t> item);
+
 }  // namespace kit::detail

@@ -48,6 +48,9 @@ void SetVideoMode(int mode);
 // A mode of at least w x h with the given number of pages, or a negative value when the
 // display cannot offer one.
 int BestMode(int width, int height, int pages);
+// Why no mode could be offered, as the system tells it, in one line; empty when it says
+// nothing.
+std::string DisplayProblem();
 void SetTextRows(int rows);
 // Clears the text screen (and the terminal in the terminal mode) at exit.
 void ResetTextScreen();
@@ -201,18 +204,24 @@ enum class LibraryDamage {
   kDirectoryLoops,    // the chain of blocks comes back to a block, or has more blocks than
                       // the file has room for
   kItemPastEnd,       // an entry's data lies (partly) past the end of the file
+  kFontMissing,       // a font item asked for is not in the library
+  kFontDamaged,       // a font item asked for cannot be drawn as its header describes it
 };
 
 struct LibraryCheck {
   LibraryDamage damage = LibraryDamage::kNone;
-  // The entry's name for kItemPastEnd, as stored (up to 12 bytes, up to a NUL).
+  // The entry's name for kItemPastEnd and the font faults, as stored (up to 12 bytes, up
+  // to a NUL), or as asked for when missing.
   std::string item;
+  // kFontDamaged: what is wrong with it, in words that follow its name.
+  std::string fault;
 };
 
 // Reads the library's whole directory, as lookups would, and checks that every block
 // and slot read and every entry's data lies inside the file. A block that ends without
-// an end slot ends the directory, as it ends a lookup.
-LibraryCheck CheckLibrary(std::string_view fileName);
+// an end slot ends the directory, as it ends a lookup. Then each of fontItems must be
+// found, as a lookup finds it, and hold a sound font header.
+LibraryCheck CheckLibrary(std::string_view fileName, std::span<const std::string_view> fontItems = {});
 // Positions the library at the item and gives its size; -1 read or seek error, -2 no
 // such item.
 std::int32_t FindLibraryEntry(std::string_view itemName, int handle);

@@ -11,6 +11,7 @@
 
 #include "host.h"
 #include "kit/kit.h"
+#include "kit/font.h"
 #include "kit/kit_state.h"
 #include "kit/library_flic.h"
 #include "kit/library_gif.h"
@@ -92,42 +93,64 @@ int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
   }
 }
 
-kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize) {
-  if (fileSize == 0) return {kit::LibraryDamage::kEmpty, {}};
+kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize,
+                                        std::span<const std::string_view> fontItems) {
+  if (fileSize == 0) return {kit::LibraryDamage::kEmpty, {}, {}};
   // The chain first, then the entries: a file cut inside its directory is told as that,
   // not by the items it no longer reaches.
   struct Listed {
+    std::uint64_t offset;
     std::uint64_t end;
     std::string name;
+    LibraryKey key;
   };
   std::vector<Listed> listed;
   ChainWalk chain(fileSize);
   DirectoryBlock block;
   std::uint32_t offset = 0;
   for (bool more = true; more;) {
-    if (!chain.Enter(offset)) return {kit::LibraryDamage::kDirectoryLoops, {}};
-    if (offset >= fileSize) return {kit::LibraryDamage::kDirectoryPastEnd, {}};
+    if (!chain.Enter(offset)) return {kit::LibraryDamage::kDirectoryLoops, {}, {}};
+    if (offset >= fileSize) return {kit::LibraryDamage::kDirectoryPastEnd, {}, {}};
     const std::size_t wanted =
         static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), fileSize - offset));
     const std::int64_t got = read(offset, block.data(), wanted);
-    if (got < 0) return {kit::LibraryDamage::kUnreadable, {}};
+    if (got < 0) return {kit::LibraryDamage::kUnreadable, {}, {}};
     // A file may end right after the block's end slot; every slot the walk reads must
     // be there. A block without an end slot ends the directory, as it ends a lookup.
     const int whole = static_cast<int>(got) / kDirectorySlotSize;
     more = false;
     for (int slot = 0; slot < kDirectorySlots; ++slot) {
-      if (slot >= whole) return {kit::LibraryDamage::kDirectoryPastEnd, {}};
+      if (slot >= whole) return {kit::LibraryDamage::kDirectoryPastEnd, {}, {}};
       const std::uint8_t* s = block.data() + slot * kDirectorySlotSize;
       if (s[0] == 0xFF) {
         offset = Get32(s + 12);
         more = offset != 0;
         break;
       }
-      listed.push_back({std::uint64_t{Get32(s + 12)} + Get32(s + 16), SlotName(s)});
+      Listed item{Get32(s + 12), std::uint64_t{Get32(s + 12)} + Get32(s + 16), SlotName(s), {}};
+      std::copy(s, s + item.key.size(), item.key.begin());
+      listed.push_back(std::move(item));
     }
   }
   for (const Listed& item : listed) {
-    if (item.end > fileSize) return {kit::LibraryDamage::kItemPastEnd, item.name};
+    if (item.end > fileSize) return {kit::LibraryDamage::kItemPastEnd, item.name, {}};
+  }
+  // Every item now lies inside the file. A font is checked as the screens load it: the
+  // first entry of its name, read by the low 16 bits of its size (fonts are smaller than
+  // 64 KB).
+  for (const std::string_view font : fontItems) {
+    LibraryKey key;
+    const bool named = MakeLibraryKey(font, key);
+    const auto found = std::find_if(listed.begin(), listed.end(),
+                                    [&](const Listed& item) { return named && item.key == key; });
+    if (found == listed.end()) return {kit::LibraryDamage::kFontMissing, std::string(font), {}};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>((found->end - found->offset) & 0xFFFF));
+    if (read(found->offset, bytes.data(), bytes.size()) != static_cast<std::int64_t>(bytes.size())) {
+      return {kit::LibraryDamage::kUnreadable, {}, {}};
+    }
+    if (const char* fault = FontItemFault(bytes)) {
+      return {kit::LibraryDamage::kFontDamaged, found->name, fault};
+    }
   }
   return {};
 }
@@ -241,18 +264,18 @@ int OpenLibrary(std::string_view fileName) {
   return static_cast<int>(slot - libraries.begin()) + 1;
 }
 
-LibraryCheck CheckLibrary(std::string_view fileName) {
+LibraryCheck CheckLibrary(std::string_view fileName, std::span<const std::string_view> fontItems) {
   const std::string_view name = fileName.substr(0, fileName.find('\0'));
   host::FileStore* files = detail::Files();
-  if (name.empty() || !files) return {LibraryDamage::kUnreadable, {}};
+  if (name.empty() || !files) return {LibraryDamage::kUnreadable, {}, {}};
   const std::unique_ptr<host::File> file = files->Open(name, host::OpenMode::kRead).file;
   const std::int64_t size = file ? file->Size() : -1;
-  if (size < 0) return {LibraryDamage::kUnreadable, {}};
+  if (size < 0) return {LibraryDamage::kUnreadable, {}, {}};
   return detail::CheckLibraryDirectory(
       [&file](std::uint64_t offset, std::uint8_t* buffer, std::size_t count) {
         return file->ReadAt(static_cast<std::int64_t>(offset), buffer, count);
       },
-      static_cast<std::uint64_t>(size));
+      static_cast<std::uint64_t>(size), fontItems);
 }
 
 std::int32_t FindLibraryEntry(std::string_view itemName, int handle) {

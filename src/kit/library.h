@@ -50,8 +50,10 @@ using LibraryReader = std::function<std::int64_t(std::uint64_t offset, std::uint
 
 // Walks the whole directory of a library of fileSize bytes, as lookups would, and checks
 // that every block and slot it reads lies inside the file and every entry's data too. A
-// block that ends without an end slot ends the directory, as it ends a lookup.
-LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize);
+// block that ends without an end slot ends the directory, as it ends a lookup. Then checks
+// the font items named (kit.h, CheckLibrary).
+LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize,
+                                   std::span<const std::string_view> fontItems = {});
 
 // Draws an item of the given type from its bytes (an animation plays through, waiting
 // on the kit's clock between frames): 0 done, -3 a type that cannot be drawn or an item

@@ -42,6 +42,8 @@ int BestMode(int width, int height, int pages) {
   return S().host->DisplayAvailable() ? kGraphicsMode : -1;
 }
 
+std::string DisplayProblem() { return S().host->DisplayProblem(); }
+
 // Only the 25-row text screen exists.
 void SetTextRows(int) {}
 

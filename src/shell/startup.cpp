@@ -21,6 +21,15 @@ constexpr auto kRequiredFiles = game_files::kRequired;
 using text_colour::kLightRed;
 using text_colour::kWhite;
 
+// The fonts the screens load from FONTLIB.FGI: a damaged one would give screens without
+// text.
+constexpr std::array<std::string_view, 4> kFontItems = {
+    "BLOCK05.FGF",
+    "SIMPLE09.FGF",
+    "TRADIT08.FGF",
+    "CLASIC08.FGF",
+};
+
 void Say(std::string_view text) { kit::ConsoleWrite(text); }
 void LineEnds(int n) {
   for (int i = 0; i < n; ++i) kit::ConsoleLineEnd();
@@ -41,8 +50,15 @@ int ReportMissingFile(std::string_view name) {
   return ReportFileFault(std::string(name) + " does not exist.  This program needs this file to run.");
 }
 
-// What is wrong with a damaged library, in the player's words. A stored item name is
-// shown only in printable characters, so that no byte of a file can steer the terminal.
+// A stored item name in printable characters only, so that no byte of a file can steer
+// the terminal.
+std::string Printable(std::string_view name) {
+  std::string shown;
+  for (const char c : name) shown += (c >= ' ' && c <= '~') ? c : '?';
+  return shown;
+}
+
+// What is wrong with a damaged library, in the player's words.
 std::string DamageText(const kit::LibraryCheck& check) {
   switch (check.damage) {
     case kit::LibraryDamage::kNone: break;
@@ -51,11 +67,10 @@ std::string DamageText(const kit::LibraryCheck& check) {
     case kit::LibraryDamage::kDirectoryPastEnd:
       return "its directory runs past the end of the file.";
     case kit::LibraryDamage::kDirectoryLoops: return "its directory runs round in a loop.";
-    case kit::LibraryDamage::kItemPastEnd: {
-      std::string item;
-      for (const char c : check.item) item += (c >= ' ' && c <= '~') ? c : '?';
-      return "its item " + item + " runs past the end of the file.";
-    }
+    case kit::LibraryDamage::kItemPastEnd: return "its item " + Printable(check.item) + " runs past the end of the file.";
+    case kit::LibraryDamage::kFontMissing: return "it has no item " + Printable(check.item) + ".";
+    case kit::LibraryDamage::kFontDamaged:
+      return "its item " + Printable(check.item) + " " + check.fault + ".";
   }
   return {};
 }
@@ -64,9 +79,15 @@ int ReportDamagedLibrary(std::string_view name, const kit::LibraryCheck& check) 
   return ReportFileFault(std::string(name) + " is damaged: " + DamageText(check));
 }
 
+// The game's own words, then the system's reason on a line of its own.
 int ReportNoVideo() {
   Say("This program requires 320x200 VGA. Press any key...");
   LineEnds(1);
+  const std::string problem = kit::DisplayProblem();
+  if (!problem.empty()) {
+    Say(problem);
+    LineEnds(1);
+  }
   kit::WaitKey();
   kit::ResetTextScreen();
   kit::SetVideoMode(SavedVideoMode);
@@ -142,7 +163,8 @@ int RunProgram(std::span<const std::string_view> arguments) {
   // A damaged library would otherwise give black screens or screens without text, and
   // no word of why.
   for (std::string_view name : kLibraries) {
-    const kit::LibraryCheck check = kit::CheckLibrary(name);
+    const kit::LibraryCheck check =
+        kit::CheckLibrary(name, name == "FONTLIB.FGI" ? std::span(kFontItems) : std::span<const std::string_view>());
     if (check.damage != kit::LibraryDamage::kNone) return ReportDamagedLibrary(name, check);
   }
 

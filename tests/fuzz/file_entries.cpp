@@ -24,6 +24,8 @@
 #include "data/word_play.h"
 #include "word_tool.h"
 #include "data/word_list_file.h"
+#include "player_folder.h"
+#include "kit/font.h"
 
 using namespace file_fuzz;
 
@@ -56,6 +58,67 @@ void FuzzLibraryFile(const std::uint8_t* data, std::size_t size) {
     Check(shown >= -3 && shown <= 0);
   }
   kit::CloseFile(handle);
+}
+
+void FuzzLibraryCheck(const std::uint8_t* data, std::size_t size) {
+  InWorkFolder here;
+  WriteFile("TEST.FGI", data, size);
+  const kit::detail::DirectoryBlock first = FirstBlock(data, size);
+  const std::string firstName = SlotName(first, 0);
+  const std::vector<std::string_view> fonts = {firstName, "BLOCK05.FGF", "CLASIC08.FGF"};
+  const kit::LibraryCheck check = kit::CheckLibrary("TEST.FGI", fonts);
+  if (check.damage != kit::LibraryDamage::kNone) {
+    Check(check.damage != kit::LibraryDamage::kFontDamaged || !check.fault.empty());
+    return;
+  }
+  const int handle = kit::OpenLibrary("TEST.FGI");
+  Check(handle != 0);
+  // Every item of the first block lies whole in the file.
+  for (int slot = 0; slot < kit::detail::kDirectorySlots && first[slot * kit::detail::kDirectorySlotSize] != 0xFF; ++slot) {
+    const std::string name = SlotName(first, slot);
+    const auto expected = FirstBlockEntry(first, name);
+    if (!expected) continue;
+    Check(expected->offset + std::uint64_t{expected->size} <= size);
+  }
+  // Every font asked for loads as a screen loads it, and draws as its header says.
+  for (const std::string_view font : fonts) {
+    const std::int32_t found = kit::FindLibraryEntry(font, handle);
+    Check(found >= 0);
+    Bytes bytes(static_cast<std::size_t>(found & 0xFFFF), 0);
+    Check(kit::ReadBytes(bytes.data(), static_cast<std::int32_t>(bytes.size()), handle) == 0);
+    Check(kit::detail::FontItemFault(bytes) == nullptr);
+  }
+  kit::CloseFile(handle);
+}
+
+void FuzzStarterNote(const std::uint8_t* data, std::size_t size) {
+  namespace fs = std::filesystem;
+  InWorkFolder here;
+  fs::create_directories("shipped");
+  fs::create_directories("player");
+  for (const char* name : host_common::kGameLibraries) WriteFile(("shipped/" + std::string(name)).c_str(), nullptr, 0);
+  const std::vector<std::string> lists = {"BASIC.WRD", "MISC1.WRD", "MISC6.WRD"};
+  for (const std::string& name : lists) {
+    WriteFile(("shipped/" + name).c_str(), reinterpret_cast<const std::uint8_t*>(name.data()), name.size());
+  }
+  WriteFile("player/.starter-lists", data, size);
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const std::set<std::string> noted = host_common::ReadStarterNote(text);
+  for (const std::string& name : noted) Check(!name.empty() && name.find('\n') == std::string::npos);
+
+  Check(host_common::RefreshPlayerFolder("shipped", "player").empty());
+  for (const std::string& name : lists) {
+    const std::string path = "player/" + name;
+    Check(noted.contains(name) ? !fs::exists(path) : ReadFile(path.c_str()) == Bytes(name.begin(), name.end()));
+  }
+  // The note keeps every name it held and gains the lists handed out; a second start
+  // changes nothing.
+  const Bytes after = ReadFile("player/.starter-lists");
+  std::set<std::string> expected = noted;
+  expected.insert(lists.begin(), lists.end());
+  Check(host_common::ReadStarterNote(std::string(after.begin(), after.end())) == expected);
+  Check(host_common::RefreshPlayerFolder("shipped", "player").empty());
+  Check(ReadFile("player/.starter-lists") == after);
 }
 
 void FuzzFontLibrary(const std::uint8_t* data, std::size_t size) {

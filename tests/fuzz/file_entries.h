@@ -18,6 +18,14 @@ void FuzzFontLibrary(const std::uint8_t* data, std::size_t size);
 void FuzzScoreTableFile(const std::uint8_t* data, std::size_t size);
 // Bytes as a word list: opened, counted and read entry by entry, then a few words picked.
 void FuzzWordListFile(const std::uint8_t* data, std::size_t size);
+// Bytes as a library file given to the start-up check, asked for a few font items (the
+// first slot's name among them). A library the check passes must then serve every item of
+// its first block, and every font asked for, whole, as the screens read them.
+void FuzzLibraryCheck(const std::uint8_t* data, std::size_t size);
+// Bytes as the player's folder's note of starter lists handed out, in a fresh folder that
+// the shipped files are laid into: a noted list is never handed out, every other one is,
+// and the note then names both.
+void FuzzStarterNote(const std::uint8_t* data, std::size_t size);
 // A byte choosing the file's kind (text or KVTML) and the options, then the bytes of the
 // file given to `wordtool import`; what it writes is exported again, as text and KVTML.
 void FuzzWordtoolImport(const std::uint8_t* data, std::size_t size);

@@ -61,6 +61,8 @@ const Target kTargets[] = {
     {"word_list_file", FuzzWordListFile},
     {"wordtool_import", FuzzWordtoolImport},
     {"wordtool_list_commands", FuzzWordtoolListCommands},
+    {"library_check", FuzzLibraryCheck},
+    {"starter_note", FuzzStarterNote},
 #ifdef FUZZ_WITH_FGI
     {"fgi_tool", FuzzFgiTool},
 #endif

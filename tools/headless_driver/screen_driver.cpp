@@ -33,6 +33,7 @@ ScreenDriver::ScreenDriver(std::function<int()> program)
 ScreenDriver::ScreenDriver(std::function<int()> program, Options options)
     : program_(std::move(program)), options_(options) {
   host_.SetDisplayAvailable(options_.displayAvailable);
+  host_.SetDisplayProblem(options_.displayProblem);
   host_.SetMouseAvailable(options_.mouseAvailable);
   host_.SetTimeOfDay(options_.timeOfDayHundredths);
   host_.RecordAllFrames(options_.recordAllFrames);

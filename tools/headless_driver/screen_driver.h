@@ -35,6 +35,7 @@ class ScreenDriver {
  public:
   struct Options {
     bool displayAvailable = true;
+    std::string displayProblem;  // what the host says of a missing display
     bool mouseAvailable = true;
     int timeOfDayHundredths = 0;
     bool recordAllFrames = false;

@@ -81,7 +81,7 @@ const WordEntry& ReadEntry(int n) {
 
 bool WriteTextFile(const std::string& path, const std::string& text, std::ostream& err) {
   std::string error;
-  auto pending = PendingFile::Create(path, error);
+  auto pending = host_common::PendingFile::Create(path, error);
   if (!pending) {
     err << "wordtool: " << error << "\n";
     return false;
@@ -105,7 +105,7 @@ bool WriteTextFile(const std::string& path, const std::string& text, std::ostrea
 bool WriteWordList(const std::string& path, const std::vector<TextEntry>& entries,
                    std::ostream& err) {
   std::string error;
-  auto pending = PendingFile::Create(path, error);
+  auto pending = host_common::PendingFile::Create(path, error);
   if (!pending) {
     err << "wordtool: " << error << "\n";
     return false;

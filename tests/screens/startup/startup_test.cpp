@@ -90,6 +90,18 @@ TEST_P(MissingFileTest, NamesTheFirstMissingFileInRedAndEndsAtOnce) {
   EXPECT_EQ(d->Host().PresentCount(), 0);
 }
 
+TEST_F(StartupTest, NoDisplayAddsTheSystemsReasonOnALineOfItsOwn) {
+  ScreenDriver::Options options;
+  options.displayAvailable = false;
+  options.displayProblem = "No display could be opened: no X server";
+  auto d = Start({}, options);
+  ASSERT_TRUE(d->Finished());
+  EXPECT_EQ(d->ExitCode(), 1);
+  EXPECT_EQ(Transcript(d->Host().Terminal()),
+            "<7>This program requires 320x200 VGA. Press any key...\n"
+            "No display could be opened: no X server\n[wait][clear]");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     InListOrder, MissingFileTest,
     ::testing::Values(MissingCase{"Animate", {"ANIMATE.FGI"}, "ANIMATE.FGI"},
@@ -294,6 +306,32 @@ std::vector<std::uint8_t> CutInAnItem(std::vector<std::uint8_t> b) {
   return b;
 }
 
+// The first block's slot that names `name`, as a byte offset.
+std::size_t SlotOf(const std::vector<std::uint8_t>& b, std::string_view name) {
+  for (std::size_t slot = 0; slot < 33 && b[slot * 24] != 0xFF; ++slot) {
+    if (std::string_view(reinterpret_cast<const char*>(&b[slot * 24]), name.size()) == name) return slot * 24;
+  }
+  ADD_FAILURE() << name << " is not in the first block";
+  return 0;
+}
+// Where that slot's item starts.
+std::size_t ItemAt(const std::vector<std::uint8_t>& b, std::string_view name) {
+  const std::size_t slot = SlotOf(b, name);
+  return b[slot + 12] | b[slot + 13] << 8 | b[slot + 14] << 16 | static_cast<std::size_t>(b[slot + 15]) << 24;
+}
+std::vector<std::uint8_t> NoRoomInBlock05(std::vector<std::uint8_t> b) {
+  b[ItemAt(b, "BLOCK05.FGF")] = 0;  // a slot size of 0
+  return b;
+}
+std::vector<std::uint8_t> WideLetterInTradit08(std::vector<std::uint8_t> b) {
+  b[ItemAt(b, "TRADIT08.FGF") + 2 + ('W' - 32)] = 255;  // "W" 255 pixels wide
+  return b;
+}
+std::vector<std::uint8_t> Simple09Renamed(std::vector<std::uint8_t> b) {
+  b[SlotOf(b, "SIMPLE09.FGF") + 7] = '8';  // now SIMPLE08.FGF
+  return b;
+}
+
 class DamagedLibraryTest : public StartupTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedLibraryTest, StopsStartUpNamingTheFileAndTheFault) {
@@ -330,7 +368,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"CutFontlibDirectory", "FONTLIB.FGI", CutInItsDirectory,
                    "its directory runs past the end of the file."},
         DamageCase{"CutFontlibItem", "FONTLIB.FGI", CutInAnItem,
-                   "its item CLASIC08.FGF runs past the end of the file."}),
+                   "its item CLASIC08.FGF runs past the end of the file."},
+        DamageCase{"FontWithoutRoom", "FONTLIB.FGI", NoRoomInBlock05,
+                   "its item BLOCK05.FGF has no room for its characters."},
+        DamageCase{"FontWithAWideLetter", "FONTLIB.FGI", WideLetterInTradit08,
+                   "its item TRADIT08.FGF has a character larger than its header allows."},
+        DamageCase{"FontMissing", "FONTLIB.FGI", Simple09Renamed, "it has no item SIMPLE09.FGF."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A screen library that passes the checks but cannot be opened ----

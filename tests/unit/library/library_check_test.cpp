@@ -3,7 +3,9 @@
 // which it must let pass).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fgi/fgi_writer.h"
@@ -120,6 +122,65 @@ TEST_F(LibraryCheck, FindsEachKindOfDamage) {
     const kit::LibraryCheck check = kit::CheckLibrary("LIB.FGI");
     EXPECT_EQ(check.damage, c.damage) << c.what;
     EXPECT_EQ(check.item, c.item) << c.what;
+  }
+}
+
+// A font item of 8x8 characters (slot size 2 x 4 = 8 bytes), as sound as its header.
+Bytes Font() {
+  Bytes font(2 + 96 + 96 + 96 * 8, 0);
+  font[0] = 2;
+  font[1] = 4;
+  std::fill(font.begin() + 2, font.begin() + 2 + 96 * 2, 8);
+  return font;
+}
+
+TEST_F(LibraryCheck, ChecksTheFontItemsAskedFor) {
+  struct FontCase {
+    const char* what;
+    Bytes font;
+    const char* askedFor;
+    LibraryDamage damage;
+    const char* fault;
+  };
+  Bytes wide = Font();
+  wide[2 + ('A' - 32)] = 9;  // two bytes a row, 16 bytes: more than its slot
+  Bytes tall = Font();
+  tall[98 + ('~' - 32)] = 9;
+  Bytes noSlot = Font();
+  noSlot[1] = 0;
+  Bytes cut = Font();
+  cut.pop_back();
+  Bytes longer = Font();
+  longer.resize(longer.size() + 5);  // bytes after the last slot do no harm
+  Bytes over64k = Font();
+  over64k.resize(0x10000 + 40);  // a screen reads only the low 16 bits of its size
+  const FontCase cases[] = {
+      {"a sound font", Font(), "BLOCK05.FGF", LibraryDamage::kNone, ""},
+      {"asked for in small letters", Font(), "block05.fgf", LibraryDamage::kNone, ""},
+      {"with bytes to spare", longer, "BLOCK05.FGF", LibraryDamage::kNone, ""},
+      {"not there", Font(), "CLASIC08.FGF", LibraryDamage::kFontMissing, ""},
+      {"cut short", cut, "BLOCK05.FGF", LibraryDamage::kFontDamaged,
+       "is shorter than its header says"},
+      {"shorter than a header", Bytes(100, 1), "BLOCK05.FGF", LibraryDamage::kFontDamaged, "is too short to be a font"},
+      {"read as its low 16 bits", over64k, "BLOCK05.FGF", LibraryDamage::kFontDamaged, "is too short to be a font"},
+      {"no slots", noSlot, "BLOCK05.FGF", LibraryDamage::kFontDamaged, "has no room for its characters"},
+      {"a character too wide", wide, "BLOCK05.FGF", LibraryDamage::kFontDamaged,
+       "has a character larger than its header allows"},
+      {"a character too tall", tall, "BLOCK05.FGF", LibraryDamage::kFontDamaged,
+       "has a character larger than its header allows"},
+  };
+  for (const FontCase& c : cases) {
+    fgi::WriteFileBytes("FONTS.FGI", fgi::BuildLibrary({{"BLOCK05.FGF", 0, 0, c.font}}));
+    const std::string_view fonts[] = {c.askedFor};
+    const kit::LibraryCheck check = kit::CheckLibrary("FONTS.FGI", fonts);
+    EXPECT_EQ(check.damage, c.damage) << c.what;
+    EXPECT_EQ(check.fault, c.fault) << c.what;
+    if (c.damage == LibraryDamage::kFontMissing) {
+      EXPECT_EQ(check.item, c.askedFor) << c.what;
+    }
+    if (c.damage == LibraryDamage::kFontDamaged) {
+      EXPECT_EQ(check.item, "BLOCK05.FGF") << c.what;
+    }
   }
 }
 

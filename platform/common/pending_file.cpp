@@ -8,19 +8,23 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <vector>
+
+namespace host_common {
+namespace {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The permissions a new file would get, or those of the file being replaced.
+// The permissions a new file would get, or those of the file being replaced. A new file
+// is always its owner's to read and write, since it is written by name after this: the
+// browser's file system reports a umask of 0777.
 mode_t PermissionsFor(const std::string& target) {
   struct stat st{};
   if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return (0666 & ~mask) | S_IRUSR | S_IWUSR;
 }
 
 }  // namespace
@@ -74,3 +78,23 @@ bool PendingFile::Commit(std::string& error) {
   temporary_.clear();
   return true;
 }
+
+bool ReplaceFile(const std::string& target, std::span<const char> bytes, std::string& error) {
+  std::optional<PendingFile> pending = PendingFile::Create(target, error);
+  if (!pending) return false;
+  // Writable by its owner before it is written, whatever the old file allowed.
+  struct stat st{};
+  if (::stat(pending->TemporaryPath().c_str(), &st) == 0) {
+    ::chmod(pending->TemporaryPath().c_str(), (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
+  }
+  {
+    std::ofstream out(pending->TemporaryPath(), std::ios::binary | std::ios::trunc);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+      error = "cannot write " + pending->TemporaryPath();
+      return false;
+    }
+  }
+  return pending->Commit(error);
+}
+
+}  // namespace host_common

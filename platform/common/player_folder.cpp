@@ -1,0 +1,126 @@
+#include "player_folder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "pending_file.h"
+
+namespace host_common {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsWordList(const fs::path& file) {
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return ext == ".WRD";
+}
+
+// Reads a regular file whole. Anything else (a folder under a library's name) is not read
+// at all: reading a folder through a stream fails in ways a stream reports by throwing.
+bool ReadAll(const fs::path& file, std::vector<char>& bytes) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return false;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error) return false;
+  std::ifstream in(file, std::ios::binary);
+  bytes.resize(static_cast<std::size_t>(size));
+  return in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) &&
+         in.gcount() == static_cast<std::streamsize>(size);
+}
+
+// Whether anything at all, a dangling link included, holds the name: such a name is the
+// player's, and is neither written nor written through.
+bool Taken(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(fs::symlink_status(path, error));
+}
+
+}  // namespace
+
+fs::path PlayerFolderFor(const char* xdgDataHome, const char* home) {
+  if (xdgDataHome && xdgDataHome[0] == '/') return fs::path(xdgDataHome) / "wordgallows";
+  if (home && home[0] == '/') return fs::path(home) / ".local" / "share" / "wordgallows";
+  return {};
+}
+
+std::set<std::string> ReadStarterNote(std::string_view text) {
+  std::set<std::string> names;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    if (end > 0) names.emplace(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return names;
+}
+
+std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player) {
+  std::string failures;
+  const auto fail = [&failures](const std::string& what) {
+    failures += failures.empty() ? what : "; " + what;
+  };
+
+  std::error_code error;
+  std::vector<fs::path> lists;
+  for (fs::directory_iterator it(shipped, error), end; !error && it != end; it.increment(error)) {
+    if (IsWordList(it->path()) && it->is_regular_file(error)) lists.push_back(it->path());
+  }
+  if (error) return "cannot read " + shipped.string();
+  std::sort(lists.begin(), lists.end());
+
+  fs::create_directories(player, error);
+  if (error) return "cannot create " + player.string();
+  // Were they one folder, the shipped files would be laid over the player's own.
+  if (fs::equivalent(shipped, player, error)) {
+    return "the game's own files and the player's folder are the same folder, " + player.string();
+  }
+
+  std::vector<char> shippedBytes, playerBytes;
+  std::string reason;
+  const auto install = [&](const std::string& name) {
+    if (ReplaceFile((player / name).string(), shippedBytes, reason)) return true;
+    fail(reason);
+    return false;
+  };
+
+  for (const char* name : kGameLibraries) {
+    if (!ReadAll(shipped / name, shippedBytes)) {
+      fail("cannot read " + (shipped / name).string());
+      continue;
+    }
+    // Libraries are rewritten only when they differ, so an unchanged game writes nothing.
+    if (ReadAll(player / name, playerBytes) && playerBytes == shippedBytes) continue;
+    install(name);
+  }
+
+  const fs::path notePath = player / kStarterNote;
+  std::vector<char> noteBytes;
+  ReadAll(notePath, noteBytes);
+  std::set<std::string> handedOut = ReadStarterNote(std::string_view(noteBytes.data(), noteBytes.size()));
+  bool noteChanged = false;
+  for (const fs::path& file : lists) {
+    const std::string name = file.filename().string();
+    if (handedOut.contains(name)) continue;
+    if (!Taken(player / name)) {
+      if (!ReadAll(file, shippedBytes)) {
+        fail("cannot read " + file.string());
+        continue;
+      }
+      if (!install(name)) continue;
+    }
+    handedOut.insert(name);
+    noteChanged = true;
+  }
+
+  if (noteChanged) {
+    std::string note;
+    for (const std::string& name : handedOut) note += name + "\n";
+    if (!ReplaceFile(notePath.string(), note, reason)) fail(reason);
+  }
+  return failures;
+}
+
+}  // namespace host_common

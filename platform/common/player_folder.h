@@ -1,0 +1,46 @@
+// The player's own game folder, and the one rule by which the game's shipped files come
+// into it, shared by the desktop program and the web page.
+//
+// The game reads and writes its files in its working folder, so every player gets a folder
+// of their own, apart from the installed, read-only copy of the game's files. Before the
+// game starts there:
+//   - the image libraries and FILES.EXE are brought up to date from the shipped copy;
+//   - a starter word list is handed out once, and only when the folder has no list of that
+//     name: its name then goes into the folder's note, so a list the player erased in the
+//     game stays erased;
+//   - the player's word lists and score tables are never written, whatever the shipped
+//     copy holds. A folder of an older version, with or without a note, is taken over as
+//     it is: the lists there are the player's.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace host_common {
+
+// The files the game needs besides its lists, refreshed on every start.
+inline constexpr std::array<const char*, 4> kGameLibraries = {"ANIMATE.FGI", "PCXLIB.FGI",
+                                                              "FONTLIB.FGI", "FILES.EXE"};
+
+// The note, in the player's folder, of the starter lists already handed out: one name a
+// line.
+inline constexpr const char* kStarterNote = ".starter-lists";
+
+// The player's folder by the XDG rules: $XDG_DATA_HOME/wordgallows, or
+// $HOME/.local/share/wordgallows when XDG_DATA_HOME is unset, empty or relative (a
+// relative one is invalid there). Either may be null. Empty when neither gives an
+// absolute folder.
+std::filesystem::path PlayerFolderFor(const char* xdgDataHome, const char* home);
+
+// The names a note holds: its non-empty lines, the last one with or without a line end.
+std::set<std::string> ReadStarterNote(std::string_view text);
+
+// Lays the shipped files into `player`, creating it when missing. Gives an empty string
+// when all went well, else what failed; copying goes on past a failure, so one bad file
+// does not keep the others away. Throws nothing.
+std::string RefreshPlayerFolder(const std::filesystem::path& shipped, const std::filesystem::path& player);
+
+}  // namespace host_common

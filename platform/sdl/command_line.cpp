@@ -1,0 +1,56 @@
+#include "command_line.h"
+
+namespace sdl_host {
+namespace {
+
+// An argument as it may be shown on a terminal: no byte of it can steer the terminal.
+std::string Printable(std::string_view text) {
+  std::string shown;
+  for (const char c : text) shown += (c >= ' ' && c <= '~') ? c : '?';
+  return shown;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
+  CommandLine line;
+  bool options = true;
+  for (const std::string_view argument : arguments) {
+    if (options && argument == "--") {
+      options = false;
+    } else if (options && argument.size() > 1 && argument[0] == '-') {
+      if (argument == "--help" || argument == "-h") return {CommandLine::Action::kHelp, {}, {}};
+      if (argument == "--version") return {CommandLine::Action::kVersion, {}, {}};
+      return {CommandLine::Action::kUsageError, {}, "unknown option " + Printable(argument)};
+    } else {
+      line.gameWords.push_back(argument);
+    }
+  }
+  return line;
+}
+
+std::string UsageLine() { return "Usage: wordgallows [--] [n]    (wordgallows --help for more)\n"; }
+
+std::string HelpText() {
+  return "Usage: wordgallows [--] [n]\n"
+         "       wordgallows --help | --version\n"
+         "\n"
+         "Word Gallows: guess the word letter by letter before the rope comes down.\n"
+         "\n"
+         "  n            start with sound off (N too); other words are ignored\n"
+         "  -h, --help   show this help and exit\n"
+         "  --version    show the version and exit\n"
+         "  --           end of the options: what follows goes to the game as it is\n"
+         "\n"
+         "Your word lists and score tables live in your own game folder,\n"
+         "$XDG_DATA_HOME/wordgallows (~/.local/share/wordgallows when XDG_DATA_HOME is\n"
+         "not set). On every start the game's image libraries there are brought up to\n"
+         "date; a starter word list is handed out once, and lists you have edited or\n"
+         "erased, and the score tables, are never touched. The installed game files are\n"
+         "found from the program's own place, so an unpacked archive runs where it is.\n"
+         "\n"
+         "Exit status: 0 after a normal quit, 1 when the game cannot start, 2 for a\n"
+         "wrong command line.\n";
+}
+
+}  // namespace sdl_host
