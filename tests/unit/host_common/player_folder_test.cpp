@@ -9,7 +9,7 @@
 #include <string>
 
 #include "pending_file.h"
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace host_common {
 namespace {

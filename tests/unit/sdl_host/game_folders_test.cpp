@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "support/work_dir.h"
+#include "headless_driver/work_dir.h"
 
 namespace sdl_host {
 namespace {
