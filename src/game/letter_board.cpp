@@ -47,15 +47,6 @@ void ResetUsedLetters(UsedLetters& used) {
   used.nextX = kFirstListedX;
 }
 
-char BoardLetterFor(char stored) {
-  if (stored >= 'A' && stored <= 'Z') return static_cast<char>(stored - 'A' + 'a');
-  return (stored >= 'a' && stored <= 'z') ? stored : 0;
-}
-
-bool HasBoardLetter(std::string_view word) {
-  return std::any_of(word.begin(), word.end(), [](char c) { return BoardLetterFor(c) != 0; });
-}
-
 void TakeWord(WordState& word, std::string_view stored) {
   word.guessWord = std::string(stored);
   word.wordLength = static_cast<int>(stored.size());

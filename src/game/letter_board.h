@@ -4,10 +4,8 @@
 // newly tried letter is listed under the board, struck out on it, and uncovered at every
 // place of the hidden word, or counted as one miss.
 //
-// Words are stored as they were typed in the editor, capitals, spaces and all. A stored
-// capital is uncovered by its small letter; any other character the board cannot give
-// (space, hyphen, digit ...) is shown from the start and counts as uncovered, so every
-// word that holds a letter can be won.
+// Which stored character a board letter uncovers, and so which words can be won, is the
+// rule of data/word_play.h, which the word picker and the word list tool follow too.
 #pragma once
 
 #include <array>
@@ -15,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/word_play.h"
 #include "game/play_layout.h"
 
 inline constexpr std::string_view kConsonants = "bcdfghjklmnpqrstvwxz";
@@ -48,12 +47,6 @@ struct WordState {
 };
 
 void ResetUsedLetters(UsedLetters& used);
-
-// The board letter that uncovers a stored character: a..z itself, A..Z its small letter,
-// 0 for every other character.
-char BoardLetterFor(char stored);
-// Whether any place of the word has to be found on the board.
-bool HasBoardLetter(std::string_view word);
 
 // Starts judging a stored word: its places that no board letter uncovers count as
 // uncovered from the start.

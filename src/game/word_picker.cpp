@@ -3,22 +3,19 @@
 #include <random>
 #include <string>
 
-#include "game/letter_board.h"
 #include "game/pick_pool.h"
 #include "data/file_probes.h"
 #include "services/kit/kit.h"
 #include "data/word_list_file.h"
+#include "data/word_play.h"
 
 namespace {
 
 PickPool pickHistory;
 std::mt19937 generator;
 
-// "blank" marks a word left empty in the editor. A word without a single letter would be
-// shown whole from the start and could be neither won nor lost, so it is passed over too.
 bool Usable(const WordEntry& entry) {
-  const std::string word = EntryWord(entry);
-  return word != kBlankWord && HasBoardLetter(word);
+  return JudgeStoredWord(EntryWord(entry)) == WordPlay::kPlayable;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "file_entry_support.h"
-#include "game/letter_board.h"
 #include "game/word_picker.h"
 #include "list_files.h"
 #include "data/score_table.h"
@@ -20,6 +20,8 @@
 #include "services/screen_text.h"
 #include "word_rules.h"
 #include "word_text.h"
+#include "kvtml_words.h"
+#include "data/word_play.h"
 #include "word_tool.h"
 #include "data/word_list_file.h"
 
@@ -137,7 +139,7 @@ void FuzzWordListFile(const std::uint8_t* data, std::size_t size) {
     Check(std::memcmp(&CurrentEntry(), data + static_cast<std::size_t>(n) * kWordEntrySize,
                       kWordEntrySize) == 0);
     const std::string word = EntryWord(CurrentEntry());
-    if (word != kBlankWord && HasBoardLetter(word)) usable.insert(word);
+    if (JudgeStoredWord(word) == WordPlay::kPlayable) usable.insert(word);
   }
   // Reads outside the list leave the current entry as it was.
   const WordEntry kept = CurrentEntry();
@@ -158,9 +160,46 @@ void FuzzWordListFile(const std::uint8_t* data, std::size_t size) {
   }
 }
 
+namespace {
+
+// The word list's entries as the game reads them.
+std::vector<TextEntry> ReadList(const char* name) {
+  std::ostringstream unused;
+  std::vector<TextEntry> entries;
+  const auto count = OpenExistingList(name, unused);
+  Check(count.has_value());
+  for (int n = 0; n < *count; ++n) {
+    const WordEntry& entry = ReadEntry(n);
+    entries.push_back({EntryWord(entry), EntryHint(entry), 0});
+  }
+  CloseWordList();
+  return entries;
+}
+
+bool SameEntries(const std::vector<TextEntry>& a, const std::vector<TextEntry>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TextEntry& x, const TextEntry& y) {
+    return x.word == y.word && x.hint == y.hint;
+  });
+}
+
+}  // namespace
+
 void FuzzWordtoolImport(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return;
+  // The first byte chooses the file's kind and the options; the rest is the file.
+  const std::uint8_t choice = data[0];
+  const bool kvtmlName = choice & 1;
+  ImportOptions options;
+  options.join = choice & 2;
+  options.fold = !(choice & 4);
+  options.strict = choice & 8;
+  constexpr const char* kLanguages[] = {"", "de", "fr", "pl"};
+  options.language = kLanguages[(choice >> 4) & 3];
+  ++data;
+  --size;
+  const char* in = kvtmlName ? "words.kvtml" : "words.txt";
   InWorkFolder here;
-  WriteFile("words.txt", data, size);
+  WriteFile(in, data, size);
   // A list already in place, which an import that fails must leave alone.
   WordEntry previous;
   SetEntryWord(previous, "kept");
@@ -169,35 +208,98 @@ void FuzzWordtoolImport(const std::uint8_t* data, std::size_t size) {
   const Bytes before = ReadFile("OUT.WRD");
 
   std::ostringstream report, errors;
-  const int result = ImportWords("words.txt", "OUT.WRD", report, errors);
+  const int result = ImportWords(in, "OUT.WRD", options, report, errors);
   // Nothing is left behind beside the two files, whatever the outcome.
-  Check(FolderNames() == std::set<std::string>{"words.txt", "OUT.WRD"});
-  // Faulty lines, or a text the tool cannot use at all (a vocabulary file that is not
-  // well-formed XML, say): either way the list stays as it was.
-  if (result == kToolProblemsFound || result == kToolFailed) {
-    Check(ReadFile("OUT.WRD") == before);
+  Check(FolderNames() == std::set<std::string>{in, "OUT.WRD"});
+  // The same reading, to hold the counts against what was written.
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::string error;
+  std::optional<ParsedWordText> parsed;
+  if (LooksLikeKvtml(in, text)) {
+    parsed = ParseKvtml(text, options, error);
+  } else {
+    parsed = ParseWordText(text, options);
+  }
+  if (!parsed) {
+    Check(result == kToolFailed && ReadFile("OUT.WRD") == before);
     return;
   }
-  Check(result == kToolDone);
-
-  // Every entry written is one the game can play and show, each word once.
-  const auto count = OpenExistingList("OUT.WRD", errors);
-  Check(count && *count > 0);
-  std::vector<std::pair<std::string, std::string>> written;
-  std::set<std::string> words;
-  for (int n = 0; n < *count; ++n) {
-    const WordEntry& entry = ReadEntry(n);
-    written.emplace_back(EntryWord(entry), EntryHint(entry));
-    Check(!WordFault(written.back().first) && !HintFault(written.back().second));
-    Check(words.insert(written.back().first).second);
+  // Every entry of the source is counted once.
+  Check(static_cast<int>(parsed->entries.size()) == parsed->kept + parsed->folded + parsed->shortened);
+  Check(parsed->Total() >= static_cast<int>(parsed->entries.size()));
+  // Faulty entries under --strict, or no entry to keep: the list stays as it was.
+  if (result == kToolProblemsFound || result == kToolFailed) {
+    Check(ReadFile("OUT.WRD") == before);
+    Check(parsed->entries.empty() || parsed->ErrorCount() > 0 || parsed->entries.size() > 32767 ||
+          result == kToolFailed);
+    return;
   }
-  CloseWordList();
+  Check(result == kToolDone && parsed->ErrorCount() == 0);
 
-  // Exported again, the list reads back as the same entries.
+  // Every entry written is one the game can win and the fonts can show, each word once,
+  // and just the entries the reading kept.
+  const std::vector<TextEntry> written = ReadList("OUT.WRD");
+  Check(!written.empty() && SameEntries(written, parsed->entries));
+  std::set<std::string> words;
+  for (const TextEntry& entry : written) {
+    Check(!WordFault(entry.word) && !HintFault(entry.hint) && !WinFault(entry.word));
+    Check(words.insert(entry.word).second);
+  }
+
+  // Exported again as text and as KVTML, the list reads back as the same entries, all
+  // kept as they stand.
+  std::ostringstream exported;
+  Check(ExportWords("OUT.WRD", std::nullopt, exported, errors) == kToolDone);
+  ImportOptions strict;
+  strict.strict = true;
+  const ParsedWordText again = ParseWordText(exported.str(), strict);
+  Check(again.ErrorCount() == 0 && SameEntries(again.entries, written));
+  std::ostringstream unused;
+  Check(ExportWords("OUT.WRD", "back.kvtml", unused, errors, options.language) == kToolDone);
+  const Bytes xml = ReadFile("back.kvtml");
+  const auto back = ParseKvtml(std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()),
+                               {}, error);
+  Check(back && back->kept == static_cast<int>(written.size()) && SameEntries(back->entries, written));
+}
+
+void FuzzWordtoolListCommands(const std::uint8_t* data, std::size_t size) {
+  InWorkFolder here;
+  WriteFile("LIST.WRD", data, size);
+  const int count = static_cast<int>(std::min<std::size_t>(size / kWordEntrySize, 32767));
+  // Check counts what the game's picker passes over, by the game's own rule.
+  int cannotBeWon = 0;
+  int blank = 0;
+  for (int n = 0; n < count; ++n) {
+    WordEntry entry;
+    std::memcpy(&entry, data + static_cast<std::size_t>(n) * kWordEntrySize, kWordEntrySize);
+    const std::string word = EntryWord(entry);
+    if (JudgeStoredWord(word) != WordPlay::kPlayable) ++cannotBeWon;
+    if (word.empty() || word == kBlankWord) ++blank;
+  }
+  std::ostringstream report, errors;
+  const int checked = CheckWords("LIST.WRD", report, errors);
+  if (count == 0) {
+    Check(checked == kToolProblemsFound);
+  } else if (cannotBeWon == 0) {
+    Check(checked == kToolDone && report.str().ends_with(", all can be won\n"));
+  } else {
+    Check(checked == kToolProblemsFound &&
+          report.str().ends_with(", " + std::to_string(cannotBeWon) + " cannot be won\n"));
+  }
+
+  // Exported, whatever the list holds, the text keeps one line an entry and the KVTML
+  // file is well-formed with one entry for each entry that is not blank.
   std::ostringstream text;
-  Check(ExportWords("OUT.WRD", std::nullopt, text, errors) == kToolDone);
-  const ParsedWordText again = ParseWordText(text.str());
-  Check(again.ErrorCount() == 0 && again.entries.size() == written.size());
-  for (std::size_t i = 0; i < written.size(); ++i)
-    Check(again.entries[i].word == written[i].first && again.entries[i].hint == written[i].second);
+  Check(ExportWords("LIST.WRD", std::nullopt, text, errors) == kToolDone);
+  const std::string lines = text.str();
+  Check(static_cast<int>(std::count(lines.begin(), lines.end(), '\n')) == count + 2);
+  Check(ExportWords("LIST.WRD", "list.kvtml", report, errors) == kToolDone);
+  const Bytes xml = ReadFile("list.kvtml");
+  std::string error;
+  ImportOptions asStored;
+  asStored.fold = false;
+  const auto back = ParseKvtml(std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()),
+                               asStored, error);
+  Check(back && back->Total() == count - blank);
+  Check(FolderNames() == std::set<std::string>{"LIST.WRD", "list.kvtml"});
 }

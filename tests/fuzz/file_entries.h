@@ -18,7 +18,10 @@ void FuzzFontLibrary(const std::uint8_t* data, std::size_t size);
 void FuzzScoreTableFile(const std::uint8_t* data, std::size_t size);
 // Bytes as a word list: opened, counted and read entry by entry, then a few words picked.
 void FuzzWordListFile(const std::uint8_t* data, std::size_t size);
-// Bytes as the text given to `wordtool import`; what it writes is exported again.
+// A byte choosing the file's kind (text or KVTML) and the options, then the bytes of the
+// file given to `wordtool import`; what it writes is exported again, as text and KVTML.
 void FuzzWordtoolImport(const std::uint8_t* data, std::size_t size);
+// Bytes as a word list given to `wordtool check` and `wordtool export` (text and KVTML).
+void FuzzWordtoolListCommands(const std::uint8_t* data, std::size_t size);
 // Bytes as a library given to `fgi list`, then to `fgi extract` of its first item.
 void FuzzFgiTool(const std::uint8_t* data, std::size_t size);

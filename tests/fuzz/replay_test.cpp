@@ -60,6 +60,7 @@ const Target kTargets[] = {
     {"score_table_file", FuzzScoreTableFile},
     {"word_list_file", FuzzWordListFile},
     {"wordtool_import", FuzzWordtoolImport},
+    {"wordtool_list_commands", FuzzWordtoolListCommands},
 #ifdef FUZZ_WITH_FGI
     {"fgi_tool", FuzzFgiTool},
 #endif

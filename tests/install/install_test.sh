@@ -71,7 +71,7 @@ check "wordtool imports a KVTML file" quiet "$installed/bin/wordtool" import \
   "$source/tests/unit/words/fixtures/garden.kvtml" "$lists/MISC5.WRD"
 check "wordtool writes the playable words" \
   test "$("$installed/bin/wordtool" export "$lists/MISC5.WRD" | grep -v '^#' | cut -f1 | tr '\n' ' ')" = \
-       "snail wheelbarrow spade hedgehog "
+       "snail wheelbarrow petale spade hedgehog "
 check "wordtool refuses a list name the game never reads" \
   test "$("$installed/bin/wordtool" import "$source/assets/words/BASIC.txt" "$lists/FOO.WRD" >/dev/null 2>&1; echo $?)" = 2
 
@@ -133,6 +133,7 @@ check "the .deb's desktop entry starts /usr/bin/wordgallows" \
 depends="$(dpkg-deb -f "${deb[0]}" Depends)"
 echo "Depends: $depends"
 check "the .deb depends on the SDL2 runtime" grep -q 'libsdl2-2\.0-0' <<<"$depends"
+check "the .deb depends on the ICU runtime (wordtool's folding)" grep -q 'libicu[0-9]' <<<"$depends"
 check "the .deb depends on no -dev package" test -z "$(tr ',' '\n' <<<"$depends" | grep -e '-dev\b')"
 check "the .tar.gz unpacks to a relocatable tree" \
   sh -c "tar -tzf '${tgz[0]}' | grep -q '/bin/wordgallows\$' && tar -tzf '${tgz[0]}' | grep -q '/share/wordgallows/wordgallows\$'"

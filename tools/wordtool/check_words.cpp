@@ -6,7 +6,11 @@
 
 #include "list_files.h"
 #include "word_rules.h"
+#include "data/word_play.h"
 
+// Whether an entry can be won is the game's own rule (WinFault); what else the game reads
+// differently from how it was meant (a damaged length byte, characters shown from the
+// start) is only noted.
 int CheckWords(const std::string& in, std::ostream& report, std::ostream& err) {
   const auto count = OpenExistingList(in, err);
   if (!count) return kToolFailed;
@@ -14,22 +18,30 @@ int CheckWords(const std::string& in, std::ostream& report, std::ostream& err) {
   int unplayable = 0;
   for (int n = 0; n < *count; ++n) {
     const WordEntry& entry = ReadEntry(n);
-    std::vector<std::string> faults;
+    const std::string word = EntryWord(entry);
+    const std::string where = in + ": entry " + std::to_string(n + 1) + ": ";
     if (entry.wordLength > kWordCapacity) {
-      faults.push_back("the word's length byte says " + std::to_string(entry.wordLength) +
-                       ", more than the " + std::to_string(kWordCapacity) +
-                       " letters the field holds");
-    } else if (auto fault = WordFault(EntryWord(entry))) {
-      faults.push_back(std::move(*fault));
+      report << where << "note: the word's length byte says " << int{entry.wordLength}
+             << ", more than the " << kWordCapacity << " letters the field holds; the game reads "
+             << Quoted(word) << "\n";
     }
     if (entry.hintLength > kHintCapacity) {
-      faults.push_back("the hint's length byte says " + std::to_string(entry.hintLength) +
-                       "; at most " + std::to_string(kHintCapacity) + " characters fit");
+      report << where << "note: the hint's length byte says " << int{entry.hintLength}
+             << "; the game shows its first " << kHintCapacity << " characters\n";
     }
-    if (faults.empty()) continue;
-    ++unplayable;
-    for (const std::string& fault : faults) {
-      report << in << ": entry " << n + 1 << ": " << fault << "\n";
+    if (auto fault = WinFault(word)) {
+      ++unplayable;
+      report << where << *fault << "\n";
+      continue;
+    }
+    std::string shown;
+    for (const char c : word) {
+      if (BoardLetterFor(c) == 0 && shown.find(c) == std::string::npos) shown += c;
+    }
+    if (!shown.empty()) {
+      report << where << "note: the word " << Quoted(word) << " has " << Quoted(shown)
+             << ", which the board has no letter for; the game shows "
+             << (shown.size() == 1 ? "it" : "them") << " from the start\n";
     }
   }
   CloseWordList();

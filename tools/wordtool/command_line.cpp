@@ -1,5 +1,6 @@
 #include "word_tool.h"
 
+#include <optional>
 #include <ostream>
 
 #include "word_rules.h"
@@ -13,29 +14,46 @@ constexpr std::string_view kUsage =
   wordtool import WORDS.kvtml LIST.WRD  ... or from a KVTML vocabulary file (KHangMan)
   wordtool export LIST.WRD [WORDS.txt]  write a word list out as text
                                         (to the screen when no WORDS.txt is given)
+  wordtool export LIST.WRD WORDS.kvtml  ... or as a KVTML vocabulary file
   wordtool check LIST.WRD...            show the entries the game cannot play
   wordtool --help                       show this text
   wordtool --version                    show the version
 
-  --any-name   let import write a list under a name the game does not read
+Options of import:
+  --lang xx      the words' language (de, fr, es, pl, nl ...): how letters with
+                 accents are written with a to z; German writes ae, oe, ue, ss.
+                 A KVTML file names its language; --lang overrides it
+  --no-fold      refuse words and hints with letters outside a to z instead of
+                 folding them
+  --join         write words with a space or hyphen joined ("u-boot" as "uboot")
+                 instead of refusing them
+  --strict       write the list only if every entry can be written as it stands
+  --report FILE  write the whole report to FILE; the screen shows its end
+  --any-name     write a list under a name the game does not read
+Options of export:
+  --lang xx      the language a KVTML file names (en when not given)
 
 The text file is UTF-8 text with one word a line: the word, a TAB, then its hint,
 for example
   giraffe<TAB>The animal with the longest neck
-A word may use only the letters a to z, at most 18 of them; capitals are made
-small. A hint may hold at most 43 characters of plain text and should not give
-the word away; a word without a hint gets "No hint was entered.". Blank lines and
-lines starting with # are skipped.
+The board has only the letters a to z, and a word may have at most 18 of them;
+capitals are made small. A hint shows at most 43 characters of plain text and
+should not give the word away; a word without a hint gets "No hint was entered.".
+Blank lines and lines starting with # are skipped.
 
-Import checks the whole text first and writes nothing unless every line is right;
-an existing LIST.WRD is then replaced. From a KVTML file the words the game cannot
-play are reported and left out. The game reads the lists BASIC.WRD, ADVCD.WRD and
-MISC1.WRD to MISC6.WRD from its folder (with the wordgallows command:
-~/.local/share/wordgallows), so import writes only those names.
+Import writes words of other languages with the letters a to z (Brücke as bruecke
+with --lang de, café as cafe), shortens a hint that is too long at a word boundary
+with "...", and leaves out what still cannot be played: a word in another script
+(Cyrillic, Greek ...), a word with digits or signs, a word given twice. Every
+change is reported with its line, and the counts of entries kept, folded,
+shortened and refused add up to the entries of the file. An existing LIST.WRD is
+replaced only when the new list is complete. The game reads the lists BASIC.WRD,
+ADVCD.WRD and MISC1.WRD to MISC6.WRD from its folder (with the wordgallows
+command: ~/.local/share/wordgallows), so import writes only those names.
 
-Exit status: 0 all is well; 1 some words need fixing (nothing was written), or
-check found entries the game cannot play; 2 the command was wrong or a file could
-not be read or written.
+Exit status: 0 all is well (import: the list was written); 1 nothing could be
+written, or check found entries the game cannot play; 2 the command was wrong or
+a file could not be read or written.
 )";
 
 }  // namespace
@@ -56,10 +74,35 @@ int RunWordTool(const std::vector<std::string>& args, std::ostream& out, std::os
     }
   }
   bool anyName = false;
+  ImportOptions options;
+  std::optional<std::string> reportFile;
   std::vector<std::string> operandsAndCommand;
-  for (const std::string& arg : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    // An option's value follows it, or comes after "=".
+    auto value = [&](std::string_view name) -> std::optional<std::string> {
+      if (arg.starts_with(std::string(name) + "=")) return arg.substr(name.size() + 1);
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
     if (arg == "--any-name") {
       anyName = true;
+    } else if (arg == "--no-fold") {
+      options.fold = false;
+    } else if (arg == "--join") {
+      options.join = true;
+    } else if (arg == "--strict") {
+      options.strict = true;
+    } else if (arg == "--lang" || arg.starts_with("--lang=")) {
+      const auto given = value("--lang");
+      if (!given) return usageError("--lang needs a language code, for example --lang de");
+      options.language = LanguageOf(*given);
+      if (options.language.empty()) {
+        return usageError(Quoted(*given) + " is no language code; give two or three letters, for example --lang de");
+      }
+    } else if (arg == "--report" || arg.starts_with("--report=")) {
+      reportFile = value("--report");
+      if (!reportFile || reportFile->empty()) return usageError("--report needs a file name: --report REPORT.txt");
     } else if (arg.starts_with("--")) {
       return usageError("unknown option " + Quoted(arg));
     } else {
@@ -76,11 +119,12 @@ int RunWordTool(const std::vector<std::string>& args, std::ostream& out, std::os
       return usageError("the game reads only the word lists " + GameListNames() + "; " +
                         Quoted(words[2]) + " is none of them (--any-name writes it all the same)");
     }
-    return ImportWords(words[1], words[2], out, err);
+    return ImportWords(words[1], words[2], options, out, err, reportFile);
   }
   if (command == "export") {
     if (operands < 1 || operands > 2) return usageError("export needs a word list: export LIST.WRD [WORDS.txt]");
-    return ExportWords(words[1], operands == 2 ? std::optional(words[2]) : std::nullopt, out, err);
+    return ExportWords(words[1], operands == 2 ? std::optional(words[2]) : std::nullopt, out, err,
+                       options.language);
   }
   if (command == "check") {
     if (operands < 1) return usageError("check needs a word list: check LIST.WRD");

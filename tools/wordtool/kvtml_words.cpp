@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 
 namespace {
 
@@ -37,7 +38,8 @@ bool LooksLikeKvtml(std::string_view path, std::string_view text) {
   return Trim(text).starts_with("<");
 }
 
-std::optional<ParsedWordText> ParseKvtml(std::string_view xml, std::string& error) {
+std::optional<ParsedWordText> ParseKvtml(std::string_view xml, const ImportOptions& options,
+                                         std::string& error) {
   pugi::xml_document document;
   const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
   if (!result) {
@@ -55,14 +57,57 @@ std::optional<ParsedWordText> ParseKvtml(std::string_view xml, std::string& erro
             "save it again to get version 2";
     return std::nullopt;
   }
-  EntryCollector collector(EntryCollector::Mode::kLeaveOut);
+  ImportOptions read = options;
+  if (read.language.empty()) {
+    const pugi::xml_node identifier =
+        root.child("identifiers").find_child_by_attribute("identifier", "id", "0");
+    read.language = LanguageOf(Trim((identifier ? identifier : root.child("identifiers").child("identifier"))
+                                        .child_value("locale")));
+  }
+  EntryCollector collector(read);
+  int number = 0;
   for (const pugi::xml_node& entry : root.child("entries").children("entry")) {
     const pugi::xml_node translation = FirstTranslation(entry);
     const pugi::xml_node text = translation.child("text");
-    const int line = LineAt(xml, (text ? text : entry).offset_debug());
+    const EntrySource at{.line = LineAt(xml, (text ? text : entry).offset_debug()), .entry = ++number};
     const std::string_view word = Trim(text.child_value());
-    if (word.empty()) continue;  // an entry without a word in this language
-    collector.Add(line, word, Trim(translation.child_value("comment")));
+    if (word.empty()) {
+      collector.Refuse(at, "the entry has no word in the file's first language");
+      continue;
+    }
+    collector.Add(at, word, Trim(translation.child_value("comment")));
   }
   return collector.Take();
+}
+
+std::string MakeKvtml(const std::vector<TextEntry>& entries, std::string_view title,
+                      std::string_view language) {
+  pugi::xml_document document;
+  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+  document.append_child(pugi::node_doctype)
+      .set_value("kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\"");
+  pugi::xml_node root = document.append_child("kvtml");
+  root.append_attribute("version") = "2.0";
+  pugi::xml_node information = root.append_child("information");
+  information.append_child("generator").text() = "wordtool";
+  information.append_child("title").text() = std::string(title).c_str();
+  pugi::xml_node identifier = root.append_child("identifiers").append_child("identifier");
+  identifier.append_attribute("id") = "0";
+  const std::string locale = language.empty() ? std::string("en") : std::string(language);
+  identifier.append_child("name").text() = locale.c_str();
+  identifier.append_child("locale").text() = locale.c_str();
+  pugi::xml_node list = root.append_child("entries");
+  for (std::size_t n = 0; n < entries.size(); ++n) {
+    pugi::xml_node entry = list.append_child("entry");
+    entry.append_attribute("id") = std::to_string(n).c_str();
+    pugi::xml_node translation = entry.append_child("translation");
+    translation.append_attribute("id") = "0";
+    translation.append_child("text").text() = entries[n].word.c_str();
+    translation.append_child("comment").text() = entries[n].hint.c_str();
+  }
+  std::ostringstream xml;
+  document.save(xml, "  ", pugi::format_default, pugi::encoding_utf8);
+  return std::move(xml).str();
 }

@@ -6,6 +6,7 @@
 
 #include "data/word_list_file.h"
 #include "data/word_lists.h"
+#include "data/word_play.h"
 
 namespace {
 
@@ -125,6 +126,50 @@ std::optional<std::string> HintFault(std::string_view hint, int column) {
            std::to_string(kHintCapacity) + " fit";
   }
   return std::nullopt;
+}
+
+std::optional<std::string> WinFault(std::string_view stored) {
+  switch (JudgeStoredWord(stored)) {
+    case WordPlay::kPlayable:
+      return std::nullopt;
+    case WordPlay::kEmpty:
+      return "the word is empty; the game never plays it";
+    case WordPlay::kBlankMarker:
+      return "the word \"blank\" marks an entry left empty in the editor; the game never plays it";
+    case WordPlay::kNoBoardLetter:
+      return "the word " + Quoted(stored) +
+             " has no letter a to z to find on the board; the game never plays it";
+  }
+  return std::nullopt;
+}
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = SequenceLength(text, at);
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+std::string ValidUtf8(std::string_view text) {
+  std::string valid;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = SequenceLength(text, at);
+    if (length == 0) {
+      valid += '?';
+      ++at;
+    } else {
+      valid += text.substr(at, length);
+      at += length;
+    }
+  }
+  return valid;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::string LowerCapitals(std::string_view word, bool& lowered) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-// Why the word cannot be played on the board, or nothing when it can. `column` is the
+// Why the word cannot be written by an import, or nothing when it can: an import writes
+// only words of the letters a to z, at most 18 of them, as the editor asks for. `column` is the
 // column of the word's first character in its line (counted from 1), or 0 when the word
 // did not come from a line.
 std::optional<std::string> WordFault(std::string_view word, int column = 0);
@@ -18,6 +19,16 @@ std::optional<std::string> WordFault(std::string_view word, int column = 0);
 // Why the hint cannot be stored and shown as written, or nothing when it can: every
 // character must be plain printable ASCII, at most 43 of them. `column` as for WordFault.
 std::optional<std::string> HintFault(std::string_view hint, int column = 0);
+
+// Why the game will never play the stored word, or cannot let it be won, or nothing when
+// it can: the game's own rule (data/word_play.h), in words.
+std::optional<std::string> WinFault(std::string_view stored);
+
+// Whether the text is well-formed UTF-8, and whether it is plain ASCII.
+bool IsUtf8(std::string_view text);
+bool IsAscii(std::string_view text);
+// The text with every byte that is not part of a UTF-8 character written as "?".
+std::string ValidUtf8(std::string_view text);
 
 // The word with the capitals A to Z made small; `lowered` tells whether there were any.
 std::string LowerCapitals(std::string_view word, bool& lowered);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "word_rules.h"
-#include "data/word_list_file.h"
 
 namespace {
 
@@ -18,20 +17,12 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-int ParsedWordText::ErrorCount() const {
-  int errors = 0;
-  for (const TextProblem& problem : problems) {
-    if (!problem.warning) ++errors;
-  }
-  return errors;
-}
-
-ParsedWordText ParseWordText(std::string_view text) {
+ParsedWordText ParseWordText(std::string_view text, const ImportOptions& options) {
   // A text editor on Windows may put a byte order mark in front of the first line.
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     text.remove_prefix(kByteOrderMark.size());
   }
-  EntryCollector collector(EntryCollector::Mode::kStrict);
+  EntryCollector collector(options);
   int lineNumber = 0;
   while (!text.empty()) {
     ++lineNumber;
@@ -48,7 +39,8 @@ ParsedWordText ParseWordText(std::string_view text) {
     // most likely typed as spaces and the hint would end up inside the word.
     const auto tab = line.find('\t');
     if (tab == std::string_view::npos && content.find(' ') != std::string_view::npos) {
-      collector.Report({lineNumber, "missing tab: write the word, a TAB, then its hint (spaces do not count as the TAB)"});
+      collector.Refuse({.line = lineNumber},
+                       "missing tab: write the word, a TAB, then its hint (spaces do not count as the TAB)");
       continue;
     }
     const std::string_view typedWord = Trim(line.substr(0, tab));
@@ -58,54 +50,10 @@ ParsedWordText ParseWordText(std::string_view text) {
       return CharacterCount(line.substr(0, static_cast<std::size_t>(part.data() - line.data()))) + 1;
     };
 
-    collector.Add(lineNumber, typedWord, hint, columnOf(typedWord), hint.empty() ? 0 : columnOf(hint));
+    collector.Add({.line = lineNumber,
+                   .wordColumn = columnOf(typedWord),
+                   .hintColumn = hint.empty() ? 0 : columnOf(hint)},
+                  typedWord, hint);
   }
   return collector.Take();
-}
-
-void EntryCollector::Add(int line, std::string_view typedWord, std::string_view hint,
-                         int wordColumn, int hintColumn) {
-  const bool leaveOut = mode_ == Mode::kLeaveOut;
-  auto report = [&](std::string message, bool warning = false) {
-    parsed_.problems.push_back({line, std::move(message), warning || leaveOut});
-  };
-  bool lowered = false;
-  const std::string word = LowerCapitals(typedWord, lowered);
-  if (auto fault = WordFault(word, wordColumn)) {
-    report(std::move(*fault) + (leaveOut ? "; left out" : ""));
-    if (leaveOut) ++parsed_.wordsLeftOut;
-    return;
-  }
-  if (auto fault = HintFault(hint, hintColumn)) {
-    if (!leaveOut) {
-      report(std::move(*fault));
-      return;
-    }
-    // A word is worth more than its hint: keep it with the hint the editor gives an
-    // empty one.
-    report(std::move(*fault) + "; the word is kept with the hint " + Quoted(kNoHint));
-    hint = kNoHint;
-  }
-  const auto [earlier, isNew] = firstLineOfWord_.try_emplace(word, line);
-  if (!isNew) {
-    report("the word " + Quoted(word) + " is already on line " + std::to_string(earlier->second) +
-           (leaveOut ? "; left out" : ""));
-    if (leaveOut) ++parsed_.wordsLeftOut;
-    return;
-  }
-  if (hint.empty()) {
-    report("no hint; the game will show " + Quoted(kNoHint), /*warning=*/true);
-    hint = kNoHint;
-  }
-  if (HintGivesWordAway(word, hint)) {
-    report("the hint spells out the word " + Quoted(word) + ", which gives it away",
-           /*warning=*/true);
-  }
-  if (lowered) ++parsed_.wordsLowered;
-  parsed_.entries.push_back({word, std::string(hint), line});
-}
-
-ParsedWordText EntryCollector::Take() {
-  firstLineOfWord_.clear();
-  return std::exchange(parsed_, {});
 }

@@ -12,6 +12,7 @@
 
 #include "support/fixture_kit.h"
 #include "support/work_dir.h"
+#include "fold_text.h"
 #include "word_tool.h"
 #include "data/word_list_file.h"
 
@@ -87,8 +88,8 @@ struct BadLine {
 const BadLine kBadLines[] = {
     {"no tab", "giraffe The animal with the longest neck", "missing tab"},
     {"empty word", "\tA hint without its word", "the word is empty"},
-    {"space inside", "ice cream\tA cold treat", "the word \"ice cream\" has a space at column 4"},
-    {"hyphen", "yo-yo\tA toy on a string", "the word \"yo-yo\" has \"-\" at column 3"},
+    {"space inside", "ice cream\tA cold treat", "the word \"ice cream\" has a space, and the board has only the letters a to z (--join writes it as \"icecream\")"},
+    {"hyphen", "yo-yo\tA toy on a string", "the word \"yo-yo\" has a hyphen"},
     {"digit", "b4\tEarlier", "the word \"b4\" has \"4\" at column 2"},
     {"accented letter", "caf\xC3\xA9\tA coffee shop", "the word \"caf\xC3\xA9\" has \"\xC3\xA9\" at column 4"},
     // Columns count characters, not bytes, and start where the line starts.
@@ -111,18 +112,36 @@ class ImportRejects : public ::testing::TestWithParam<BadLine> {
   fixture::AttachedKit kit;
 };
 
-TEST_P(ImportRejects, ReportsTheLineAndWritesNothing) {
+// With --strict a teacher's own file is written whole or not at all, as it stands.
+TEST_P(ImportRejects, StrictlyReportsTheLineAndWritesNothing) {
+  const BadLine& bad = GetParam();
+  WriteFile("words.txt", std::string("apple\tA crunchy fruit\n") + bad.line + "\nzebra\tStripes\n");
+
+  const ToolRun run = RunTool({"import", "--strict", "words.txt", "BASIC.WRD"});
+
+  EXPECT_EQ(run.status, kToolProblemsFound);
+  EXPECT_THAT(run.out, HasSubstr(std::string("words.txt:2: error: ") + bad.message));
+  EXPECT_THAT(run.out, HasSubstr("1 line needs fixing; nothing was written"));
+  EXPECT_THAT(run.out, Not(HasSubstr("words.txt:1:")));
+  EXPECT_THAT(run.out, Not(HasSubstr("words.txt:3:")));
+  EXPECT_THAT(run.out, Not(HasSubstr("were written")));
+  EXPECT_EQ(FolderContents(), std::vector<std::string>{"words.txt"});
+}
+
+// Without it, the line is left out (or its hint mended) and the rest is written.
+TEST_P(ImportRejects, OtherwiseLeavesOutOrMendsTheLineAndWritesTheRest) {
   const BadLine& bad = GetParam();
   WriteFile("words.txt", std::string("apple\tA crunchy fruit\n") + bad.line + "\nzebra\tStripes\n");
 
   const ToolRun run = RunTool({"import", "words.txt", "BASIC.WRD"});
 
-  EXPECT_EQ(run.status, kToolProblemsFound);
-  EXPECT_THAT(run.err, HasSubstr(std::string("words.txt:2: ") + bad.message));
-  EXPECT_THAT(run.err, HasSubstr("nothing was written"));
-  EXPECT_THAT(run.err, Not(HasSubstr("words.txt:1:")));
-  EXPECT_THAT(run.err, Not(HasSubstr("words.txt:3:")));
-  EXPECT_EQ(FolderContents(), std::vector<std::string>{"words.txt"});
+  EXPECT_EQ(run.status, kToolDone);
+  EXPECT_THAT(run.out, HasSubstr("words.txt:2: "));
+  EXPECT_THAT(run.out, HasSubstr("3 lines: "));
+  const auto written = LoadWithGameReading("BASIC.WRD");
+  ASSERT_GE(written.size(), 2u);
+  EXPECT_EQ(written.front().first, "apple");
+  EXPECT_EQ(written.back().first, "zebra");
 }
 
 INSTANTIATE_TEST_SUITE_P(BadLines, ImportRejects, ::testing::ValuesIn(kBadLines),
@@ -145,12 +164,12 @@ TEST_F(WordTool, RejectedImportLeavesAnExistingListAsItWas) {
   const std::string before = ReadFile("BASIC.WRD");
   WriteFile("words.txt", "dog\tBarks\nDog\tBarks too\nx\t\n\nowl hoots\n");
 
-  const ToolRun run = RunTool({"import", "words.txt", "BASIC.WRD"});
+  const ToolRun run = RunTool({"import", "--strict", "words.txt", "BASIC.WRD"});
 
   EXPECT_EQ(run.status, kToolProblemsFound);
-  EXPECT_THAT(run.err, HasSubstr("words.txt:2: "));
-  EXPECT_THAT(run.err, HasSubstr("words.txt:5: missing tab"));
-  EXPECT_THAT(run.err, HasSubstr("2 lines need fixing; nothing was written and BASIC.WRD is unchanged"));
+  EXPECT_THAT(run.out, HasSubstr("words.txt:2: error: "));
+  EXPECT_THAT(run.out, HasSubstr("words.txt:5: error: missing tab"));
+  EXPECT_THAT(run.out, HasSubstr("2 lines need fixing; nothing was written and BASIC.WRD is unchanged"));
   EXPECT_EQ(ReadFile("BASIC.WRD"), before);
   EXPECT_EQ(FolderContents(), (std::vector<std::string>{"BASIC.WRD", "words.txt"}));
 }
@@ -159,7 +178,7 @@ TEST_F(WordTool, ImportWithoutAnyWordWritesNothing) {
   WriteFile("words.txt", "# only a comment\n\n   \n");
   const ToolRun run = RunTool({"import", "words.txt", "BASIC.WRD"});
   EXPECT_EQ(run.status, kToolProblemsFound);
-  EXPECT_THAT(run.err, HasSubstr("no words found"));
+  EXPECT_THAT(run.out, HasSubstr("no words found (blank lines and lines starting with # are skipped); nothing was written"));
   EXPECT_FALSE(fs::exists("BASIC.WRD"));
 }
 
@@ -177,8 +196,9 @@ TEST_F(WordTool, ImportTakesTextFromAnyEditorAndRoundTripsThroughExport) {
 
   const ToolRun imported = RunTool({"import", "words.txt", "BASIC.WRD"});
   ASSERT_EQ(imported.status, kToolDone) << imported.err;
-  EXPECT_THAT(imported.out, HasSubstr("4 words"));
-  EXPECT_THAT(imported.err, HasSubstr("words.txt:6: warning: no hint; the game will show \"No hint was entered.\""));
+  EXPECT_THAT(imported.out, HasSubstr("BASIC.WRD: 4 words were written"));
+  EXPECT_THAT(imported.out, HasSubstr("words.txt:6: no hint; the game will show \"No hint was entered.\""));
+  EXPECT_THAT(imported.out, HasSubstr("words.txt: 4 lines: 4 kept as they were"));
 
   // The game's own reading sees exactly the words, with the empty hint filled in.
   const std::vector<std::pair<std::string, std::string>> expected = {
@@ -220,7 +240,7 @@ TEST_F(WordTool, ImportWarnsAboutAHintThatGivesTheWordAwayButTakesIt) {
   WriteFile("words.txt", "cat\tA Cat is a pet\n");
   const ToolRun run = RunTool({"import", "words.txt", "BASIC.WRD"});
   EXPECT_EQ(run.status, kToolDone);
-  EXPECT_THAT(run.err, HasSubstr("words.txt:1: warning: the hint spells out the word \"cat\""));
+  EXPECT_THAT(run.out, HasSubstr("words.txt:1: the hint spells out the word \"cat\""));
   EXPECT_EQ(fs::file_size("BASIC.WRD"), static_cast<std::uintmax_t>(kWordEntrySize));
 }
 
@@ -252,34 +272,38 @@ TEST_F(WordTool, ExportKeepsBlankEntriesAsCommentsAndTheLinesIntact) {
   EXPECT_THAT(run.err, HasSubstr("entry 5: control characters"));
 }
 
-TEST_F(WordTool, CheckListsEveryEntryTheBoardCannotWin) {
+// Whether an entry can be won is the game's rule (win_rule_test.cpp holds the two side by
+// side); what the game reads differently from what was meant is a note.
+TEST_F(WordTool, CheckListsEveryEntryTheGameNeverPlaysAndNotesTheRest) {
   WordEntry longWordByte = RawEntry("cat", "Fine hint");
   longWordByte.wordLength = 30;
   WordEntry longHintByte = RawEntry("dog", "Hint");
   longHintByte.hintLength = 50;
   WriteList("LIST.WRD", {RawEntry("cat", "A pet that purrs"),          // 1: fine
-                         RawEntry("Cat", "A capital"),                 // 2
-                         RawEntry("ice cream", "A space"),             // 3
-                         RawEntry("abcdefghijklmnopqrs", "19"),        // 4
+                         RawEntry("Cat", "A capital"),                 // 2: fine
+                         RawEntry("ice cream", "A space"),             // 3: the space shown
+                         RawEntry("abcdefghijklmnopqrs", "19"),        // 4: drawn closer together
                          RawEntry("blank", "The editor's marker"),     // 5
                          RawEntry("", "Empty"),                        // 6
                          longWordByte,                                 // 7
                          longHintByte,                                 // 8
-                         RawEntry("abcdefghijklmnopqr", "18 is fine")});  // 9
+                         RawEntry("42", "No letter"),                  // 9
+                         RawEntry("Ap3le", "Typed in the editor")});   // 10
 
   const ToolRun run = RunTool({"check", "LIST.WRD"});
 
   EXPECT_EQ(run.status, kToolProblemsFound);
   EXPECT_THAT(run.out, Not(HasSubstr("entry 1:")));
-  EXPECT_THAT(run.out, HasSubstr("entry 2: the word \"Cat\" has \"C\""));
-  EXPECT_THAT(run.out, HasSubstr("entry 3: the word \"ice cream\" has a space"));
-  EXPECT_THAT(run.out, HasSubstr("entry 4: the word \"abcdefghijklmnopqrs\" has 19 letters"));
-  EXPECT_THAT(run.out, HasSubstr("entry 5: the word \"blank\" marks"));
-  EXPECT_THAT(run.out, HasSubstr("entry 6: the word is empty"));
-  EXPECT_THAT(run.out, HasSubstr("entry 7: the word's length byte says 30"));
-  EXPECT_THAT(run.out, HasSubstr("entry 8: the hint's length byte says 50"));
-  EXPECT_THAT(run.out, Not(HasSubstr("entry 9:")));
-  EXPECT_THAT(run.out, HasSubstr("LIST.WRD: 9 entries, 7 cannot be won"));
+  EXPECT_THAT(run.out, Not(HasSubstr("entry 2:")));
+  EXPECT_THAT(run.out, HasSubstr("entry 3: note: the word \"ice cream\" has \" \", which the board has no letter for; the game shows it from the start"));
+  EXPECT_THAT(run.out, Not(HasSubstr("entry 4:")));
+  EXPECT_THAT(run.out, HasSubstr("entry 5: the word \"blank\" marks an entry left empty in the editor; the game never plays it"));
+  EXPECT_THAT(run.out, HasSubstr("entry 6: the word is empty; the game never plays it"));
+  EXPECT_THAT(run.out, HasSubstr("entry 7: note: the word's length byte says 30"));
+  EXPECT_THAT(run.out, HasSubstr("entry 8: note: the hint's length byte says 50"));
+  EXPECT_THAT(run.out, HasSubstr("entry 9: the word \"42\" has no letter a to z to find on the board"));
+  EXPECT_THAT(run.out, HasSubstr("entry 10: note: the word \"Ap3le\" has \"3\""));
+  EXPECT_THAT(run.out, HasSubstr("LIST.WRD: 10 entries, 3 cannot be won"));
 }
 
 TEST_F(WordTool, CheckOfPlayableListsAndOfListsTheGameCannotUse) {
@@ -324,11 +348,28 @@ TEST_F(WordTool, ImportMakesCapitalsSmallAndGivesAWordAloneTheEmptyHintMarker) {
                 {"owl", std::string(kNoHint)},
                 {"zebra", std::string(kNoHint)},
                 {"gnu", "A wild ox"}}));
-  EXPECT_THAT(run.err, HasSubstr("words.txt:2: warning: no hint"));
-  EXPECT_THAT(run.err, HasSubstr("words.txt:3: warning: no hint"));
+  EXPECT_THAT(run.out, HasSubstr("words.txt:2: no hint"));
+  EXPECT_THAT(run.out, HasSubstr("words.txt:3: no hint"));
   // One summary line for all the capitals, not one a word.
-  EXPECT_THAT(run.err, HasSubstr("words.txt: 3 words had capitals; they were written in small letters"));
-  EXPECT_THAT(run.err, Not(HasSubstr("words.txt:1:")));
+  EXPECT_THAT(run.out, HasSubstr("MISC6.WRD: 4 words were written; 3 words had capitals, written in small letters"));
+  EXPECT_THAT(run.out, Not(HasSubstr("words.txt:1:")));
+}
+
+// --no-fold, and a build without ICU (the web page's), refuse by name what would need
+// folding; the rest is written.
+TEST_F(WordTool, WithoutFoldingAccentsAreRefusedByName) {
+  WriteFile("words.txt", "caf\xC3\xA9\tCoffee\nowl\tHoots\ncat\tPurrs \xC3\xA0 la maison\n");
+  std::vector<std::string> args = {"import", "words.txt", "BASIC.WRD"};
+  if (CanFold()) args.push_back("--no-fold");
+
+  const ToolRun run = RunTool(args);
+
+  ASSERT_EQ(run.status, kToolDone) << run.out << run.err;
+  EXPECT_THAT(run.out, HasSubstr("words.txt:1: the word \"caf\xC3\xA9\" has \"\xC3\xA9\" at column 4"));
+  EXPECT_THAT(run.out, HasSubstr("words.txt:3: the hint has \"\xC3\xA0\" at column 11"));
+  EXPECT_THAT(run.out, HasSubstr("3 lines: 1 kept as they were, 0 folded to plain letters, 0 with the hint shortened, 2 refused"));
+  EXPECT_EQ(LoadWithGameReading("BASIC.WRD"),
+            (std::vector<std::pair<std::string, std::string>>{{"owl", "Hoots"}}));
 }
 
 TEST_F(WordTool, ImportWritesAnyNameWhenAskedTo) {
@@ -342,6 +383,7 @@ TEST_F(WordTool, ImportWritesAnyNameWhenAskedTo) {
 // with capitals, spaces, accents, digits, twenty letters, no hint, a hint too long, and a
 // word given twice.
 TEST_F(WordTool, ImportFromKvtmlLeavesOutWhatCannotBePlayed) {
+  if (!CanFold()) GTEST_SKIP() << "built without ICU: the accent is not folded";
   const std::string fixture = std::string(GAME_SOURCE_PATH) + "/tests/unit/words/fixtures/garden.kvtml";
 
   const ToolRun run = RunTool({"import", fixture, "MISC5.WRD"});
@@ -351,25 +393,28 @@ TEST_F(WordTool, ImportFromKvtmlLeavesOutWhatCannotBePlayed) {
             (std::vector<std::pair<std::string, std::string>>{
                 {"snail", "It carries its house on its back"},
                 {"wheelbarrow", "One wheel, two handles & a tub"},
+                {"petale", "An accent: folded to plain letters"},
                 {"spade", std::string(kNoHint)},
-                {"hedgehog", std::string(kNoHint)}}));
+                {"hedgehog", "A small animal with spines that sleeps..."}}));
   const struct {
     int line;
+    int entry;
     const char* says;
   } reported[] = {
-      {29, "the word \"garden gnome\" has a space"},
-      {35, "the word \"p\xC3\xA9tale\" has \"\xC3\xA9\""},
-      {41, "the word \"forgetmenotsandroses\" has 20 letters; the board shows at most 18; left out"},
-      {47, "no hint"},
-      {52, "the hint has 57 characters; at most 43 fit; the word is kept with the hint \"No hint was entered.\""},
-      {58, "the word \"snail\" is already on line 17; left out"},
-      {64, "the word \"rake7\" has \"7\""},
+      {29, 3, "the word \"garden gnome\" has a space"},
+      {35, 4, "the word \"p\xC3\xA9tale\" was written as \"petale\""},
+      {41, 5, "the word \"forgetmenotsandroses\" has 20 letters; the board shows at most 18; left out"},
+      {47, 6, "no hint"},
+      {52, 7, "the hint \"A small animal with spines that sleeps through the winter\" is longer than the 43 characters that fit"},
+      {58, 8, "the word \"snail\" is already on line 17; left out"},
+      {64, 9, "the word \"rake7\" has \"7\""},
   };
   for (const auto& problem : reported) {
-    EXPECT_THAT(run.err, HasSubstr(fixture + ":" + std::to_string(problem.line) + ": warning: " + problem.says));
+    EXPECT_THAT(run.out, HasSubstr(fixture + ":" + std::to_string(problem.line) + " (entry " +
+                                   std::to_string(problem.entry) + "): " + problem.says));
   }
-  EXPECT_THAT(run.err, HasSubstr("5 words were left out"));
-  EXPECT_THAT(run.err, HasSubstr("1 word had capitals"));
+  EXPECT_THAT(run.out, HasSubstr("9 entries: 3 kept as they were, 1 folded to plain letters, 1 with the hint shortened, 4 refused"));
+  EXPECT_THAT(run.out, HasSubstr("5 words were written; 1 word had capitals"));
 }
 
 TEST_F(WordTool, ImportRefusesXmlThatIsNoVocabularyOrHasNoPlayableWord) {
@@ -386,14 +431,14 @@ TEST_F(WordTool, ImportRefusesXmlThatIsNoVocabularyOrHasNoPlayableWord) {
       {"phrases.kvtml",
        "<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\"><text>good morning</text>"
        "</translation></entry></entries></kvtml>",
-       kToolProblemsFound, "no words found that the game can play"},
+       kToolProblemsFound, "no word could be kept; nothing was written"},
   };
   for (const auto& file : cases) {
     SCOPED_TRACE(file.name);
     WriteFile(file.name, file.xml);
     const ToolRun run = RunTool({"import", file.name, "BASIC.WRD"});
     EXPECT_EQ(run.status, file.status);
-    EXPECT_THAT(run.err, HasSubstr(file.says));
+    EXPECT_THAT(run.out + run.err, HasSubstr(file.says));
     EXPECT_FALSE(fs::exists("BASIC.WRD"));
   }
 }
@@ -427,6 +472,9 @@ TEST_F(WordTool, CommandLineMistakesGetAFriendlyAnswer) {
       {{"--version"}, kToolDone, "wordtool "},
       {{"check", "--frob", "x.WRD"}, kToolFailed, "unknown option \"--frob\""},
       {{"export", "missing.WRD"}, kToolFailed, "cannot open missing.WRD"},
+      {{"import", "--lang", "german", "words.txt", "BASIC.WRD"}, kToolFailed, "\"german\" is no language code"},
+      {{"import", "words.txt", "BASIC.WRD", "--lang"}, kToolFailed, "--lang needs a language code"},
+      {{"import", "words.txt", "BASIC.WRD", "--report"}, kToolFailed, "--report needs a file name"},
   };
   for (const CommandLine& command : cases) {
     SCOPED_TRACE(::testing::PrintToString(command.args));
