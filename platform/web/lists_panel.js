@@ -34,6 +34,7 @@
     }
     openButton.setAttribute('aria-expanded', String(open));
     page.placeListsButton();
+    placeNotice();
     page.layOut();
     if (open) listName.focus();
     else if (!openButton.hidden) openButton.focus();
@@ -50,7 +51,17 @@
     panel.classList.toggle('tall', tall);
     panel.style.top = tall ? top + 'px' : '0px';
     page.placeListsButton();
+    placeNotice();
   };
+
+  // The start and end notices keep to the picture's side of the panel, so their button
+  // is never under it.
+  var notice = $('notice');
+  function placeNotice() {
+    var tall = panel.classList.contains('tall');
+    notice.style.right = page.panelOpen && !tall ? panel.offsetWidth + 'px' : '';
+    notice.style.bottom = page.panelOpen && tall ? (window.innerHeight - panel.offsetTop) + 'px' : '';
+  }
 
   // The button that opens the panel goes into a margin beside or under the picture; a
   // window the picture fills has it among the touch keys or on the start notice only.
@@ -178,6 +189,7 @@
       askYes.textContent = yes;
       askNo.textContent = 'Cancel';
       ask.hidden = false;
+      ask.scrollIntoView({ block: 'nearest' });
       askNo.focus();
       function answer(replace) {
         ask.hidden = true;

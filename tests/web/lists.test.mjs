@@ -180,6 +180,8 @@ test('a list passed by link goes into the list its player picks, after asking, a
     await page.click('#lists-ask-yes');
     await status(page, /MISC3 now holds/);
     assert.deepEqual(await gameFile(page, 'MISC3.WRD'), sent);
+    await game.start();
+    await game.screenshot('lists-link-phone-done');
 
     await browser.restart();
     const again = new Game(browser.page);
