@@ -132,6 +132,8 @@
     if (!page.started) {
       // Enter or Space on the focused start button is its click.
       if (e.target === noticeButton && (e.key === 'Enter' || e.key === ' ')) return;
+      // Tab (and Shift+Tab) goes between the start button and the word-list panel's.
+      if (e.key === 'Tab' || e.key === 'Shift') return;
       if (!browserKey(e)) e.preventDefault();
       start();
       return;

@@ -146,7 +146,14 @@ test('a list passed by link goes into the list its player picks, after asking, a
   await withGame({}, async (game) => {
     const page = game.page;
     await game.open(server.url);
-    await openPanel(page);
+    // The keyboard reaches the panel from the start notice without starting the game.
+    await page.focus('#notice-button');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'lists-open');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#lists:not([hidden])');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'lists-name');
+    assert.equal(await page.evaluate(() => Module.page.started), false);
     await page.selectOption('#lists-name', 'ADVCD');
     await page.click('#lists-link');
     await status(page, /The link to ADVCD/);
