@@ -208,3 +208,25 @@ test('a damaged link says so and changes nothing', async () => {
     }
   });
 });
+
+test('the panel\'s tool, once used, works offline too, and is not fetched before it is used', async () => {
+  await withGame({ width: 1280, height: 720 }, async (game, browser) => {
+    const page = game.page;
+    const fetched = [];
+    page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
+    await game.open(server.url);
+    await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null,
+                               null, { timeout: 20000 });
+    assert.deepEqual(fetched.filter((path) => path.startsWith('/wordtool')), []);
+    await openPanel(page);
+    const online = await download(page, '#lists-save-text');
+
+    await page.context().setOffline(true);
+    await page.reload();
+    await game.waitForPicture();
+    await openPanel(page);
+    const offline = await download(page, '#lists-save-text');
+    assert.equal(offline.name, 'BASIC.txt');
+    assert.deepEqual(offline.bytes, online.bytes);
+  });
+});
