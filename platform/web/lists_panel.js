@@ -78,6 +78,12 @@
   };
   window.addEventListener('resize', page.placeListsButton);
   page.placeListsButton();
+  // Once the game has ended, the picture is gone: the button shows wherever it fits.
+  var ended = page.ended;
+  page.ended = function (code) {
+    ended(code);
+    page.placeListsButton();
+  };
 
   function say(text) {
     status.textContent = text;
