@@ -121,10 +121,19 @@
     return { kind: 1, key: key, code: code, mods: mods };
   }
 
+  // The word-list panel and its button are the page's own: their keys and clicks stay
+  // theirs.
+  function inPanel(e) {
+    return e.target instanceof Element && !!e.target.closest('#lists, #lists-open');
+  }
+
   window.addEventListener('keydown', function (e) {
+    if (inPanel(e)) return;
     if (!page.started) {
       // Enter or Space on the focused start button is its click.
       if (e.target === noticeButton && (e.key === 'Enter' || e.key === ' ')) return;
+      // Tab (and Shift+Tab) goes between the start button and the word-list panel's.
+      if (e.key === 'Tab' || e.key === 'Shift') return;
       if (!browserKey(e)) e.preventDefault();
       start();
       return;
@@ -140,7 +149,7 @@
   // Controls, the typing field and the notices are the page's own; the game gets pointer
   // events from everywhere else (outside the picture too, as a mouse driver reports them).
   function forTheGame(e) {
-    return !(e.target instanceof Element && e.target.closest('#controls, #typing, #notice'));
+    return !(e.target instanceof Element && e.target.closest('#controls, #typing, #notice, #lists, #lists-open'));
   }
 
   window.addEventListener('pointermove', function (e) {
@@ -154,6 +163,7 @@
 
   window.addEventListener('pointerdown', function (e) {
     if (e.pointerType === 'touch' || e.pointerType === 'pen') becomeTouch();
+    if (inPanel(e)) return;
     if (!page.started) {
       if (e.target !== noticeButton) {
         e.preventDefault();
@@ -290,14 +300,25 @@
 
   // On a touch screen the keys take a strip under the picture (a column beside it when
   // the window is wider than tall), and the picture fills the rest of the width.
+  // The open word-list panel takes a column at the right (a strip at the bottom when the
+  // window is taller than wide) and the picture the rest: it never covers the game.
   var kControlsColumn = 136;  // CSS pixels
   var kControlsRows = 124;
+  var kPanelColumn = 320;
+  var kPanelRows = 300;
+  page.panelOpen = false;
   function pictureArea() {
     var w = window.innerWidth, h = window.innerHeight;
+    var tall = h >= w;
+    if (page.panelOpen) {
+      if (tall) h = Math.max(120, h - kPanelRows);
+      else w = Math.max(160, w - kPanelColumn);
+    }
     if (!page.touch) return { w: w, h: h, fill: false };
-    if (h >= w) return { w: w, h: Math.max(120, Math.min(Math.ceil(w * 3 / 4), h - kControlsRows)), fill: true };
+    if (tall) return { w: w, h: Math.max(120, Math.min(Math.ceil(w * 3 / 4), h - kControlsRows)), fill: true };
     return { w: Math.max(160, w - kControlsColumn), h: h, fill: true };
   }
+  page.layOut = layOut;
 
   // [width, height, fill] of the picture's room in device pixels; fill: the picture fills
   // it, whole multiples or not.
@@ -316,14 +337,22 @@
     style.height = h / ratio + 'px';
     var area = pictureArea();
     var place = controls.style;
-    if (window.innerHeight >= window.innerWidth) {
+    var tall = window.innerHeight >= window.innerWidth;
+    if (tall) {
       place.left = '0px';
       place.top = (y + h) / ratio + 'px';
       place.width = window.innerWidth + 'px';
     } else {
       place.left = area.w + 'px';
       place.top = '0px';
-      place.width = (window.innerWidth - area.w) + 'px';
+      place.width = (window.innerWidth - area.w - (page.panelOpen ? kPanelColumn : 0)) + 'px';
+    }
+    if (page.placePanel) {
+      // Beside or under the picture, and under the keys when there are any.
+      var under = page.touch ? (y + h) / ratio + kControlsRows : (y + h) / ratio;
+      page.placePanel(tall, tall ? Math.min(under, window.innerHeight - kPanelRows) : 0,
+                      tall ? 0 : window.innerWidth - kPanelColumn,
+                      { x: x / ratio, y: y / ratio, w: w / ratio, h: h / ratio });
     }
   };
 

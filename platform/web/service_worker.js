@@ -13,6 +13,9 @@ const version = '@PAGE_VERSION@';
 const cacheName = 'wordgallows-' + version;
 // Relative to this file, so the page can live in any folder of a web server.
 const files = ['./', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+// The word tool of the word-list panel is fetched only when the panel is first used, and
+// kept from then on.
+const onDemand = ['wordtool.js', 'wordtool.wasm'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
@@ -41,6 +44,13 @@ self.addEventListener('fetch', (event) => {
   const key = request.mode === 'navigate' ? self.registration.scope : request;
   event.respondWith((async () => {
     const cache = await caches.open(cacheName);
-    return (await cache.match(key, { ignoreSearch: true })) || fetch(request);
+    const kept = await cache.match(key, { ignoreSearch: true });
+    if (kept) return kept;
+    const response = await fetch(request);
+    const name = new URL(request.url).pathname.split('/').pop();
+    if (response.ok && onDemand.includes(name) && new URL(request.url).search === '') {
+      await cache.put(request, response.clone());
+    }
+    return response;
   })());
 });

@@ -1,0 +1,232 @@
+// The page's word-list panel: a file brought into a list and written out again gives the
+// very bytes the command-line wordtool gives for the same file, and a list passed by link
+// reaches another browser, into the list its player picks, never replacing one unasked.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { fileURLToPath } from 'node:url';
+import { join, resolve } from 'node:path';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { spawnSync } from 'node:child_process';
+import { servePage } from '../../platform/web/serve.mjs';
+import { openBrowser, Game } from './page_driver.mjs';
+
+const here = fileURLToPath(new URL('.', import.meta.url));
+const pageDir = process.env.WEB_PAGE_DIR || resolve(here, '../../build/web/page');
+// The command-line tool of the native test build gives the bytes the page must give.
+const wordtool = process.env.WORDTOOL || resolve(here, '../../build/test/tools/wordtool/wordtool');
+const fixtures = resolve(here, '../unit/words/fixtures');
+
+let server;
+before(async () => { server = await servePage(pageDir); });
+after(() => server.close());
+
+// Runs the native wordtool in `folder`; gives what it wrote.
+function nativeTool(folder, args) {
+  const run = spawnSync(wordtool, args, { cwd: folder, encoding: 'utf8', env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } });
+  assert.ok(run.status === 0 || run.status === 1, `wordtool ${args.join(' ')}: ${run.stderr}`);
+  return run.stdout + run.stderr;
+}
+
+async function withGame(options, run) {
+  const browser = await openBrowser(options);
+  try {
+    const game = new Game(browser.page);
+    await run(game, browser);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function gameFile(page, name) {
+  const bytes = await page.evaluate((n) => {
+    const b = Module.page.readGameFile(n);
+    return b ? Array.from(b) : null;
+  }, name);
+  return bytes && Buffer.from(bytes);
+}
+
+async function openPanel(page) {
+  await page.click('#lists-open');
+  await page.waitForSelector('#lists:not([hidden])');
+}
+
+async function status(page, pattern) {
+  await page.waitForFunction((source) => new RegExp(source).test(document.getElementById('lists-status').textContent),
+                             pattern.source, { timeout: 30000 });
+}
+
+async function download(page, button) {
+  const [file] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+  return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
+}
+
+// A text list with nothing to fold (the page's build has no ICU): capitals, a hint too
+// long, a word with a digit, two words, a comment.
+const plainText = [
+  '# brought in by a teacher',
+  'Giraffe\tThe animal with the longest neck',
+  'hedgehog\tIt rolls itself into a ball of spines when it is frightened by a dog',
+  'r2d2\tA robot',
+  'sea lion\tTwo words',
+  'otter\tIt swims on its back',
+  '',
+].join('\n');
+
+// Each file is imported in the page and by the native tool (with the same options), then
+// written out as text and KVTML: the list, the report and both files must be the same bytes.
+// A list with words is replaced only after asking; a list with none is simply filled.
+const cases = [
+  // Accents: the page refuses what it cannot fold, as the tool does with --no-fold.
+  { name: 'garden.kvtml', bytes: readFileSync(join(fixtures, 'garden.kvtml')), list: 'BASIC', nativeArgs: ['--no-fold'], asks: true },
+  { name: 'animals.txt', bytes: Buffer.from(plainText), list: 'MISC6', nativeArgs: [], asks: false },
+];
+
+test('a KVTML or text file imported in the panel and exported again is byte for byte what wordtool makes', async () => {
+  // A laptop's window: the picture leaves a margin for the panel's button.
+  await withGame({ width: 1280, height: 720 }, async (game) => {
+    const page = game.page;
+    await game.open(server.url);
+    await game.start();
+    for (const c of cases) {
+      const folder = mkdtempSync(join(tmpdir(), 'wordgallows-lists-'));
+      try {
+        writeFileSync(join(folder, c.name), c.bytes);
+        const nativeReport = nativeTool(folder, ['import', c.name, `${c.list}.WRD`, ...c.nativeArgs]);
+        nativeTool(folder, ['export', `${c.list}.WRD`, `${c.list}.txt`]);
+        nativeTool(folder, ['export', `${c.list}.WRD`, `${c.list}.kvtml`]);
+        const before = await gameFile(page, `${c.list}.WRD`);
+        assert.equal(!!(before && before.length > 0), c.asks, `${c.list} holds words`);
+
+        if (!(await page.isVisible('#lists'))) await openPanel(page);
+        // Keys in the panel are the panel's: the list is picked with the keyboard and the
+        // game gets none of them.
+        await page.selectOption('#lists-name', 'ADVCD');
+        await page.focus('#lists-name');
+        await page.keyboard.press('ArrowUp');
+        assert.equal(await page.inputValue('#lists-name'), 'BASIC');
+        assert.equal(await page.evaluate(() => Module.page.queue.length), 0);
+        await page.selectOption('#lists-name', c.list);
+
+        await page.setInputFiles('#lists-file', { name: c.name, mimeType: 'text/plain', buffer: c.bytes });
+        if (c.asks) {
+          // The panel asks first, and Cancel keeps the words.
+          await page.click('#lists-import');
+          await page.waitForSelector('#lists-ask:not([hidden])');
+          assert.match(await page.textContent('#lists-ask-text'), new RegExp(`^${c.list} has \\d+ words\\. Replace them`));
+          await page.click('#lists-ask-no');
+          await status(page, /is unchanged/);
+          assert.deepEqual(await gameFile(page, `${c.list}.WRD`), before);
+        }
+        await page.click('#lists-import');
+        if (c.asks) {
+          await page.waitForSelector('#lists-ask:not([hidden])');
+          await page.click('#lists-ask-yes');
+        }
+        await status(page, new RegExp(`${c.list} now holds`));
+        assert.equal(await page.isVisible('#lists-ask'), false);
+        assert.equal(await page.textContent('#lists-report'), nativeReport);
+        assert.deepEqual(await gameFile(page, `${c.list}.WRD`), readFileSync(join(folder, `${c.list}.WRD`)));
+
+        for (const [button, file] of [['#lists-save-text', `${c.list}.txt`], ['#lists-save-kvtml', `${c.list}.kvtml`]]) {
+          const saved = await download(page, button);
+          assert.equal(saved.name, file);
+          assert.deepEqual(saved.bytes, readFileSync(join(folder, file)), `${c.name}: ${file}`);
+        }
+      } finally {
+        rmSync(folder, { recursive: true, force: true });
+      }
+    }
+    await game.screenshot('lists-panel');
+  });
+});
+
+test('a list passed by link goes into the list its player picks, after asking, and lasts', async () => {
+  let link, sent;
+  await withGame({}, async (game) => {
+    const page = game.page;
+    await game.open(server.url);
+    // The keyboard reaches the panel from the start notice without starting the game.
+    await page.focus('#notice-button');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'lists-open');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#lists:not([hidden])');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'lists-name');
+    assert.equal(await page.evaluate(() => Module.page.started), false);
+    await page.selectOption('#lists-name', 'ADVCD');
+    await page.click('#lists-link');
+    await status(page, /The link to ADVCD/);
+    link = await page.inputValue('#lists-link-text');
+    sent = await gameFile(page, 'ADVCD.WRD');
+  });
+  assert.match(link, /^http:\/\/127\.0\.0\.1:\d+\/#words=[A-Za-z0-9_-]+$/);
+
+  // Another browser, another player's lists.
+  await withGame({ width: 390, height: 844, touch: true }, async (game, browser) => {
+    const page = game.page;
+    await game.open(link);
+    await page.waitForSelector('#lists-ask:not([hidden])');
+    assert.equal(await page.evaluate(() => location.hash), '', 'the link is taken once');
+    await game.screenshot('lists-link-phone');
+    await page.selectOption('#lists-name', 'MISC3');
+    const before = await gameFile(page, 'MISC3.WRD');
+    await page.click('#lists-ask-yes');
+    await page.waitForSelector('#lists-ask:not([hidden]) >> text=Replace them');
+    await page.click('#lists-ask-no');
+    await status(page, /MISC3 is unchanged/);
+    assert.deepEqual(await gameFile(page, 'MISC3.WRD'), before);
+
+    // The same link again, and this time the list goes in.
+    await page.goto(link);
+    await game.waitForPicture();
+    await page.waitForSelector('#lists-ask:not([hidden]) >> text=Put it in');
+    await page.selectOption('#lists-name', 'MISC3');
+    await page.click('#lists-ask-yes');
+    await page.waitForSelector('#lists-ask:not([hidden]) >> text=Replace them');
+    await page.click('#lists-ask-yes');
+    await status(page, /MISC3 now holds/);
+    assert.deepEqual(await gameFile(page, 'MISC3.WRD'), sent);
+    await game.start();
+    await game.screenshot('lists-link-phone-done');
+
+    await browser.restart();
+    const again = new Game(browser.page);
+    await again.open(server.url);
+    assert.deepEqual(await gameFile(again.page, 'MISC3.WRD'), sent, 'kept in the browser\'s storage');
+    assert.equal(await again.page.isVisible('#lists'), false, 'a plain visit offers nothing');
+  });
+});
+
+test('a damaged link says so and changes nothing', async () => {
+  await withGame({}, async (game) => {
+    const page = game.page;
+    for (const fragment of ['#words=***', '#words=AAAA', '#words=' + 'A'.repeat(40)]) {
+      await game.open(server.url + fragment);
+      await status(page, /The link is damaged/);
+      assert.equal(await page.isVisible('#lists-ask'), false, fragment);
+    }
+  });
+});
+
+test('the panel\'s tool, once used, works offline too, and is not fetched before it is used', async () => {
+  await withGame({ width: 1280, height: 720 }, async (game, browser) => {
+    const page = game.page;
+    const fetched = [];
+    page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
+    await game.open(server.url);
+    await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null,
+                               null, { timeout: 20000 });
+    assert.deepEqual(fetched.filter((path) => path.startsWith('/wordtool')), []);
+    await openPanel(page);
+    const online = await download(page, '#lists-save-text');
+
+    await page.context().setOffline(true);
+    await page.reload();
+    await game.waitForPicture();
+    await openPanel(page);
+    const offline = await download(page, '#lists-save-text');
+    assert.equal(offline.name, 'BASIC.txt');
+    assert.deepEqual(offline.bytes, online.bytes);
+  });
+});
