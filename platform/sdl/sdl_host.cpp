@@ -167,15 +167,17 @@ void SdlHost::Poll(Micros until, InputSink& sink) {
   bool delivered = false;
   bool buttonChanged = false;
   // After a wait that timed out, the queue is known to be empty: asking again would only
-  // read the X connection once more for nothing, at every cursor blink.
+  // read the window system's connection once more for nothing, at every cursor blink.
   bool queueMayHoldEvents = true;
   SDL_Event e;
+  auto handle = [&] {
+    const Handled h = HandleEvent(&e, sink);
+    delivered |= h != Handled::kNothing;
+    buttonChanged = h == Handled::kButton;
+    if (h != Handled::kNothing) video_->PlayerActive(Now());
+  };
   for (;;) {
-    while (queueMayHoldEvents && !buttonChanged && SDL_PollEvent(&e)) {
-      const Handled h = HandleEvent(&e, sink);
-      delivered |= h != Handled::kNothing;
-      buttonChanged = h == Handled::kButton;
-    }
+    while (queueMayHoldEvents && !buttonChanged && SDL_PollEvent(&e)) handle();
     const Micros now = Now();
     video_->Service(now);
     audio_->Service(now);
@@ -191,11 +193,7 @@ void SdlHost::Poll(Micros until, InputSink& sink) {
       got = SDL_WaitEventTimeout(&e, static_cast<int>(ms));
     }
     queueMayHoldEvents = got != 0;
-    if (got) {
-      const Handled h = HandleEvent(&e, sink);
-      delivered |= h != Handled::kNothing;
-      buttonChanged = h == Handled::kButton;
-    }
+    if (got) handle();
   }
 }
 

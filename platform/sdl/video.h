@@ -14,8 +14,7 @@
 #include "frame_pacer.h"
 #include "frame_scaler.h"
 #include "host.h"
-#include "x11_blink.h"
-#include "x11_put.h"
+#include "wayland_canvas.h"
 
 namespace sdl_host {
 
@@ -33,7 +32,8 @@ class Video {
   Video& operator=(const Video&) = delete;
 
   // Starts SDL video and makes the (still hidden) window. False when there is no display:
-  // SDL cannot start, or the only driver it finds draws nowhere (offscreen, dummy).
+  // SDL cannot start, the only driver it finds draws nowhere (offscreen, dummy), or the
+  // window has no pixels to draw in; the reason is then on standard error.
   bool Open();
   bool IsOpen() const { return window_ != nullptr; }
   SDL_Window* Window() const { return window_; }
@@ -43,6 +43,8 @@ class Video {
   void Submit(const host::Frame& frame, host::Micros now);
   // Shows what is due: a held-back frame, or the text screen's next blink phase.
   void Service(host::Micros now);
+  // The player pressed a key, moved the pointer or used a button: the text cursor blinks.
+  void PlayerActive(host::Micros now);
   // When Service next has work, or kForever.
   host::Micros NextDeadline() const;
 
@@ -64,23 +66,18 @@ class Video {
   void MarkBlinkChanges(host::Micros now);
   void MarkCell(int row, int column);
   void Show(host::Micros now);
-  bool CursorOnlyBlinks() const;
-  // The cursor's blink goes to the window system once the text screen has stood still a
-  // while (x11_blink.h), and comes back before anything else is drawn.
-  void HandBlinkOver(host::Micros now);
-  bool SendBlinkToWindowSystem();
-  void TakeBlinkBack(host::Micros now);
-  void BlinkAgainHere(host::Micros now);
+  bool TextBlinks() const;
   bool FetchSurface();
+  // Sends rectangles of the surface to the window system (all of it: null, 0).
+  void Send(const SDL_Rect* rects, int count);
   void DrawAll();
-  // small: only a blink's cells, which may skip SDL's wait for the window system.
-  void DrawChanged(bool small = false);
+  void DrawChanged();
   Rect OutputRect() const;
 
   SDL_Window* window_ = nullptr;
-  DirectPut direct_;
-  X11Blink serverBlink_;
-  SDL_Surface* surface_ = nullptr;  // the window's own pixels; fetched again after a resize
+  // On Wayland the pixels are ours (wayland_canvas.h); elsewhere SDL's window surface.
+  std::unique_ptr<WaylandCanvas> wayland_;
+  SDL_Surface* surface_ = nullptr;  // the pixels drawn in; fetched again after a resize
   int surfaceW_ = 0, surfaceH_ = 0;
   bool visible_ = false;
   bool wholeDue_ = true;  // the next Show draws everything, bars included
@@ -108,9 +105,10 @@ class Video {
   std::vector<std::uint16_t> cells_;
   std::vector<int> blinkingCells_;  // cells whose character blinks
   std::array<std::uint32_t, 16> textMapped_{};
-  int blinkPhase_ = -1;
+  CursorBlink cursorBlink_;
+  bool cursorOn_ = true;      // as drawn
+  bool blinkingTextOn_ = true;
   host::Micros nextBlink_ = host::kForever;
-  host::Micros stillSince_ = 0;  // when the picture last changed
 };
 
 }  // namespace sdl_host

@@ -17,9 +17,7 @@ namespace {
 // one display refresh, so the page keeps painting and taking input during long work.
 constexpr host::Micros kBusyTurn = 16'000;
 
-// Whether the text screen changes with the blink rhythm: its cursor or a blinking cell.
-bool TextBlinks(const host::Frame& frame, const std::vector<std::uint16_t>& cells) {
-  if (frame.cursorVisible) return true;
+bool HasBlinkingText(const std::vector<std::uint16_t>& cells) {
   return std::any_of(cells.begin(), cells.end(), [](std::uint16_t cell) { return (cell & 0x8000) != 0; });
 }
 
@@ -47,6 +45,7 @@ bool WebHost::Deliver(host::InputSink& sink) {
         const DomKeyDown press{e.key, e.code, e.shift, e.ctrl, e.alt, e.altGraph, e.capsLock};
         if (const std::optional<pc_keys::Code> code = TranslateKeyDown(press)) {
           sink.Key(code->character, code->scan);
+          cursorBlink_.PlayerActive(Now());
           delivered = true;
         }
         break;
@@ -57,6 +56,7 @@ bool WebHost::Deliver(host::InputSink& sink) {
         int x = 0, y = 0;
         sdl_host::OutputToScreen(picture_, host::kScreenWidth, host::kScreenHeight, e.x, e.y, x, y);
         sink.PointerAt(x, y);
+        cursorBlink_.PlayerActive(Now());
         delivered = true;
         if (e.kind != Kind::kPointer) {
           sink.Button(e.button, e.kind == Kind::kButtonDown);
@@ -88,11 +88,10 @@ void WebHost::Poll(host::Micros until, host::InputSink& sink) {
       Deliver(sink);
       return;
     }
-    // The text screen's cursor blinks on its own; nothing else changes while the program
-    // waits, so an idle page sleeps until input or the program's deadline, with no timer
-    // at all when the program waits for input alone.
-    host::Micros wake = until;
-    if (blinkPhase_ >= 0 && TextBlinks(frame_, cells_)) wake = std::min(wake, sdl_host::NextBlinkStep(now));
+    // The text screen's cursor blinks on its own until it rests; nothing else changes while
+    // the program waits, so an idle page sleeps until input or the program's deadline,
+    // with no timer at all when the program waits for input alone.
+    const host::Micros wake = std::min(until, NextBlink(now));
     if (!browser::EventWaiting()) {
       // Round up: waking a little late is harmless, waking early would spin.
       const int ms = wake == host::kForever ? -1 : static_cast<int>(std::min<host::Micros>((wake - now + 999) / 1000, 1 << 30));
@@ -107,17 +106,31 @@ void WebHost::Present(const host::Frame& frame) {
   if (frame.mode == host::Frame::Mode::kText) {
     cells_.assign(frame.cells, frame.cells + host::kTextColumns * host::kTextRows);
     frame_.cells = cells_.data();
-    blinkPhase_ = sdl_host::BlinkPhase(Now());
-  } else {
-    blinkPhase_ = -1;
+    blinkingText_ = HasBlinkingText(cells_);
+    shownBlink_ = BlinkShown(Now());
   }
   Show(true);
 }
 
+WebHost::BlinkState WebHost::BlinkShown(host::Micros now) const {
+  return {cursorBlink_.CursorOn(now), sdl_host::BlinkingTextShown(sdl_host::BlinkPhase(now))};
+}
+
+host::Micros WebHost::NextBlink(host::Micros now) const {
+  if (frame_.mode != host::Frame::Mode::kText) return host::kForever;
+  host::Micros next = host::kForever;
+  if (frame_.cursorVisible) next = cursorBlink_.NextCursorChange(now);
+  if (blinkingText_) next = std::min(next, sdl_host::NextBlinkStep(now));
+  return next;
+}
+
 void WebHost::RefreshText(host::Micros now) {
-  if (blinkPhase_ < 0 || sdl_host::BlinkPhase(now) == blinkPhase_ || !TextBlinks(frame_, cells_)) return;
-  blinkPhase_ = sdl_host::BlinkPhase(now);
-  Show(false);
+  if (frame_.mode != host::Frame::Mode::kText) return;
+  const BlinkState shown = BlinkShown(now);
+  const bool changed = (frame_.cursorVisible && shown.cursorOn != shownBlink_.cursorOn) ||
+                       (blinkingText_ && shown.blinkingTextOn != shownBlink_.blinkingTextOn);
+  shownBlink_ = shown;
+  if (changed) Show(false);
 }
 
 void WebHost::Show(bool fresh) {
@@ -127,7 +140,7 @@ void WebHost::Show(bool fresh) {
   std::vector<std::uint32_t>& argb = argb_;
   argb.resize(static_cast<std::size_t>(width) * height);
   if (text) {
-    sdl_host::ComposeText(frame_, sdl_host::BlinkingTextShown(blinkPhase_), sdl_host::CursorShown(blinkPhase_), argb);
+    sdl_host::ComposeText(frame_, shownBlink_.blinkingTextOn, shownBlink_.cursorOn, argb);
   } else {
     sdl_host::ComposeGraphics(frame_, argb);
   }
