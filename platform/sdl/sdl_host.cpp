@@ -113,6 +113,7 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, InputSink& sink) {
       }
       if (r.action != sdl_host::KeyAction::kKey) return Handled::kNothing;
       sink.Key(r.code.character, r.code.scan);
+      playerActed_ = true;
       return Handled::kInput;
     }
     case SDL_TEXTINPUT: {
@@ -124,6 +125,7 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, InputSink& sink) {
       Handled handled = Handled::kNothing;
       for (const pc_keys::Code& c : sdl_host::TranslateText(e.text.text, caps)) {
         sink.Key(c.character, c.scan);
+        playerActed_ = true;
         handled = Handled::kInput;
       }
       return handled;
@@ -131,6 +133,12 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, InputSink& sink) {
     case SDL_MOUSEMOTION: {
       int x = 0, y = 0;
       video_->WindowToScreen(e.motion.x, e.motion.y, x, y);
+      // Only a change of place is the player moving: window systems also tell where the
+      // pointer stands when a window comes up.
+      if (pointerKnown_ && (x != pointerX_ || y != pointerY_)) playerActed_ = true;
+      pointerKnown_ = true;
+      pointerX_ = x;
+      pointerY_ = y;
       sink.PointerAt(x, y);
       return Handled::kInput;
     }
@@ -142,6 +150,7 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, InputSink& sink) {
       video_->WindowToScreen(e.button.x, e.button.y, x, y);
       sink.PointerAt(x, y);
       sink.Button(button, e.type == SDL_MOUSEBUTTONDOWN);
+      playerActed_ = true;
       return Handled::kButton;
     }
     default:
@@ -174,7 +183,9 @@ void SdlHost::Poll(Micros until, InputSink& sink) {
     const Handled h = HandleEvent(&e, sink);
     delivered |= h != Handled::kNothing;
     buttonChanged = h == Handled::kButton;
-    if (h != Handled::kNothing) video_->PlayerActive(Now());
+    // The player's doing wakes the text cursor from its rest.
+    if (playerActed_) video_->PlayerActive(Now());
+    playerActed_ = false;
   };
   for (;;) {
     while (queueMayHoldEvents && !buttonChanged && SDL_PollEvent(&e)) handle();

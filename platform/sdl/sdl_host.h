@@ -51,6 +51,9 @@ class SdlHost final : public Host {
   bool display_ = false;
   bool swallowText_ = false;  // drop the text of a key press already delivered
   bool presented_ = false;    // a frame has been shown since the terminal was last used
+  bool playerActed_ = false;  // a key, a button or a pointer move was handed over
+  bool pointerKnown_ = false;
+  int pointerX_ = 0, pointerY_ = 0;  // where the last pointer event put it
 };
 
 }  // namespace host
