@@ -94,7 +94,11 @@ stop() {
 # whole scale in the middle of the game's window (X11) or of weston's screen (Wayland).
 click() {  # system x y
   local window x=0 y=0 w h s px py
-  window=$(xdotool search --name "$(window_of "$1")" | head -1)
+  if [[ "$1" == x11 ]]; then
+    window=$(xdotool search --name "Word Gallows" | head -1)
+  else
+    window=$(xdotool search --onlyvisible --class "Weston Compositor" | head -1)  # no WM_NAME
+  fi
   eval "$(xdotool getwindowgeometry --shell "$window")"
   w=$WIDTH h=$HEIGHT
   s=$((w / 320 < h / 240 ? w / 320 : h / 240))

@@ -12,13 +12,14 @@
 //     black bars): across by exactly s, down by 1.2s, each output pixel showing the screen
 //     pixel under its centre, as the old monitor showed 320x200 on a 4:3 tube with pixels a
 //     fifth taller than wide.
-//  5. Only the output rectangles of the marked parts are sent (SDL_UpdateWindowSurfaceRects).
+//  5. Only the output rectangles of the marked parts are sent (SDL_UpdateWindowSurfaceRects
+//     on X11, the damage of a buffer commit on Wayland).
 //
 // No renderer: the window surface is plain memory that SDL hands to the window system
-// (shared memory on X11; on Wayland our own shared-memory buffers, wayland_canvas.h), so no
-// OpenGL stack is ever loaded. Frames are shown at most once
-// per display refresh; one that comes sooner waits until the refresh interval is over
-// (Service, woken by Poll), its changes added to those still waiting.
+// (shared memory on X11; on Wayland shared-memory buffers of our own, wayland_canvas.h), so
+// no OpenGL stack is ever loaded. Frames are shown at most once per display refresh; one
+// that comes sooner waits until the refresh interval is over (Service, woken by Poll), its
+// changes added to those still waiting.
 
 #include "video.h"
 
