@@ -8,7 +8,7 @@
 
 #include "host.h"
 
-namespace sdl_host {
+namespace host_common {
 
 class FramePacer {
  public:
@@ -67,4 +67,4 @@ class CursorBlink {
   host::Micros lastActive_ = -kCursorRestAfter;
 };
 
-}  // namespace sdl_host
+}  // namespace host_common

@@ -3,7 +3,7 @@
 #include "sdl_host.h"
 
 int main(int argc, char** argv) {
-  host::SdlHost host;
+  sdl::SdlHost host;
   const int code = GameMain(host, argc, argv);
   host.FinishTerminal();
   return code;

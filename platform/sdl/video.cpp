@@ -34,7 +34,7 @@
 #include "wayland_window_flag.h"
 #include "window_icon.h"
 
-namespace sdl_host {
+namespace sdl {
 namespace {
 
 // After a switch to or from full screen the window size is watched this long, this often.
@@ -171,15 +171,15 @@ void Video::Submit(const host::Frame& frame, host::Micros now) {
 }
 
 void Video::SubmitGraphics(const host::Frame& frame) {
-  constexpr int kPixels = kGraphicsWidth * kGraphicsHeight;
-  if (textMode_ || dirty_.Width() != kGraphicsWidth) {
+  constexpr int kPixels = host_common::kGraphicsWidth * host_common::kGraphicsHeight;
+  if (textMode_ || dirty_.Width() != host_common::kGraphicsWidth) {
     textMode_ = false;
     wholeDue_ = true;
     indices_.assign(kPixels, 0);
-    dirty_.Reset(kGraphicsWidth, kGraphicsHeight);
+    dirty_.Reset(host_common::kGraphicsWidth, host_common::kGraphicsHeight);
   }
   nextIndices_.resize(kPixels);
-  ComposeIndices(frame, nextIndices_);
+  host_common::ComposeIndices(frame, nextIndices_);
   // A new palette changes every pixel; otherwise only the indices that differ.
   if (!paletteKnown_ || std::memcmp(palette_.data(), frame.palette, palette_.size()) != 0) {
     std::memcpy(palette_.data(), frame.palette, palette_.size());
@@ -194,12 +194,12 @@ void Video::SubmitGraphics(const host::Frame& frame) {
 
 void Video::SubmitText(const host::Frame& frame, host::Micros now) {
   constexpr int kCells = host::kTextColumns * host::kTextRows;
-  const bool fresh = !textMode_ || dirty_.Width() != kTextWidth;
+  const bool fresh = !textMode_ || dirty_.Width() != host_common::kTextWidth;
   if (fresh) {
     textMode_ = true;
     wholeDue_ = true;
     cells_.assign(kCells, 0);
-    dirty_.Reset(kTextWidth, kTextHeight);
+    dirty_.Reset(host_common::kTextWidth, host_common::kTextHeight);
   }
   const host::Frame before = text_;
   for (int i = 0; i < kCells; ++i) {
@@ -222,14 +222,14 @@ void Video::SubmitText(const host::Frame& frame, host::Micros now) {
   }
   if (fresh) {
     cursorOn_ = cursorBlink_.CursorOn(now);
-    blinkingTextOn_ = BlinkingTextShown(BlinkPhase(now));
+    blinkingTextOn_ = host_common::BlinkingTextShown(host_common::BlinkPhase(now));
   }
   MarkBlinkChanges(now);
 }
 
 void Video::MarkCell(int row, int column) {
   if (row < 0 || row >= host::kTextRows || column < 0 || column >= host::kTextColumns) return;
-  dirty_.Mark({column * kCellWidth, row * kCellHeight, kCellWidth, kCellHeight});
+  dirty_.Mark({column * host_common::kCellWidth, row * host_common::kCellHeight, host_common::kCellWidth, host_common::kCellHeight});
 }
 
 // Whether the text screen changes with time: its cursor or a blinking character.
@@ -241,14 +241,14 @@ void Video::MarkBlinkChanges(host::Micros now) {
   const bool cursorOn = cursorBlink_.CursorOn(now);
   if (text_.cursorVisible && cursorOn != cursorOn_) MarkCell(text_.cursorRow, text_.cursorColumn);
   cursorOn_ = cursorOn;
-  const bool blinkingTextOn = BlinkingTextShown(BlinkPhase(now));
+  const bool blinkingTextOn = host_common::BlinkingTextShown(host_common::BlinkPhase(now));
   if (blinkingTextOn != blinkingTextOn_) {
     for (int i : blinkingCells_) MarkCell(i / host::kTextColumns, i % host::kTextColumns);
   }
   blinkingTextOn_ = blinkingTextOn;
   nextBlink_ = host::kForever;
   if (text_.cursorVisible) nextBlink_ = cursorBlink_.NextCursorChange(now);
-  if (!blinkingCells_.empty()) nextBlink_ = std::min(nextBlink_, NextBlinkStep(now));
+  if (!blinkingCells_.empty()) nextBlink_ = std::min(nextBlink_, host_common::NextBlinkStep(now));
 }
 
 void Video::PlayerActive(host::Micros now) {
@@ -309,7 +309,7 @@ bool Video::FetchSurface() {
   surfaceW_ = surface_->w;
   surfaceH_ = surface_->h;
   for (int i = 0; i < 16; ++i) {
-    const Rgb c = TextRgb(i);
+    const host_common::Rgb c = host_common::TextRgb(i);
     textMapped_[i] = SDL_MapRGB(surface_->format, c.r, c.g, c.b);
   }
   paletteStale_ = true;
@@ -317,13 +317,13 @@ bool Video::FetchSurface() {
   return true;
 }
 
-Rect Video::OutputRect() const { return FitPicture(surfaceW_, surfaceH_); }
+host_common::Rect Video::OutputRect() const { return host_common::FitPicture(surfaceW_, surfaceH_); }
 
 void Video::DrawAll() {
   if (!FetchSurface()) return;
-  const int width = textMode_ ? kTextWidth : kGraphicsWidth;
-  const int height = textMode_ ? kTextHeight : kGraphicsHeight;
-  scaler_ = FrameScaler(width, height, OutputRect());
+  const int width = textMode_ ? host_common::kTextWidth : host_common::kGraphicsWidth;
+  const int height = textMode_ ? host_common::kTextHeight : host_common::kGraphicsHeight;
+  scaler_ = host_common::FrameScaler(width, height, OutputRect());
   SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
   dirty_.MarkAll();
   wholeDue_ = false;
@@ -350,27 +350,27 @@ void Video::DrawChanged() {
     DrawAll();
     return;
   }
-  const std::vector<Rect> changed = dirty_.Take();
+  const std::vector<host_common::Rect> changed = dirty_.Take();
   if (changed.empty()) return;
-  const int width = textMode_ ? kTextWidth : kGraphicsWidth;
-  picture_.resize(static_cast<std::size_t>(width) * (textMode_ ? kTextHeight : kGraphicsHeight));
+  const int width = textMode_ ? host_common::kTextWidth : host_common::kGraphicsWidth;
+  picture_.resize(static_cast<std::size_t>(width) * (textMode_ ? host_common::kTextHeight : host_common::kGraphicsHeight));
 
   if (!textMode_ && paletteStale_) {
     paletteStale_ = false;
     for (int i = 0; i < 256; ++i) {
       const std::uint8_t* rgb = palette_.data() + i * 3;
-      paletteMapped_[i] = SDL_MapRGB(surface_->format, Widen6(rgb[0]), Widen6(rgb[1]), Widen6(rgb[2]));
+      paletteMapped_[i] = SDL_MapRGB(surface_->format, host_common::Widen6(rgb[0]), host_common::Widen6(rgb[1]), host_common::Widen6(rgb[2]));
     }
   }
 
   if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
   std::vector<SDL_Rect> sent;
   sent.reserve(changed.size());
-  for (const Rect& r : changed) {
+  for (const host_common::Rect& r : changed) {
     if (textMode_) {
-      for (int row = r.y / kCellHeight; row <= (r.y + r.h - 1) / kCellHeight; ++row) {
-        for (int column = r.x / kCellWidth; column <= (r.x + r.w - 1) / kCellWidth; ++column) {
-          ComposeTextCell(text_, row, column, blinkingTextOn_, cursorOn_, textMapped_, picture_);
+      for (int row = r.y / host_common::kCellHeight; row <= (r.y + r.h - 1) / host_common::kCellHeight; ++row) {
+        for (int column = r.x / host_common::kCellWidth; column <= (r.x + r.w - 1) / host_common::kCellWidth; ++column) {
+          host_common::ComposeTextCell(text_, row, column, blinkingTextOn_, cursorOn_, textMapped_, picture_);
         }
       }
     } else {
@@ -381,7 +381,7 @@ void Video::DrawChanged() {
     }
     scaler_.Scale(picture_.data(), r, static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch,
                   surface_->format->BytesPerPixel);
-    const Rect out = scaler_.OutputOf(r);
+    const host_common::Rect out = scaler_.OutputOf(r);
     if (out.w > 0 && out.h > 0) sent.push_back({out.x, out.y, out.w, out.h});
   }
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
@@ -422,7 +422,7 @@ void Video::WindowToScreen(int windowX, int windowY, int& x, int& y) const {
   SDL_GetWindowSizeInPixels(window_, &ow, &oh);
   const int outX = ww > 0 ? static_cast<int>(static_cast<long>(windowX) * ow / ww) : windowX;
   const int outY = wh > 0 ? static_cast<int>(static_cast<long>(windowY) * oh / wh) : windowY;
-  OutputToScreen(FitPicture(ow, oh), kGraphicsWidth, kGraphicsHeight, outX, outY, x, y);
+  host_common::OutputToScreen(host_common::FitPicture(ow, oh), host_common::kGraphicsWidth, host_common::kGraphicsHeight, outX, outY, x, y);
 }
 
 void Video::ScreenToWindow(int x, int y, int& windowX, int& windowY) const {
@@ -430,9 +430,9 @@ void Video::ScreenToWindow(int x, int y, int& windowX, int& windowY) const {
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetWindowSizeInPixels(window_, &ow, &oh);
   int outX = 0, outY = 0;
-  ScreenToOutput(FitPicture(ow, oh), kGraphicsWidth, kGraphicsHeight, x, y, outX, outY);
+  host_common::ScreenToOutput(host_common::FitPicture(ow, oh), host_common::kGraphicsWidth, host_common::kGraphicsHeight, x, y, outX, outY);
   windowX = ow > 0 ? static_cast<int>(static_cast<long>(outX) * ww / ow) : outX;
   windowY = oh > 0 ? static_cast<int>(static_cast<long>(outY) * wh / oh) : outY;
 }
 
-}  // namespace sdl_host
+}  // namespace sdl

@@ -16,7 +16,7 @@
 #include "host.h"
 #include "wayland_canvas.h"
 
-namespace sdl_host {
+namespace sdl {
 
 // The order in which SDL should try its video drivers (compiledIn, in SDL's own order),
 // given which displays the environment names: an X display, a Wayland display, and
@@ -72,7 +72,7 @@ class Video {
   void Send(const SDL_Rect* rects, int count);
   void DrawAll();
   void DrawChanged();
-  Rect OutputRect() const;
+  host_common::Rect OutputRect() const;
 
   SDL_Window* window_ = nullptr;
   // On Wayland the pixels are ours (wayland_canvas.h); elsewhere SDL's window surface.
@@ -83,14 +83,14 @@ class Video {
   bool wholeDue_ = true;  // the next Show draws everything, bars included
   host::Micros settleUntil_ = 0;
   host::Micros nextSettle_ = 0;
-  FramePacer pacer_;
+  host_common::FramePacer pacer_;
 
   // What the window shows, one 32-bit value per screen pixel in the surface's format,
   // and what of it changed since it was last sent.
   bool textMode_ = false;
   std::vector<std::uint32_t> picture_;
-  DirtyRows dirty_;
-  FrameScaler scaler_;
+  host_common::DirtyRows dirty_;
+  host_common::FrameScaler scaler_;
 
   // Graphics: the indices shown and the palette they were mapped with.
   std::vector<std::uint8_t> indices_;
@@ -105,10 +105,10 @@ class Video {
   std::vector<std::uint16_t> cells_;
   std::vector<int> blinkingCells_;  // cells whose character blinks
   std::array<std::uint32_t, 16> textMapped_{};
-  CursorBlink cursorBlink_;
+  host_common::CursorBlink cursorBlink_;
   bool cursorOn_ = true;      // as drawn
   bool blinkingTextOn_ = true;
   host::Micros nextBlink_ = host::kForever;
 };
 
-}  // namespace sdl_host
+}  // namespace sdl

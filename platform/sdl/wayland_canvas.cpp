@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace sdl_host {
+namespace sdl {
 
 // One shared-memory buffer of the picture's size, and what of the picture it lacks.
 struct WaylandCanvas::Buffer {
@@ -181,4 +181,4 @@ void WaylandCanvas::Send(const SDL_Rect* rects, int count) {
   wl_display_flush(display_);
 }
 
-}  // namespace sdl_host
+}  // namespace sdl

@@ -24,7 +24,7 @@ struct wl_event_queue;
 struct wl_shm;
 struct wl_surface;
 
-namespace sdl_host {
+namespace sdl {
 
 class WaylandCanvas {
  public:
@@ -57,4 +57,4 @@ class WaylandCanvas {
   std::uint64_t commits_ = 0;
 };
 
-}  // namespace sdl_host
+}  // namespace sdl

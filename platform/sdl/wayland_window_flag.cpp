@@ -51,11 +51,11 @@ extern "C" __attribute__((visibility("default"))) void* vkGetInstanceProcAddr(vo
   return nullptr;
 }
 
-namespace sdl_host {
+namespace sdl {
 
 Uint32 WaylandWindowFlag() {
   // The empty name is the program itself: SDL looks the entry point up there.
   return SDL_Vulkan_LoadLibrary("") == 0 ? SDL_WINDOW_VULKAN : 0;
 }
 
-}  // namespace sdl_host
+}  // namespace sdl

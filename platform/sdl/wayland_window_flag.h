@@ -11,10 +11,10 @@
 
 #include <SDL.h>
 
-namespace sdl_host {
+namespace sdl {
 
 // The flag to make a Wayland window with; 0 when the stand-in cannot be loaded (the
 // window then comes with OpenGL, as SDL makes it).
 Uint32 WaylandWindowFlag();
 
-}  // namespace sdl_host
+}  // namespace sdl

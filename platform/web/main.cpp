@@ -20,10 +20,10 @@ constexpr const char* kShippedFolder = "/shipped";
 
 int main(int argc, char** argv) {
   // A file that could not be laid out is reported by the game's own start-up check.
-  const std::string failed = web_host::RefreshPlayerFolder(kShippedFolder, kPlayerFolder);
+  const std::string failed = web::RefreshPlayerFolder(kShippedFolder, kPlayerFolder);
   if (!failed.empty()) std::fprintf(stderr, "%s\n", failed.c_str());
   if (chdir(kPlayerFolder) != 0) std::perror(kPlayerFolder);
-  web_host::WebHost host;
+  web::WebHost host;
   const int code = GameMain(host, argc, argv);
   browser::Ended(code);
   return code;

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-namespace web_host {
+namespace web {
 namespace {
 
 namespace fs = std::filesystem;
@@ -108,4 +108,4 @@ std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player)
   return failures;
 }
 
-}  // namespace web_host
+}  // namespace web

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-namespace web_host {
+namespace web {
 
 // The note, in the player's folder, of the starter lists already handed out.
 inline constexpr const char* kStarterNote = ".starter-lists";
@@ -18,4 +18,4 @@ inline constexpr const char* kStarterNote = ".starter-lists";
 // not keep the others away. Throws nothing.
 std::string RefreshPlayerFolder(const std::filesystem::path& shipped, const std::filesystem::path& player);
 
-}  // namespace web_host
+}  // namespace web

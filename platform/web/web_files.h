@@ -11,7 +11,7 @@
 #include "host.h"
 #include "posix_files.h"
 
-namespace web_host {
+namespace web {
 
 class WebFiles final : public host::FileStore {
  public:
@@ -30,4 +30,4 @@ class WebFiles final : public host::FileStore {
   bool unsaved_ = false;
 };
 
-}  // namespace web_host
+}  // namespace web

@@ -10,7 +10,7 @@
 #include "frame_pacer.h"
 #include "tone_synth.h"
 
-namespace web_host {
+namespace web {
 namespace {
 
 // How long the program may compute without waiting before the browser gets a turn: about
@@ -32,7 +32,7 @@ int WebHost::TimeOfDayHundredths() { return browser::TimeOfDayHundredths(); }
 void WebHost::Fit() {
   int width = 0, height = 0;
   browser::WindowSize(width, height);
-  picture_ = sdl_host::FitPicture(width, height);
+  picture_ = host_common::FitPicture(width, height);
   browser::PlaceCanvas(picture_.x, picture_.y, picture_.w, picture_.h);
 }
 
@@ -54,7 +54,7 @@ bool WebHost::Deliver(host::InputSink& sink) {
       case Kind::kButtonDown:
       case Kind::kButtonUp: {
         int x = 0, y = 0;
-        sdl_host::OutputToScreen(picture_, host::kScreenWidth, host::kScreenHeight, e.x, e.y, x, y);
+        host_common::OutputToScreen(picture_, host::kScreenWidth, host::kScreenHeight, e.x, e.y, x, y);
         sink.PointerAt(x, y);
         cursorBlink_.PlayerActive(Now());
         delivered = true;
@@ -113,14 +113,14 @@ void WebHost::Present(const host::Frame& frame) {
 }
 
 WebHost::BlinkState WebHost::BlinkShown(host::Micros now) const {
-  return {cursorBlink_.CursorOn(now), sdl_host::BlinkingTextShown(sdl_host::BlinkPhase(now))};
+  return {cursorBlink_.CursorOn(now), host_common::BlinkingTextShown(host_common::BlinkPhase(now))};
 }
 
 host::Micros WebHost::NextBlink(host::Micros now) const {
   if (frame_.mode != host::Frame::Mode::kText) return host::kForever;
   host::Micros next = host::kForever;
   if (frame_.cursorVisible) next = cursorBlink_.NextCursorChange(now);
-  if (blinkingText_) next = std::min(next, sdl_host::NextBlinkStep(now));
+  if (blinkingText_) next = std::min(next, host_common::NextBlinkStep(now));
   return next;
 }
 
@@ -135,14 +135,14 @@ void WebHost::RefreshText(host::Micros now) {
 
 void WebHost::Show(bool fresh) {
   const bool text = frame_.mode == host::Frame::Mode::kText;
-  const int width = text ? sdl_host::kTextWidth : sdl_host::kGraphicsWidth;
-  const int height = text ? sdl_host::kTextHeight : sdl_host::kGraphicsHeight;
+  const int width = text ? host_common::kTextWidth : host_common::kGraphicsWidth;
+  const int height = text ? host_common::kTextHeight : host_common::kGraphicsHeight;
   std::vector<std::uint32_t>& argb = argb_;
   argb.resize(static_cast<std::size_t>(width) * height);
   if (text) {
-    sdl_host::ComposeText(frame_, shownBlink_.blinkingTextOn, shownBlink_.cursorOn, argb);
+    host_common::ComposeText(frame_, shownBlink_.blinkingTextOn, shownBlink_.cursorOn, argb);
   } else {
-    sdl_host::ComposeGraphics(frame_, argb);
+    host_common::ComposeGraphics(frame_, argb);
   }
   // 0xAARRGGBB -> the bytes red, green, blue, alpha of a canvas.
   rgba_.resize(argb.size() * 4);
@@ -163,13 +163,13 @@ void WebHost::PlayTones(const std::vector<host::Tone>& tones) {
     hzAndSeconds.push_back(t.hz);
     hzAndSeconds.push_back(static_cast<double>(t.duration) / 1e6);
   }
-  browser::PlayTones(hzAndSeconds, sdl_host::ToneSynth::kLevel);
+  browser::PlayTones(hzAndSeconds, host_common::ToneSynth::kLevel);
 }
 
 void WebHost::TerminalClear() { browser::TerminalClear(); }
 
 void WebHost::TerminalWrite(std::string_view text, int colour) {
-  browser::TerminalWrite(text, sdl_host::TextColour(colour));
+  browser::TerminalWrite(text, host_common::TextColour(colour));
 }
 
-}  // namespace web_host
+}  // namespace web

@@ -17,7 +17,7 @@
 #include "host.h"
 #include "web_files.h"
 
-namespace web_host {
+namespace web {
 
 class WebHost final : public host::Host {
  public:
@@ -57,7 +57,7 @@ class WebHost final : public host::Host {
   host::Micros NextBlink(host::Micros now) const;
 
   WebFiles files_;
-  sdl_host::Rect picture_;  // where the canvas sits in the window, in device pixels
+  host_common::Rect picture_;  // where the canvas sits in the window, in device pixels
   host::Micros lastTurn_ = 0;
 
   // The last frame, kept to show it again (the text screen's blinking, a resize).
@@ -65,9 +65,9 @@ class WebHost final : public host::Host {
   std::vector<std::uint16_t> cells_;
   std::vector<std::uint32_t> argb_;
   std::vector<std::uint8_t> rgba_;
-  sdl_host::CursorBlink cursorBlink_;
+  host_common::CursorBlink cursorBlink_;
   bool blinkingText_ = false;  // the text screen has blinking characters
   BlinkState shownBlink_;      // of the text screen as last shown
 };
 
-}  // namespace web_host
+}  // namespace web

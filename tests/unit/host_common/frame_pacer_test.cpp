@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sdl_host {
+namespace host_common {
 namespace {
 
 constexpr host::Micros kRefresh = 16'000;
@@ -105,4 +105,4 @@ TEST(CursorBlink, BlinksWhileThePlayerIsActiveRestsLitAfterTenQuietSecondsAndBli
 }
 
 }  // namespace
-}  // namespace sdl_host
+}  // namespace host_common

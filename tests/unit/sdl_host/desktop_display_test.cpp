@@ -178,7 +178,7 @@ bool IsOpenGlStack(const std::string& library) {
 }
 
 TEST_F(DesktopDisplay, ShowsFramesWithoutTheOpenGlStackOrTheAudioSystem) {
-  host::SdlHost host;
+  sdl::SdlHost host;
   ASSERT_TRUE(host.DisplayAvailable());
   std::vector<std::uint8_t> page(320 * 200), palette(768);
   for (std::size_t i = 0; i < page.size(); ++i) page[i] = static_cast<std::uint8_t>(i % 251);
@@ -248,7 +248,7 @@ long ThreadWakeUps() {
 }
 
 // Poll returns early when input came; the window's own arrival brings some.
-void PollFor(host::SdlHost& host, host::Micros span, host::InputSink& sink) {
+void PollFor(sdl::SdlHost& host, host::Micros span, host::InputSink& sink) {
   const host::Micros until = host.Now() + span;
   while (host.Now() < until) host.Poll(until, sink);
 }
@@ -293,7 +293,7 @@ void PushMotion(SDL_Window* window, int x = 200, int y = 200) {
 SDL_Window* HostWindow() { return SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetWindowFromID(1); }
 
 TEST_F(DesktopDisplay, APollHandsOverEveryStateOfAQuickTap) {
-  host::SdlHost host;
+  sdl::SdlHost host;
   ASSERT_TRUE(host.DisplayAvailable());
   SDL_Window* window = HostWindow();
   ASSERT_NE(window, nullptr);
@@ -320,7 +320,7 @@ TEST_F(DesktopDisplay, APollHandsOverEveryStateOfAQuickTap) {
 
 TEST_F(DesktopDisplay, ClosingTheWindowEndsTheProgramFromPoll) {
   for (const bool windowClose : {false, true}) {
-    host::SdlHost host;
+    sdl::SdlHost host;
     ASSERT_TRUE(host.DisplayAvailable());
     SDL_Event e{};
     if (windowClose) {
@@ -347,7 +347,7 @@ void PointerToCorner() {
 
 TEST_F(DesktopDisplay, TheTextCursorRestsLitAndTheProgramSleepsUntilThePointerMoves) {
   PointerToCorner();
-  host::SdlHost host;
+  sdl::SdlHost host;
   ASSERT_TRUE(host.DisplayAvailable()) << SDL_GetError();
   NullSink sink;
   constexpr unsigned long kGrey = 0xaaaaaa, kBlack = 0;
@@ -420,7 +420,7 @@ TEST(WaylandDisplay, ShowsFramesWithoutTheOpenGlStack) {
   unsetenv("DISPLAY");
   unsetenv("SDL_VIDEODRIVER");
   {
-    host::SdlHost host;
+    sdl::SdlHost host;
     ASSERT_TRUE(host.DisplayAvailable());
     EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "wayland");
     std::vector<std::uint8_t> page(320 * 200, 7), palette(768, 40);

@@ -9,7 +9,7 @@
 
 #include "support/work_dir.h"
 
-namespace web_host {
+namespace web {
 namespace {
 
 namespace fs = std::filesystem;
@@ -91,4 +91,4 @@ TEST_F(StarterFiles, AFailureIsReportedAndTheOtherFilesStillArrive) {
 }
 
 }  // namespace
-}  // namespace web_host
+}  // namespace web
