@@ -27,7 +27,7 @@ namespace {
 // Past this many changed rectangles a buffer takes the whole picture next time.
 constexpr std::size_t kMostStale = 64;
 // Buffers the compositor may hold at once before the oldest is written anyway.
-constexpr std::size_t kMostBuffers = 3;
+constexpr std::size_t kMostBuffers = 2;
 
 void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t) {
   if (std::strcmp(interface, wl_shm_interface.name) == 0) {

@@ -7,7 +7,7 @@
 // our own, and what changed is copied into a buffer the compositor is not reading and
 // committed to the window's wl_surface, with only the changed rectangles as damage.
 //
-// A buffer stays the compositor's from its commit until it is released, so there are a few,
+// A buffer stays the compositor's from its commit until it is released, so there are two,
 // each knowing which parts of the picture it has not seen yet.
 #pragma once
 
