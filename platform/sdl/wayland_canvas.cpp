@@ -76,6 +76,8 @@ std::unique_ptr<WaylandCanvas> WaylandCanvas::For(SDL_Window* window, std::strin
 
 WaylandCanvas::~WaylandCanvas() {
   DropBuffers();
+  // Releases already read for the buffers just destroyed hold on to them until handled.
+  wl_display_dispatch_queue_pending(display_, queue_);
   if (picture_) SDL_FreeSurface(picture_);
   if (shm_) wl_shm_destroy(shm_);
   if (queue_) wl_event_queue_destroy(queue_);

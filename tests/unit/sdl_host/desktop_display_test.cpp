@@ -35,6 +35,9 @@ extern char** environ;
 // SDL 2.26 leaves behind some of what it and the window decorations (libdecor, and the
 // fonts of its title bar) allocated. Not ours to free, so the leak checker of the
 // sanitizer build is told to pass over them.
+// Whole call stacks, so that what those libraries allocate through the Wayland library is
+// told apart from what the host allocated there.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libdbus-1.so\nleak:libdecor\nleak:libfontconfig.so\nleak:libSDL2-2.0.so\n";
 }
