@@ -138,5 +138,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps reads the programs and names the runtime libraries' packages (the SDL2
 # runtime, not its -dev package), at the versions this machine built against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# On a Wayland desktop that leaves the title bar to the program, libdecor draws it with
+# this plugin; the game runs without it, undecorated.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libdecor-0-plugin-1-cairo)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_per_generator.cmake)
 include(CPack)

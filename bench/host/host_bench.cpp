@@ -34,7 +34,7 @@ void BM_ComposeGraphics(benchmark::State& state) {
   for (auto& row : frame.cursorMask) row = 0x4000;
   std::vector<std::uint32_t> out(320 * 200);
   for (auto _ : state) {
-    sdl_host::ComposeGraphics(frame, out);
+    host_common::ComposeGraphics(frame, out);
     benchmark::DoNotOptimize(out.data());
   }
 }
@@ -48,7 +48,7 @@ void BM_ComposeText(benchmark::State& state) {
   frame.cursorVisible = true;
   std::vector<std::uint32_t> out(640 * 400);
   for (auto _ : state) {
-    sdl_host::ComposeText(frame, true, true, out);
+    host_common::ComposeText(frame, true, true, out);
     benchmark::DoNotOptimize(out.data());
   }
 }
@@ -59,10 +59,10 @@ BENCHMARK(BM_ComposeText);
 void BM_ScaleIntoWindow(benchmark::State& state) {
   const bool text = state.range(0) != 0;
   const int w = text ? 640 : 320, h = text ? 400 : 200;
-  const sdl_host::FrameScaler scaler(w, h, sdl_host::FitPicture(960, 720));
+  const host_common::FrameScaler scaler(w, h, host_common::FitPicture(960, 720));
   std::vector<std::uint32_t> picture(static_cast<std::size_t>(w) * h, 0x00123456);
   std::vector<std::uint8_t> window(960 * 720 * 4);
-  const sdl_host::Rect part = state.range(1) ? sdl_host::Rect{200, 160, 8, 16} : sdl_host::Rect{0, 0, w, h};
+  const host_common::Rect part = state.range(1) ? host_common::Rect{200, 160, 8, 16} : host_common::Rect{0, 0, w, h};
   for (auto _ : state) {
     scaler.Scale(picture.data(), part, window.data(), 960 * 4, 4);
     benchmark::DoNotOptimize(window.data());
@@ -72,7 +72,7 @@ BENCHMARK(BM_ScaleIntoWindow)->Args({0, 0})->Args({1, 0})->Args({1, 1});
 
 // One second of a tune at 48 kHz, rendered in the audio callback's 512-sample buffers.
 void BM_ToneSynthSecond(benchmark::State& state) {
-  sdl_host::ToneSynth synth(48000);
+  host_common::ToneSynth synth(48000);
   std::vector<host::Tone> tune;
   for (int i = 0; i < 50; ++i) tune.push_back({i % 2 ? 0 : 262 + i * 20, 20'000});
   std::vector<float> buffer(512);

@@ -6,7 +6,9 @@
 //     on a reload (the storage already there);
 //   - the CPU the page uses idle at the main menu, beside an empty page in the same
 //     browser: the renderer's main-thread task time (DevTools Performance.getMetrics
-//     TaskDuration) and the CPU time of all the browser's processes, each over 10 s.
+//     TaskDuration) and the CPU time of all the browser's processes, each over 10 s; and
+//     the same on the word-list editor's text screen, over 5 s while its cursor blinks
+//     (from 1 s after the last input) and over 10 s from 12 s after it, when it rests.
 //
 //   node bench/web/page_bench.mjs [page folder]     (default build/web/page)
 //
@@ -70,10 +72,10 @@ async function taskSeconds(session) {
   return metrics.find((m) => m.name === 'TaskDuration').value;
 }
 
-async function idleCost(browser, session) {
+async function idleCost(browser, session, seconds = idleSeconds) {
   const task0 = await taskSeconds(session);
   const cpu0 = browserCpuSeconds(browser.profile);
-  await new Promise((r) => setTimeout(r, idleSeconds * 1000));
+  await new Promise((r) => setTimeout(r, seconds * 1000));
   return {
     task: (await taskSeconds(session)) - task0,
     cpu: browserCpuSeconds(browser.profile) - cpu0,
@@ -126,11 +128,23 @@ try {
     await new Promise((r) => setTimeout(r, 2000));
     const menu = await idleCost(browser, session);
 
+    await game.click(80, 82);   // the BASIC list's menu
+    await game.settle();
+    await game.click(160, 68);  // add words: the text screen, its cursor blinking
+    await game.settle();
+    await new Promise((r) => setTimeout(r, 1000));
+    const blinking = await idleCost(browser, session, 5);
+    await new Promise((r) => setTimeout(r, 12000 - 6000));
+    const resting = await idleCost(browser, session);
+
     const row = (name, c) =>
       `  ${name.padEnd(16)} main thread ${(c.task * 1000).toFixed(1).padStart(6)} ms   all processes ${(c.cpu * 1000).toFixed(0).padStart(5)} ms`;
     console.log(`Idle CPU over ${idleSeconds} s, same browser:`);
     console.log(row('empty page', empty));
     console.log(row('main menu', menu));
+    console.log(row('text, resting', resting));
+    console.log(`Idle CPU over 5 s, text screen with its cursor blinking:`);
+    console.log(row('text, blinking', blinking));
   } finally {
     await browser.close();
   }

@@ -50,6 +50,28 @@ void SleepMicros(long us) {
 
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
+// The window's title: WM_NAME, or _NET_WM_NAME where only that is set (weston's window).
+std::string TitleOf(Display* d, Window w) {
+  std::string title;
+  char* name = nullptr;
+  if (XFetchName(d, w, &name) && name) {
+    title = name;
+    XFree(name);
+    return title;
+  }
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* bytes = nullptr;
+  if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 256, False,
+                         XInternAtom(d, "UTF8_STRING", False), &type, &format, &count, &after, &bytes) == Success &&
+      bytes) {
+    if (format == 8) title.assign(reinterpret_cast<char*>(bytes), count);
+    XFree(bytes);
+  }
+  return title;
+}
+
 Window FindWindow(Display* d, const char* name) {
   Window root = DefaultRootWindow(d), parent = 0, *children = nullptr, found = 0;
   unsigned count = 0;
@@ -57,11 +79,7 @@ Window FindWindow(Display* d, const char* name) {
   for (unsigned i = count; i-- > 0 && !found;) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
-    char* title = nullptr;
-    if (XFetchName(d, children[i], &title) && title) {
-      if (std::strstr(title, name)) found = children[i];
-      XFree(title);
-    }
+    if (TitleOf(d, children[i]).find(name) != std::string::npos) found = children[i];
   }
   if (children) XFree(children);
   return found;

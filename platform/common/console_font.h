@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-namespace sdl_host {
+namespace host_common {
 
 // One byte per scan line, the top bit the leftmost pixel.
 extern const std::uint8_t kConsoleFont8x16[256][16];
 
-}  // namespace sdl_host
+}  // namespace host_common

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace sdl_host {
+namespace host_common {
 
 void DirtyRows::Reset(int width, int height) {
   width_ = std::max(0, width);
@@ -63,4 +63,4 @@ std::vector<Rect> DirtyRows::Take() {
   return rects;
 }
 
-}  // namespace sdl_host
+}  // namespace host_common

@@ -10,7 +10,7 @@
 
 #include "display_fit.h"
 
-namespace sdl_host {
+namespace host_common {
 
 class DirtyRows {
  public:
@@ -38,4 +38,4 @@ class DirtyRows {
   bool any_ = false;
 };
 
-}  // namespace sdl_host
+}  // namespace host_common

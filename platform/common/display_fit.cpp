@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sdl_host {
+namespace host_common {
 namespace {
 
 int FloorDiv(long a, long b) {
@@ -51,4 +51,4 @@ void ScreenToOutput(const Rect& target, int screenW, int screenH, int screenX, i
   outY = target.y + static_cast<int>(std::floor((screenY + 0.5) * target.h / screenH));
 }
 
-}  // namespace sdl_host
+}  // namespace host_common

@@ -3,7 +3,7 @@
 // to a screen pixel. Plain arithmetic, no SDL.
 #pragma once
 
-namespace sdl_host {
+namespace host_common {
 
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
@@ -25,4 +25,4 @@ void OutputToScreen(const Rect& target, int screenW, int screenH, int outX, int 
 void ScreenToOutput(const Rect& target, int screenW, int screenH, int screenX, int screenY,
                     int& outX, int& outY);
 
-}  // namespace sdl_host
+}  // namespace host_common

@@ -2,7 +2,7 @@
 
 #include "console_font.h"
 
-namespace sdl_host {
+namespace host_common {
 namespace {
 
 constexpr std::array<std::uint32_t, 16> kTextColours = {
@@ -98,4 +98,4 @@ void ComposeText(const host::Frame& frame, bool blinkOn, bool cursorOn,
   }
 }
 
-}  // namespace sdl_host
+}  // namespace host_common

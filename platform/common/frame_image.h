@@ -9,7 +9,7 @@
 
 #include "host.h"
 
-namespace sdl_host {
+namespace host_common {
 
 // Pixels are 0xAARRGGBB, row by row.
 inline constexpr int kGraphicsWidth = host::kScreenWidth;
@@ -55,4 +55,4 @@ void ComposeTextCell(const host::Frame& frame, int row, int column, bool blinkOn
 void ComposeText(const host::Frame& frame, bool blinkOn, bool cursorOn,
                  std::span<std::uint32_t> out);
 
-}  // namespace sdl_host
+}  // namespace host_common

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace sdl_host {
+namespace host_common {
 namespace {
 
 // For each of `outputs` output pixels, the source pixel under its centre; and for each
@@ -88,4 +88,4 @@ void FrameScaler::Scale(const std::uint32_t* source, const Rect& r, std::uint8_t
   }
 }
 
-}  // namespace sdl_host
+}  // namespace host_common

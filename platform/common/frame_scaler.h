@@ -12,7 +12,7 @@
 
 #include "display_fit.h"
 
-namespace sdl_host {
+namespace host_common {
 
 class FrameScaler {
  public:
@@ -43,4 +43,4 @@ class FrameScaler {
   std::vector<int> firstRow_;      // per source row (and one past): its first output row
 };
 
-}  // namespace sdl_host
+}  // namespace host_common

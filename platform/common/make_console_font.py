@@ -102,7 +102,7 @@ def main():
     print("// (console_font_8x16.LICENSE beside this file).")
     print('#include "console_font.h"')
     print()
-    print("namespace sdl_host {")
+    print("namespace host_common {")
     print()
     print("const std::uint8_t kConsoleFont8x16[256][16] = {")
     for code, rows in enumerate(out):
@@ -110,7 +110,7 @@ def main():
         print(f"    {{{body}}},  // 0x{code:02X}")
     print("};")
     print()
-    print("}  // namespace sdl_host")
+    print("}  // namespace host_common")
 
 
 main()

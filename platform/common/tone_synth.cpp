@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sdl_host {
+namespace host_common {
 namespace {
 
 // The integral of a square wave of period 1 (+1 for the first half, -1 for the second)
@@ -66,4 +66,4 @@ void ToneSynth::Render(std::span<float> out) {
 
 bool ToneSynth::Idle() const { return queue_.empty() && samplesLeft_ <= 0 && gain_ <= 0; }
 
-}  // namespace sdl_host
+}  // namespace host_common

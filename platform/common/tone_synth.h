@@ -10,7 +10,7 @@
 
 #include "host.h"
 
-namespace sdl_host {
+namespace host_common {
 
 class ToneSynth {
  public:
@@ -43,4 +43,4 @@ class ToneSynth {
   float gain_ = 0;                // the fade, 0..1
 };
 
-}  // namespace sdl_host
+}  // namespace host_common

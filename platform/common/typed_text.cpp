@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace sdl_host {
+namespace host_common {
 namespace {
 
 // The upper half of code page 437 in Unicode.
@@ -61,4 +61,4 @@ std::vector<pc_keys::Code> TranslateText(std::string_view utf8, bool capsLock) {
   return codes;
 }
 
-}  // namespace sdl_host
+}  // namespace host_common

@@ -10,7 +10,7 @@
 
 #include "pc_keys.h"
 
-namespace sdl_host {
+namespace host_common {
 
 // UTF-8 text -> PC characters; characters the PC cannot type are dropped. capsLock: the
 // system's Caps Lock is on, so letters arrive with their case swapped and are swapped back
@@ -20,4 +20,4 @@ std::vector<pc_keys::Code> TranslateText(std::string_view utf8, bool capsLock);
 // A code page 437 character for a Unicode code point, or nothing.
 std::optional<std::uint8_t> ToCodePage437(char32_t point);
 
-}  // namespace sdl_host
+}  // namespace host_common

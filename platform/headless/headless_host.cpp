@@ -71,6 +71,7 @@ int HeadlessHost::TimeOfDayHundredths() {
 void HeadlessHost::Poll(host::Micros until, host::InputSink& sink) {
   ++pollCount_;
   if (hook_) hook_(until);
+  if (closed_) throw host::QuitRequested{};
   if (!queue_.empty()) {
     while (!queue_.empty()) {
       const Event e = queue_.front();

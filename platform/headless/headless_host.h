@@ -87,6 +87,8 @@ class HeadlessHost final : public host::Host {
   void QueuePointer(int x, int y);
   void QueueButton(int button, bool down);
   bool InputPending() const { return !queue_.empty(); }
+  // The player closes the window: the program's next Poll throws host::QuitRequested.
+  void CloseWindow() { closed_ = true; }
   // Where the real pointer is: the last queued position or program warp.
   int PointerX() const { return pointerX_; }
   int PointerY() const { return pointerY_; }
@@ -148,6 +150,7 @@ class HeadlessHost final : public host::Host {
   std::string displayProblem_;
   bool mouseAvailable_ = true;
   bool recordAll_ = false;
+  bool closed_ = false;
 
   std::deque<Event> queue_;
   int pointerX_ = 160, pointerY_ = 100;

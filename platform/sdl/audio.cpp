@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <span>
 
-namespace sdl_host {
+namespace sdl {
 namespace {
 
 // ALSA's library reports every device it could not find on standard error, where a game
@@ -50,7 +50,7 @@ bool Audio::Open() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  synth_ = std::make_unique<ToneSynth>(have.freq);
+  synth_ = std::make_unique<host_common::ToneSynth>(have.freq);
   failed_ = false;
   return true;
 }
@@ -93,4 +93,4 @@ void Audio::Callback(void* self, Uint8* stream, int length) {
   audio->synth_->Render(out);
 }
 
-}  // namespace sdl_host
+}  // namespace sdl

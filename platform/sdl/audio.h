@@ -14,7 +14,7 @@
 #include "host.h"
 #include "tone_synth.h"
 
-namespace sdl_host {
+namespace sdl {
 
 class Audio {
  public:
@@ -41,8 +41,8 @@ class Audio {
 
   SDL_AudioDeviceID device_ = 0;
   bool failed_ = false;  // no device could be opened: the game runs silent
-  std::unique_ptr<ToneSynth> synth_;  // touched by the audio thread under the device lock
+  std::unique_ptr<host_common::ToneSynth> synth_;  // touched by the audio thread under the device lock
   host::Micros closeAfter_ = 0;       // the tones, their fade and the linger are over by then
 };
 
-}  // namespace sdl_host
+}  // namespace sdl

@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-namespace sdl_host {
+namespace sdl {
 namespace {
 
 // An argument as it may be shown on a terminal: no byte of it can steer the terminal.
@@ -53,4 +53,4 @@ std::string HelpText() {
          "wrong command line.\n";
 }
 
-}  // namespace sdl_host
+}  // namespace sdl

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sdl_host {
+namespace sdl {
 
 struct CommandLine {
   enum class Action { kPlay, kHelp, kVersion, kUsageError };
@@ -27,4 +27,4 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments);
 std::string HelpText();
 std::string UsageLine();
 
-}  // namespace sdl_host
+}  // namespace sdl

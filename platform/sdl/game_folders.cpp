@@ -9,7 +9,7 @@
 
 #include "player_folder.h"
 
-namespace sdl_host {
+namespace sdl {
 namespace {
 
 namespace fs = std::filesystem;
@@ -52,4 +52,4 @@ std::string EnterPlayerFolder(const fs::path& programFolder) {
   return {};
 }
 
-}  // namespace sdl_host
+}  // namespace sdl

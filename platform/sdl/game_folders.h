@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-namespace sdl_host {
+namespace sdl {
 
 // The folder the running program lies in: from /proc/self/exe, else from argv0 when it
 // holds a path.
@@ -24,4 +24,4 @@ std::filesystem::path FindShippedFolder(const std::filesystem::path& programFold
 // an empty string when the game can start there, else what went wrong, for the player.
 std::string EnterPlayerFolder(const std::filesystem::path& programFolder);
 
-}  // namespace sdl_host
+}  // namespace sdl

@@ -1,7 +1,7 @@
 #include "key_translate.h"
 
 
-namespace sdl_host {
+namespace sdl {
 namespace {
 
 using pc_keys::Code;
@@ -106,4 +106,4 @@ KeyDownResult TranslateKeyDown(SDL_Keycode key, Uint16 modifiers) {
   return result;
 }
 
-}  // namespace sdl_host
+}  // namespace sdl

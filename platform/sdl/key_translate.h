@@ -16,7 +16,7 @@
 #include "pc_keys.h"
 #include "typed_text.h"
 
-namespace sdl_host {
+namespace sdl {
 
 enum class KeyAction { kNone, kKey, kToggleFullscreen };
 
@@ -30,4 +30,4 @@ struct KeyDownResult {
 
 KeyDownResult TranslateKeyDown(SDL_Keycode key, Uint16 modifiers);
 
-}  // namespace sdl_host
+}  // namespace sdl

@@ -12,7 +12,7 @@
 #include "terminal.h"
 #include "video.h"
 
-namespace host {
+namespace sdl {
 namespace {
 
 int ButtonIndex(Uint8 sdlButton) {
@@ -27,9 +27,9 @@ int ButtonIndex(Uint8 sdlButton) {
 }  // namespace
 
 SdlHost::SdlHost()
-    : video_(std::make_unique<sdl_host::Video>()),
-      audio_(std::make_unique<sdl_host::Audio>()),
-      terminal_(std::make_unique<sdl_host::Terminal>()) {
+    : video_(std::make_unique<sdl::Video>()),
+      audio_(std::make_unique<sdl::Audio>()),
+      terminal_(std::make_unique<sdl::Terminal>()) {
   SDL_SetMainReady();
   // Keep the desktop's compositor on and the screen saver off, as a game should.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -41,7 +41,7 @@ SdlHost::~SdlHost() {
   SDL_Quit();
 }
 
-Micros SdlHost::Now() { return sdl_host::SteadyMicros(); }
+host::Micros SdlHost::Now() { return sdl::SteadyMicros(); }
 
 int SdlHost::TimeOfDayHundredths() {
   using namespace std::chrono;
@@ -78,12 +78,12 @@ void SdlHost::WarpPointer(int x, int y) {
   SDL_WarpMouseInWindow(video_->Window(), wx, wy);
 }
 
-void SdlHost::Present(const Frame& frame) {
+void SdlHost::Present(const host::Frame& frame) {
   presented_ = true;
   video_->Submit(frame, Now());
 }
 
-void SdlHost::PlayTones(const std::vector<Tone>& tones) { audio_->Play(tones, Now()); }
+void SdlHost::PlayTones(const std::vector<host::Tone>& tones) { audio_->Play(tones, Now()); }
 
 void SdlHost::TerminalClear() { terminal_->Clear(); }
 
@@ -94,30 +94,31 @@ void SdlHost::TerminalWrite(std::string_view text, int colour) {
   terminal_->Write(text, colour);
 }
 
-void SdlHost::TerminalWaitKey() { terminal_->WaitKey(kForever, Now()); }
+void SdlHost::TerminalWaitKey() { terminal_->WaitKey(host::kForever, Now()); }
 
 void SdlHost::FinishTerminal() { terminal_->ShowMessageBoxIfDue(nullptr); }
 
-SdlHost::Handled SdlHost::HandleEvent(const void* raw, InputSink& sink) {
+SdlHost::Handled SdlHost::HandleEvent(const void* raw, host::InputSink& sink) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
   switch (e.type) {
     case SDL_QUIT:
-      throw QuitRequested{};
+      throw host::QuitRequested{};
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw QuitRequested{};
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw host::QuitRequested{};
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         video_->Redraw();
       }
       return Handled::kNothing;
     case SDL_KEYDOWN: {
-      const sdl_host::KeyDownResult r = sdl_host::TranslateKeyDown(e.key.keysym.sym, e.key.keysym.mod);
+      const sdl::KeyDownResult r = sdl::TranslateKeyDown(e.key.keysym.sym, e.key.keysym.mod);
       swallowText_ = r.swallowText;
-      if (r.action == sdl_host::KeyAction::kToggleFullscreen) {
+      if (r.action == sdl::KeyAction::kToggleFullscreen) {
         if (!e.key.repeat) video_->ToggleFullscreen(Now());
         return Handled::kNothing;
       }
-      if (r.action != sdl_host::KeyAction::kKey) return Handled::kNothing;
+      if (r.action != sdl::KeyAction::kKey) return Handled::kNothing;
       sink.Key(r.code.character, r.code.scan);
+      playerActed_ = true;
       return Handled::kInput;
     }
     case SDL_TEXTINPUT: {
@@ -127,8 +128,9 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, InputSink& sink) {
       }
       const bool caps = (SDL_GetModState() & KMOD_CAPS) != 0;
       Handled handled = Handled::kNothing;
-      for (const pc_keys::Code& c : sdl_host::TranslateText(e.text.text, caps)) {
+      for (const pc_keys::Code& c : host_common::TranslateText(e.text.text, caps)) {
         sink.Key(c.character, c.scan);
+        playerActed_ = true;
         handled = Handled::kInput;
       }
       return handled;
@@ -136,6 +138,12 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, InputSink& sink) {
     case SDL_MOUSEMOTION: {
       int x = 0, y = 0;
       video_->WindowToScreen(e.motion.x, e.motion.y, x, y);
+      // Only a change of place is the player moving: window systems also tell where the
+      // pointer stands when a window comes up.
+      if (pointerKnown_ && (x != pointerX_ || y != pointerY_)) playerActed_ = true;
+      pointerKnown_ = true;
+      pointerX_ = x;
+      pointerY_ = y;
       sink.PointerAt(x, y);
       return Handled::kInput;
     }
@@ -147,6 +155,7 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, InputSink& sink) {
       video_->WindowToScreen(e.button.x, e.button.y, x, y);
       sink.PointerAt(x, y);
       sink.Button(button, e.type == SDL_MOUSEBUTTONDOWN);
+      playerActed_ = true;
       return Handled::kButton;
     }
     default:
@@ -154,7 +163,7 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, InputSink& sink) {
   }
 }
 
-void SdlHost::Poll(Micros until, InputSink& sink) {
+void SdlHost::Poll(host::Micros until, host::InputSink& sink) {
   // Back on the terminal after a failure, or never out of it: the program waits for a
   // key there (or for the message box to be dismissed). Where no one can press one the
   // wait ends at once, so the program neither hangs nor spins.
@@ -172,36 +181,36 @@ void SdlHost::Poll(Micros until, InputSink& sink) {
   bool delivered = false;
   bool buttonChanged = false;
   // After a wait that timed out, the queue is known to be empty: asking again would only
-  // read the X connection once more for nothing, at every cursor blink.
+  // read the window system's connection once more for nothing, at every cursor blink.
   bool queueMayHoldEvents = true;
   SDL_Event e;
+  auto handle = [&] {
+    const Handled h = HandleEvent(&e, sink);
+    delivered |= h != Handled::kNothing;
+    buttonChanged = h == Handled::kButton;
+    // The player's doing wakes the text cursor from its rest.
+    if (playerActed_) video_->PlayerActive(Now());
+    playerActed_ = false;
+  };
   for (;;) {
-    while (queueMayHoldEvents && !buttonChanged && SDL_PollEvent(&e)) {
-      const Handled h = HandleEvent(&e, sink);
-      delivered |= h != Handled::kNothing;
-      buttonChanged = h == Handled::kButton;
-    }
-    const Micros now = Now();
+    while (queueMayHoldEvents && !buttonChanged && SDL_PollEvent(&e)) handle();
+    const host::Micros now = Now();
     video_->Service(now);
     audio_->Service(now);
     if (delivered || now >= until) return;
 
-    const Micros wake = std::min({until, video_->NextDeadline(), audio_->NextDeadline()});
+    const host::Micros wake = std::min({until, video_->NextDeadline(), audio_->NextDeadline()});
     int got = 0;
-    if (wake == kForever) {
+    if (wake == host::kForever) {
       got = SDL_WaitEvent(&e);
     } else {
       // Round up: waking a little late is harmless, waking early would spin.
-      const Micros ms = std::clamp<Micros>((wake - now + 999) / 1000, 0, 1 << 30);
+      const host::Micros ms = std::clamp<host::Micros>((wake - now + 999) / 1000, 0, 1 << 30);
       got = SDL_WaitEventTimeout(&e, static_cast<int>(ms));
     }
     queueMayHoldEvents = got != 0;
-    if (got) {
-      const Handled h = HandleEvent(&e, sink);
-      delivered |= h != Handled::kNothing;
-      buttonChanged = h == Handled::kButton;
-    }
+    if (got) handle();
   }
 }
 
-}  // namespace host
+}  // namespace sdl

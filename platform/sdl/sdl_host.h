@@ -6,27 +6,27 @@
 #include "host.h"
 #include "posix_files.h"
 
-namespace sdl_host {
+namespace sdl {
 class Video;
 class Audio;
 class Terminal;
-}  // namespace sdl_host
+}  // namespace sdl
 
-namespace host {
+namespace sdl {
 
-class SdlHost final : public Host {
+class SdlHost final : public host::Host {
  public:
   SdlHost();
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
-  Micros Now() override;
+  host::Micros Now() override;
   int TimeOfDayHundredths() override;
-  void Poll(Micros until, InputSink& sink) override;
-  void Present(const Frame& frame) override;
-  void PlayTones(const std::vector<Tone>& tones) override;
-  FileStore& Files() override { return files_; }
+  void Poll(host::Micros until, host::InputSink& sink) override;
+  void Present(const host::Frame& frame) override;
+  void PlayTones(const std::vector<host::Tone>& tones) override;
+  host::FileStore& Files() override { return files_; }
   bool DisplayAvailable() override;
   std::string DisplayProblem() override;
   bool MouseAvailable() override;
@@ -41,17 +41,20 @@ class SdlHost final : public Host {
 
  private:
   enum class Handled { kNothing, kInput, kButton };
-  Handled HandleEvent(const void* event, InputSink& sink);
+  Handled HandleEvent(const void* event, host::InputSink& sink);
 
-  std::unique_ptr<sdl_host::Video> video_;
-  std::unique_ptr<sdl_host::Audio> audio_;
-  std::unique_ptr<sdl_host::Terminal> terminal_;
+  std::unique_ptr<sdl::Video> video_;
+  std::unique_ptr<sdl::Audio> audio_;
+  std::unique_ptr<sdl::Terminal> terminal_;
   // Word lists and score tables are synced to disk when the program completes a write.
   host_common::PosixFiles files_{true};
   bool displayChecked_ = false;
   bool display_ = false;
   bool swallowText_ = false;  // drop the text of a key press already delivered
   bool presented_ = false;    // a frame has been shown since the terminal was last used
+  bool playerActed_ = false;  // a key, a button or a pointer move was handed over
+  bool pointerKnown_ = false;
+  int pointerX_ = 0, pointerY_ = 0;  // where the last pointer event put it
 };
 
-}  // namespace host
+}  // namespace sdl

@@ -5,11 +5,11 @@
 
 #include "host.h"
 
-namespace sdl_host {
+namespace sdl {
 
 inline host::Micros SteadyMicros() {
   using namespace std::chrono;
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-}  // namespace sdl_host
+}  // namespace sdl

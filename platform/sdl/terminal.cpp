@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace sdl_host {
+namespace sdl {
 namespace {
 
 // Text colours in the PC's order -> ANSI colour numbers (blue and red trade places,
@@ -109,4 +109,4 @@ void Terminal::ShowMessageBoxIfDue(SDL_Window* parent) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Word Gallows", text.c_str(), parent);
 }
 
-}  // namespace sdl_host
+}  // namespace sdl

@@ -16,7 +16,7 @@
 
 struct SDL_Window;
 
-namespace sdl_host {
+namespace sdl {
 
 // The ANSI escape that selects a text colour 0..15 on a terminal.
 std::string AnsiColour(int colour);
@@ -46,4 +46,4 @@ class Terminal {
   bool boxShown_ = false;
 };
 
-}  // namespace sdl_host
+}  // namespace sdl

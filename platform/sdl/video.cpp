@@ -12,34 +12,34 @@
 //     black bars): across by exactly s, down by 1.2s, each output pixel showing the screen
 //     pixel under its centre, as the old monitor showed 320x200 on a 4:3 tube with pixels a
 //     fifth taller than wide.
-//  5. Only the output rectangles of the marked parts are sent (SDL_UpdateWindowSurfaceRects).
+//  5. Only the output rectangles of the marked parts are sent (SDL_UpdateWindowSurfaceRects
+//     on X11, the damage of a buffer commit on Wayland).
 //
 // No renderer: the window surface is plain memory that SDL hands to the window system
-// (shared memory on X11), so no OpenGL stack is ever loaded. Frames are shown at most once
-// per display refresh; one that comes sooner waits until the refresh interval is over
-// (Service, woken by Poll), its changes added to those still waiting.
+// (shared memory on X11; on Wayland shared-memory buffers of our own, wayland_canvas.h), so
+// no OpenGL stack is ever loaded. Frames are shown at most once per display refresh; one
+// that comes sooner waits until the refresh interval is over (Service, woken by Poll), its
+// changes added to those still waiting.
 
 #include "video.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "frame_image.h"
-#include "steady_clock.h"
+#include "wayland_window_flag.h"
 #include "window_icon.h"
 
-namespace sdl_host {
+namespace sdl {
 namespace {
 
 // After a switch to or from full screen the window size is watched this long, this often.
 constexpr host::Micros kSettleTime = 1'000'000;
 constexpr host::Micros kSettleStep = 50'000;
-// The text screen blinks its cursor itself this long after a change before the window
-// system takes the blink over: quick typing never pays for the handover.
-constexpr host::Micros kBlinkHandOver = 1'000'000;
 
 bool Set(const char* name) {
   const char* v = std::getenv(name);
@@ -84,8 +84,7 @@ std::string PreferredVideoDrivers(const std::vector<std::string>& compiledIn, bo
 
 Video::~Video() {
   if (window_) {
-    serverBlink_.Close();
-    direct_.Forget();  // its image and GC live on SDL's connection, which goes with video
+    wayland_.reset();  // its buffers and queue live on SDL's connection, which goes with video
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -140,11 +139,29 @@ bool Video::Open() {
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
     while (scale > 1 && (320 * scale > usable.w || 240 * scale > usable.h)) --scale;
   }
+  const bool wayland = std::strcmp(driver, "wayland") == 0;
   window_ = SDL_CreateWindow("Word Gallows", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              320 * scale, 240 * scale,
-                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                 (wayland ? WaylandWindowFlag() : 0));
   if (!window_) {
     openFailure_ = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  // The pixels to draw in, now: a window that has none must fail here, with its reason,
+  // rather than stay blank while the program waits at its first screen.
+  std::string why;
+  if (wayland) {
+    wayland_ = WaylandCanvas::For(window_, why);
+  } else if (!SDL_GetWindowSurface(window_)) {
+    why = SDL_GetError();
+  }
+  if (!wayland_ && !why.empty()) {
+    std::fprintf(stderr, "The %s window system gives the game's window no pixels to draw in: %s\n", driver,
+                 why.c_str());
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
@@ -168,24 +185,20 @@ void Video::Submit(const host::Frame& frame, host::Micros now) {
   } else {
     SubmitText(frame, now);
   }
-  if (wholeDue_ || dirty_.Any()) {
-    TakeBlinkBack(now);
-    stillSince_ = now;
-  }
   pacer_.Arrived();
   if (pacer_.Due(now)) Show(now);
 }
 
 void Video::SubmitGraphics(const host::Frame& frame) {
-  constexpr int kPixels = kGraphicsWidth * kGraphicsHeight;
-  if (textMode_ || dirty_.Width() != kGraphicsWidth) {
+  constexpr int kPixels = host_common::kGraphicsWidth * host_common::kGraphicsHeight;
+  if (textMode_ || dirty_.Width() != host_common::kGraphicsWidth) {
     textMode_ = false;
     wholeDue_ = true;
     indices_.assign(kPixels, 0);
-    dirty_.Reset(kGraphicsWidth, kGraphicsHeight);
+    dirty_.Reset(host_common::kGraphicsWidth, host_common::kGraphicsHeight);
   }
   nextIndices_.resize(kPixels);
-  ComposeIndices(frame, nextIndices_);
+  host_common::ComposeIndices(frame, nextIndices_);
   // A new palette changes every pixel; otherwise only the indices that differ.
   if (!paletteKnown_ || std::memcmp(palette_.data(), frame.palette, palette_.size()) != 0) {
     std::memcpy(palette_.data(), frame.palette, palette_.size());
@@ -200,12 +213,12 @@ void Video::SubmitGraphics(const host::Frame& frame) {
 
 void Video::SubmitText(const host::Frame& frame, host::Micros now) {
   constexpr int kCells = host::kTextColumns * host::kTextRows;
-  const bool fresh = !textMode_ || dirty_.Width() != kTextWidth;
+  const bool fresh = !textMode_ || dirty_.Width() != host_common::kTextWidth;
   if (fresh) {
     textMode_ = true;
     wholeDue_ = true;
     cells_.assign(kCells, 0);
-    dirty_.Reset(kTextWidth, kTextHeight);
+    dirty_.Reset(host_common::kTextWidth, host_common::kTextHeight);
   }
   const host::Frame before = text_;
   for (int i = 0; i < kCells; ++i) {
@@ -227,31 +240,40 @@ void Video::SubmitText(const host::Frame& frame, host::Micros now) {
     if (cells_[i] & 0x8000) blinkingCells_.push_back(i);
   }
   if (fresh) {
-    blinkPhase_ = BlinkPhase(now);
-    nextBlink_ = NextBlinkStep(now);
-  } else {
-    MarkBlinkChanges(now);
+    cursorOn_ = cursorBlink_.CursorOn(now);
+    blinkingTextOn_ = host_common::BlinkingTextShown(host_common::BlinkPhase(now));
   }
+  MarkBlinkChanges(now);
 }
 
 void Video::MarkCell(int row, int column) {
   if (row < 0 || row >= host::kTextRows || column < 0 || column >= host::kTextColumns) return;
-  dirty_.Mark({column * kCellWidth, row * kCellHeight, kCellWidth, kCellHeight});
+  dirty_.Mark({column * host_common::kCellWidth, row * host_common::kCellHeight, host_common::kCellWidth, host_common::kCellHeight});
 }
 
+// Whether the text screen changes with time: its cursor or a blinking character.
+bool Video::TextBlinks() const { return textMode_ && (text_.cursorVisible || !blinkingCells_.empty()); }
+
 void Video::MarkBlinkChanges(host::Micros now) {
-  const int phase = BlinkPhase(now);
-  nextBlink_ = NextBlinkStep(now);
-  if (phase == blinkPhase_) return;
-  // Only what the phase change shows differently: the cursor's cell, and the blinking
-  // characters when their half of the rhythm turns.
-  if (text_.cursorVisible && CursorShown(phase) != CursorShown(blinkPhase_)) {
-    MarkCell(text_.cursorRow, text_.cursorColumn);
-  }
-  if (BlinkingTextShown(phase) != BlinkingTextShown(blinkPhase_)) {
+  // Only what the blink shows differently: the cursor's cell, and the blinking characters
+  // when their half of the rhythm turns.
+  const bool cursorOn = cursorBlink_.CursorOn(now);
+  if (text_.cursorVisible && cursorOn != cursorOn_) MarkCell(text_.cursorRow, text_.cursorColumn);
+  cursorOn_ = cursorOn;
+  const bool blinkingTextOn = host_common::BlinkingTextShown(host_common::BlinkPhase(now));
+  if (blinkingTextOn != blinkingTextOn_) {
     for (int i : blinkingCells_) MarkCell(i / host::kTextColumns, i % host::kTextColumns);
   }
-  blinkPhase_ = phase;
+  blinkingTextOn_ = blinkingTextOn;
+  nextBlink_ = host::kForever;
+  if (text_.cursorVisible) nextBlink_ = cursorBlink_.NextCursorChange(now);
+  if (!blinkingCells_.empty()) nextBlink_ = std::min(nextBlink_, host_common::NextBlinkStep(now));
+}
+
+void Video::PlayerActive(host::Micros now) {
+  cursorBlink_.PlayerActive(now);
+  // A cursor that rested lit takes up the rhythm again at once.
+  if (TextBlinks()) MarkBlinkChanges(now);
 }
 
 void Video::Service(host::Micros now) {
@@ -264,14 +286,11 @@ void Video::Service(host::Micros now) {
     if (w != surfaceW_ || h != surfaceH_) Redraw();
     nextSettle_ = now + kSettleStep;
   }
-  if (serverBlink_.Active()) {
-    if (now >= serverBlink_.RenewAt()) HandBlinkOver(now);
-  } else if (textMode_ && visible_ && (text_.cursorVisible || !blinkingCells_.empty())) {
+  if (visible_ && TextBlinks()) {
     MarkBlinkChanges(now);
     // A blink alone is a cell or a few, sent at once and not counted as a frame: the
     // frame that answers a key pressed just after it must not wait a refresh for it.
-    if (dirty_.Any() && !pacer_.Pending()) DrawChanged(/*small=*/true);
-    if (now - stillSince_ >= kBlinkHandOver) HandBlinkOver(now);
+    if (dirty_.Any() && !pacer_.Pending()) DrawChanged();
   }
   if (pacer_.Due(now)) Show(now);
 }
@@ -279,69 +298,8 @@ void Video::Service(host::Micros now) {
 host::Micros Video::NextDeadline() const {
   host::Micros next = pacer_.NextDeadline();
   if (nextSettle_ < settleUntil_) next = std::min(next, nextSettle_);
-  if (serverBlink_.Active()) {
-    next = std::min(next, serverBlink_.RenewAt());
-  } else if (textMode_ && visible_ && (text_.cursorVisible || !blinkingCells_.empty())) {
-    next = std::min(next, nextBlink_);
-  }
+  if (visible_ && TextBlinks()) next = std::min(next, nextBlink_);
   return next;
-}
-
-// Only the cursor blinks: no blinking characters, which the window system is not given.
-bool Video::CursorOnlyBlinks() const { return textMode_ && text_.cursorVisible && blinkingCells_.empty(); }
-
-void Video::HandBlinkOver(host::Micros now) {
-  // Also renews a blink already handed over whose schedule has run out.
-  const bool handedOver = serverBlink_.Active();
-  if (SendBlinkToWindowSystem() || !handedOver) return;
-  serverBlink_.Stop();
-  BlinkAgainHere(now);
-}
-
-bool Video::SendBlinkToWindowSystem() {
-  if (!serverBlink_.MayWork() || !visible_ || !surface_ || !CursorOnlyBlinks() || wholeDue_ || dirty_.Any() ||
-      pacer_.Pending()) {
-    return false;
-  }
-  const int row = text_.cursorRow, column = text_.cursorColumn;
-  if (row < 0 || row >= host::kTextRows || column < 0 || column >= host::kTextColumns) return false;
-  const Rect cell{column * kCellWidth, row * kCellHeight, kCellWidth, kCellHeight};
-  const Rect out = scaler_.OutputOf(cell);
-  if (out.w <= 0 || out.h <= 0) return false;
-  // Both phases of the cell, made the way a frame makes them, in the surface itself; then
-  // the phase the window shows now goes back.
-  const int bytes = surface_->format->BytesPerPixel;
-  const int pitch = out.w * bytes;
-  std::vector<std::uint8_t> phases[2];
-  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
-  auto draw = [&](bool cursorOn) {
-    ComposeTextCell(text_, row, column, BlinkingTextShown(blinkPhase_), cursorOn, textMapped_, picture_);
-    scaler_.Scale(picture_.data(), cell, static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch, bytes);
-  };
-  for (int i = 0; i < 2; ++i) {
-    draw(/*cursorOn=*/i == 0);
-    phases[i].resize(static_cast<std::size_t>(pitch) * out.h);
-    const auto* from = static_cast<const std::uint8_t*>(surface_->pixels) + out.y * surface_->pitch + out.x * bytes;
-    for (int y = 0; y < out.h; ++y) std::memcpy(phases[i].data() + y * pitch, from + y * surface_->pitch, pitch);
-  }
-  draw(CursorShown(blinkPhase_));
-  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-  // The VGA rhythm: the cursor shows in even steps of kBlinkStep.
-  return serverBlink_.Start(window_, {out.x, out.y, out.w, out.h}, phases[0].data(), phases[1].data(), pitch,
-                            surface_->format->BitsPerPixel, kBlinkStep);
-}
-
-void Video::TakeBlinkBack(host::Micros now) {
-  if (!serverBlink_.Active()) return;
-  serverBlink_.Stop();
-  BlinkAgainHere(now);
-}
-
-void Video::BlinkAgainHere(host::Micros now) {
-  // The window system left the cell in either phase: draw it as it should be now.
-  blinkPhase_ = BlinkPhase(now);
-  nextBlink_ = NextBlinkStep(now);
-  MarkCell(text_.cursorRow, text_.cursorColumn);
 }
 
 void Video::Show(host::Micros now) {
@@ -364,13 +322,13 @@ bool Video::FetchSurface() {
   int w = 0, h = 0;
   SDL_GetWindowSizeInPixels(window_, &w, &h);
   if (surface_ && w == surfaceW_ && h == surfaceH_) return true;
-  // The old surface is gone once the window changed size; SDL makes a new one.
-  surface_ = SDL_GetWindowSurface(window_);
+  // The old surface is gone once the window changed size; a new one is made.
+  surface_ = wayland_ ? wayland_->Surface(w, h) : SDL_GetWindowSurface(window_);
   if (!surface_) return false;
   surfaceW_ = surface_->w;
   surfaceH_ = surface_->h;
   for (int i = 0; i < 16; ++i) {
-    const Rgb c = TextRgb(i);
+    const host_common::Rgb c = host_common::TextRgb(i);
     textMapped_[i] = SDL_MapRGB(surface_->format, c.r, c.g, c.b);
   }
   paletteStale_ = true;
@@ -378,48 +336,60 @@ bool Video::FetchSurface() {
   return true;
 }
 
-Rect Video::OutputRect() const { return FitPicture(surfaceW_, surfaceH_); }
+host_common::Rect Video::OutputRect() const { return host_common::FitPicture(surfaceW_, surfaceH_); }
 
 void Video::DrawAll() {
   if (!FetchSurface()) return;
-  const int width = textMode_ ? kTextWidth : kGraphicsWidth;
-  const int height = textMode_ ? kTextHeight : kGraphicsHeight;
-  scaler_ = FrameScaler(width, height, OutputRect());
+  const int width = textMode_ ? host_common::kTextWidth : host_common::kGraphicsWidth;
+  const int height = textMode_ ? host_common::kTextHeight : host_common::kGraphicsHeight;
+  scaler_ = host_common::FrameScaler(width, height, OutputRect());
   SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
   dirty_.MarkAll();
   wholeDue_ = false;
   DrawChanged();
-  SDL_UpdateWindowSurface(window_);
+  Send(nullptr, 0);
 }
 
-void Video::DrawChanged(bool small) {
+void Video::Send(const SDL_Rect* rects, int count) {
+  const SDL_Rect all{0, 0, surfaceW_, surfaceH_};
+  if (count == 0) {
+    rects = &all;
+    count = 1;
+  }
+  if (wayland_) {
+    wayland_->Send(rects, count);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window_, rects, count);
+  }
+}
+
+void Video::DrawChanged() {
   if (!FetchSurface()) return;
   if (wholeDue_) {
     DrawAll();
     return;
   }
-  const std::vector<Rect> changed = dirty_.Take();
+  const std::vector<host_common::Rect> changed = dirty_.Take();
   if (changed.empty()) return;
-  const int width = textMode_ ? kTextWidth : kGraphicsWidth;
-  picture_.resize(static_cast<std::size_t>(width) * (textMode_ ? kTextHeight : kGraphicsHeight));
+  const int width = textMode_ ? host_common::kTextWidth : host_common::kGraphicsWidth;
+  picture_.resize(static_cast<std::size_t>(width) * (textMode_ ? host_common::kTextHeight : host_common::kGraphicsHeight));
 
   if (!textMode_ && paletteStale_) {
     paletteStale_ = false;
     for (int i = 0; i < 256; ++i) {
       const std::uint8_t* rgb = palette_.data() + i * 3;
-      paletteMapped_[i] = SDL_MapRGB(surface_->format, Widen6(rgb[0]), Widen6(rgb[1]), Widen6(rgb[2]));
+      paletteMapped_[i] = SDL_MapRGB(surface_->format, host_common::Widen6(rgb[0]), host_common::Widen6(rgb[1]), host_common::Widen6(rgb[2]));
     }
   }
 
   if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
   std::vector<SDL_Rect> sent;
   sent.reserve(changed.size());
-  for (const Rect& r : changed) {
+  for (const host_common::Rect& r : changed) {
     if (textMode_) {
-      const bool blinkOn = BlinkingTextShown(blinkPhase_), cursorOn = CursorShown(blinkPhase_);
-      for (int row = r.y / kCellHeight; row <= (r.y + r.h - 1) / kCellHeight; ++row) {
-        for (int column = r.x / kCellWidth; column <= (r.x + r.w - 1) / kCellWidth; ++column) {
-          ComposeTextCell(text_, row, column, blinkOn, cursorOn, textMapped_, picture_);
+      for (int row = r.y / host_common::kCellHeight; row <= (r.y + r.h - 1) / host_common::kCellHeight; ++row) {
+        for (int column = r.x / host_common::kCellWidth; column <= (r.x + r.w - 1) / host_common::kCellWidth; ++column) {
+          host_common::ComposeTextCell(text_, row, column, blinkingTextOn_, cursorOn_, textMapped_, picture_);
         }
       }
     } else {
@@ -430,21 +400,15 @@ void Video::DrawChanged(bool small) {
     }
     scaler_.Scale(picture_.data(), r, static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch,
                   surface_->format->BytesPerPixel);
-    const Rect out = scaler_.OutputOf(r);
+    const host_common::Rect out = scaler_.OutputOf(r);
     if (out.w > 0 && out.h > 0) sent.push_back({out.x, out.y, out.w, out.h});
   }
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-  if (sent.empty()) return;
-  const int count = static_cast<int>(sent.size());
-  if (small && direct_.Put(window_, surface_, sent.data(), count)) return;
-  SDL_UpdateWindowSurfaceRects(window_, sent.data(), count);
+  if (!sent.empty()) Send(sent.data(), static_cast<int>(sent.size()));
 }
 
 void Video::Redraw() {
   if (!window_ || !visible_ || dirty_.Width() == 0) return;
-  const host::Micros now = SteadyMicros();
-  TakeBlinkBack(now);
-  stillSince_ = now;
   int w = 0, h = 0;
   SDL_GetWindowSizeInPixels(window_, &w, &h);
   if (!surface_ || w != surfaceW_ || h != surfaceH_) {
@@ -453,7 +417,7 @@ void Video::Redraw() {
     return;
   }
   // Same size: the surface still holds the picture; the window only needs it again.
-  SDL_UpdateWindowSurface(window_);
+  Send(nullptr, 0);
 }
 
 void Video::ToggleFullscreen(host::Micros now) {
@@ -467,7 +431,6 @@ void Video::ToggleFullscreen(host::Micros now) {
 
 void Video::Hide() {
   if (!window_ || !visible_) return;
-  serverBlink_.Stop();
   SDL_HideWindow(window_);
   visible_ = false;
 }
@@ -478,7 +441,7 @@ void Video::WindowToScreen(int windowX, int windowY, int& x, int& y) const {
   SDL_GetWindowSizeInPixels(window_, &ow, &oh);
   const int outX = ww > 0 ? static_cast<int>(static_cast<long>(windowX) * ow / ww) : windowX;
   const int outY = wh > 0 ? static_cast<int>(static_cast<long>(windowY) * oh / wh) : windowY;
-  OutputToScreen(FitPicture(ow, oh), kGraphicsWidth, kGraphicsHeight, outX, outY, x, y);
+  host_common::OutputToScreen(host_common::FitPicture(ow, oh), host_common::kGraphicsWidth, host_common::kGraphicsHeight, outX, outY, x, y);
 }
 
 void Video::ScreenToWindow(int x, int y, int& windowX, int& windowY) const {
@@ -486,9 +449,9 @@ void Video::ScreenToWindow(int x, int y, int& windowX, int& windowY) const {
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetWindowSizeInPixels(window_, &ow, &oh);
   int outX = 0, outY = 0;
-  ScreenToOutput(FitPicture(ow, oh), kGraphicsWidth, kGraphicsHeight, x, y, outX, outY);
+  host_common::ScreenToOutput(host_common::FitPicture(ow, oh), host_common::kGraphicsWidth, host_common::kGraphicsHeight, x, y, outX, outY);
   windowX = ow > 0 ? static_cast<int>(static_cast<long>(outX) * ww / ow) : outX;
   windowY = oh > 0 ? static_cast<int>(static_cast<long>(outY) * wh / oh) : outY;
 }
 
-}  // namespace sdl_host
+}  // namespace sdl

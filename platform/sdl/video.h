@@ -14,10 +14,9 @@
 #include "frame_pacer.h"
 #include "frame_scaler.h"
 #include "host.h"
-#include "x11_blink.h"
-#include "x11_put.h"
+#include "wayland_canvas.h"
 
-namespace sdl_host {
+namespace sdl {
 
 // The order in which SDL should try its video drivers (compiledIn, in SDL's own order),
 // given which displays the environment names: an X display, a Wayland display, and
@@ -33,7 +32,8 @@ class Video {
   Video& operator=(const Video&) = delete;
 
   // Starts SDL video and makes the (still hidden) window. False when there is no display:
-  // SDL cannot start, or the only driver it finds draws nowhere (offscreen, dummy).
+  // SDL cannot start, the only driver it finds draws nowhere (offscreen, dummy), or the
+  // window has no pixels to draw in; the reason is then on standard error.
   bool Open();
   bool IsOpen() const { return window_ != nullptr; }
   // Why the last Open failed, in SDL's words.
@@ -45,6 +45,8 @@ class Video {
   void Submit(const host::Frame& frame, host::Micros now);
   // Shows what is due: a held-back frame, or the text screen's next blink phase.
   void Service(host::Micros now);
+  // The player pressed a key, moved the pointer or used a button: the text cursor blinks.
+  void PlayerActive(host::Micros now);
   // When Service next has work, or kForever.
   host::Micros NextDeadline() const;
 
@@ -66,37 +68,32 @@ class Video {
   void MarkBlinkChanges(host::Micros now);
   void MarkCell(int row, int column);
   void Show(host::Micros now);
-  bool CursorOnlyBlinks() const;
-  // The cursor's blink goes to the window system once the text screen has stood still a
-  // while (x11_blink.h), and comes back before anything else is drawn.
-  void HandBlinkOver(host::Micros now);
-  bool SendBlinkToWindowSystem();
-  void TakeBlinkBack(host::Micros now);
-  void BlinkAgainHere(host::Micros now);
+  bool TextBlinks() const;
   bool FetchSurface();
+  // Sends rectangles of the surface to the window system (all of it: null, 0).
+  void Send(const SDL_Rect* rects, int count);
   void DrawAll();
-  // small: only a blink's cells, which may skip SDL's wait for the window system.
-  void DrawChanged(bool small = false);
-  Rect OutputRect() const;
+  void DrawChanged();
+  host_common::Rect OutputRect() const;
 
   std::string openFailure_;
   SDL_Window* window_ = nullptr;
-  DirectPut direct_;
-  X11Blink serverBlink_;
-  SDL_Surface* surface_ = nullptr;  // the window's own pixels; fetched again after a resize
+  // On Wayland the pixels are ours (wayland_canvas.h); elsewhere SDL's window surface.
+  std::unique_ptr<WaylandCanvas> wayland_;
+  SDL_Surface* surface_ = nullptr;  // the pixels drawn in; fetched again after a resize
   int surfaceW_ = 0, surfaceH_ = 0;
   bool visible_ = false;
   bool wholeDue_ = true;  // the next Show draws everything, bars included
   host::Micros settleUntil_ = 0;
   host::Micros nextSettle_ = 0;
-  FramePacer pacer_;
+  host_common::FramePacer pacer_;
 
   // What the window shows, one 32-bit value per screen pixel in the surface's format,
   // and what of it changed since it was last sent.
   bool textMode_ = false;
   std::vector<std::uint32_t> picture_;
-  DirtyRows dirty_;
-  FrameScaler scaler_;
+  host_common::DirtyRows dirty_;
+  host_common::FrameScaler scaler_;
 
   // Graphics: the indices shown and the palette they were mapped with.
   std::vector<std::uint8_t> indices_;
@@ -111,9 +108,10 @@ class Video {
   std::vector<std::uint16_t> cells_;
   std::vector<int> blinkingCells_;  // cells whose character blinks
   std::array<std::uint32_t, 16> textMapped_{};
-  int blinkPhase_ = -1;
+  host_common::CursorBlink cursorBlink_;
+  bool cursorOn_ = true;      // as drawn
+  bool blinkingTextOn_ = true;
   host::Micros nextBlink_ = host::kForever;
-  host::Micros stillSince_ = 0;  // when the picture last changed
 };
 
-}  // namespace sdl_host
+}  // namespace sdl

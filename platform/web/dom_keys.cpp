@@ -5,7 +5,7 @@
 
 #include "typed_text.h"
 
-namespace web_host {
+namespace web {
 namespace {
 
 using pc_keys::Code;
@@ -80,9 +80,9 @@ std::optional<Code> TranslateKeyDown(const DomKeyDown& press) {
   }
 
   if (!IsOneCharacter(press.key)) return std::nullopt;
-  const std::vector<Code> typed = sdl_host::TranslateText(press.key, press.capsLock);
+  const std::vector<Code> typed = host_common::TranslateText(press.key, press.capsLock);
   if (typed.size() != 1) return std::nullopt;
   return typed.front();
 }
 
-}  // namespace web_host
+}  // namespace web

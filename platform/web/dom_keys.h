@@ -13,7 +13,7 @@
 
 #include "pc_keys.h"
 
-namespace web_host {
+namespace web {
 
 struct DomKeyDown {
   std::string_view key;   // KeyboardEvent.key, UTF-8
@@ -30,4 +30,4 @@ struct DomKeyDown {
 // game keeps its own Caps Lock state.
 std::optional<pc_keys::Code> TranslateKeyDown(const DomKeyDown& press);
 
-}  // namespace web_host
+}  // namespace web

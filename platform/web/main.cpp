@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   // The browser gets a turn between laying out the files and the game's start-up, so the
   // page never blocks for the two together.
   browser::Wait(0, false);
-  web_host::WebHost host;
+  web::WebHost host;
   const int code = GameMain(host, argc, argv);
   browser::Ended(code);
   return code;

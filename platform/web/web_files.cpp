@@ -4,7 +4,7 @@
 
 #include "browser.h"
 
-namespace web_host {
+namespace web {
 namespace {
 
 // A file of the storage folder that tells its store when it changed, and whose Commit
@@ -82,4 +82,4 @@ bool WebFiles::SaveIfWritten() {
   return false;
 }
 
-}  // namespace web_host
+}  // namespace web

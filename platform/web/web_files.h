@@ -11,7 +11,7 @@
 #include "host.h"
 #include "posix_files.h"
 
-namespace web_host {
+namespace web {
 
 class WebFiles final : public host::FileStore {
  public:
@@ -34,4 +34,4 @@ class WebFiles final : public host::FileStore {
   host::FileError saveError_ = host::FileError::kNone;
 };
 
-}  // namespace web_host
+}  // namespace web

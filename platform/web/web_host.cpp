@@ -10,22 +10,20 @@
 #include "frame_pacer.h"
 #include "tone_synth.h"
 
-namespace web_host {
+namespace web {
 namespace {
 
 // How long the program may compute without waiting before the browser gets a turn: about
 // one display refresh, so the page keeps painting and taking input during long work.
 constexpr host::Micros kBusyTurn = 16'000;
 
-// Whether the text screen changes with the blink rhythm: its cursor or a blinking cell.
-bool TextBlinks(const host::Frame& frame, const std::vector<std::uint16_t>& cells) {
-  if (frame.cursorVisible) return true;
+bool HasBlinkingText(const std::vector<std::uint16_t>& cells) {
   return std::any_of(cells.begin(), cells.end(), [](std::uint16_t cell) { return (cell & 0x8000) != 0; });
 }
 
 // The largest 4:3 rectangle in the room, centred: on a phone the picture takes the whole
 // width, though that enlarges it by no whole number.
-sdl_host::Rect FillPicture(int width, int height) {
+host_common::Rect FillPicture(int width, int height) {
   const int w = std::min(width, height * 4 / 3);
   const int h = w * 3 / 4;
   return {(width - w) / 2, (height - h) / 2, w, h};
@@ -43,7 +41,7 @@ void WebHost::Fit() {
   int width = 0, height = 0;
   bool fill = false;
   browser::WindowSize(width, height, fill);
-  picture_ = fill ? FillPicture(width, height) : sdl_host::FitPicture(width, height);
+  picture_ = fill ? FillPicture(width, height) : host_common::FitPicture(width, height);
   browser::PlaceCanvas(picture_.x, picture_.y, picture_.w, picture_.h);
 }
 
@@ -56,6 +54,7 @@ bool WebHost::Deliver(host::InputSink& sink) {
         const DomKeyDown press{e.key, e.code, e.shift, e.ctrl, e.alt, e.altGraph, e.capsLock};
         if (const std::optional<pc_keys::Code> code = TranslateKeyDown(press)) {
           sink.Key(code->character, code->scan);
+          cursorBlink_.PlayerActive(Now());
           delivered = true;
         }
         break;
@@ -64,8 +63,9 @@ bool WebHost::Deliver(host::InputSink& sink) {
       case Kind::kButtonDown:
       case Kind::kButtonUp: {
         int x = 0, y = 0;
-        sdl_host::OutputToScreen(picture_, host::kScreenWidth, host::kScreenHeight, e.x, e.y, x, y);
+        host_common::OutputToScreen(picture_, host::kScreenWidth, host::kScreenHeight, e.x, e.y, x, y);
         sink.PointerAt(x, y);
+        cursorBlink_.PlayerActive(Now());
         delivered = true;
         if (e.kind != Kind::kPointer) {
           sink.Button(e.button, e.kind == Kind::kButtonDown);
@@ -97,11 +97,10 @@ void WebHost::Poll(host::Micros until, host::InputSink& sink) {
       Deliver(sink);
       return;
     }
-    // The text screen's cursor blinks on its own; nothing else changes while the program
-    // waits, so an idle page sleeps until input or the program's deadline, with no timer
-    // at all when the program waits for input alone.
-    host::Micros wake = until;
-    if (blinkPhase_ >= 0 && TextBlinks(frame_, cells_)) wake = std::min(wake, sdl_host::NextBlinkStep(now));
+    // The text screen's cursor blinks on its own until it rests; nothing else changes while
+    // the program waits, so an idle page sleeps until input or the program's deadline,
+    // with no timer at all when the program waits for input alone.
+    const host::Micros wake = std::min(until, NextBlink(now));
     if (!browser::EventWaiting()) {
       // Round up: waking a little late is harmless, waking early would spin.
       const int ms = wake == host::kForever ? -1 : static_cast<int>(std::min<host::Micros>((wake - now + 999) / 1000, 1 << 30));
@@ -116,29 +115,43 @@ void WebHost::Present(const host::Frame& frame) {
   if (frame.mode == host::Frame::Mode::kText) {
     cells_.assign(frame.cells, frame.cells + host::kTextColumns * host::kTextRows);
     frame_.cells = cells_.data();
-    blinkPhase_ = sdl_host::BlinkPhase(Now());
-  } else {
-    blinkPhase_ = -1;
+    blinkingText_ = HasBlinkingText(cells_);
+    shownBlink_ = BlinkShown(Now());
   }
   Show(true);
 }
 
+WebHost::BlinkState WebHost::BlinkShown(host::Micros now) const {
+  return {cursorBlink_.CursorOn(now), host_common::BlinkingTextShown(host_common::BlinkPhase(now))};
+}
+
+host::Micros WebHost::NextBlink(host::Micros now) const {
+  if (frame_.mode != host::Frame::Mode::kText) return host::kForever;
+  host::Micros next = host::kForever;
+  if (frame_.cursorVisible) next = cursorBlink_.NextCursorChange(now);
+  if (blinkingText_) next = std::min(next, host_common::NextBlinkStep(now));
+  return next;
+}
+
 void WebHost::RefreshText(host::Micros now) {
-  if (blinkPhase_ < 0 || sdl_host::BlinkPhase(now) == blinkPhase_ || !TextBlinks(frame_, cells_)) return;
-  blinkPhase_ = sdl_host::BlinkPhase(now);
-  Show(false);
+  if (frame_.mode != host::Frame::Mode::kText) return;
+  const BlinkState shown = BlinkShown(now);
+  const bool changed = (frame_.cursorVisible && shown.cursorOn != shownBlink_.cursorOn) ||
+                       (blinkingText_ && shown.blinkingTextOn != shownBlink_.blinkingTextOn);
+  shownBlink_ = shown;
+  if (changed) Show(false);
 }
 
 void WebHost::Show(bool fresh) {
   const bool text = frame_.mode == host::Frame::Mode::kText;
-  const int width = text ? sdl_host::kTextWidth : sdl_host::kGraphicsWidth;
-  const int height = text ? sdl_host::kTextHeight : sdl_host::kGraphicsHeight;
+  const int width = text ? host_common::kTextWidth : host_common::kGraphicsWidth;
+  const int height = text ? host_common::kTextHeight : host_common::kGraphicsHeight;
   std::vector<std::uint32_t>& argb = argb_;
   argb.resize(static_cast<std::size_t>(width) * height);
   if (text) {
-    sdl_host::ComposeText(frame_, sdl_host::BlinkingTextShown(blinkPhase_), sdl_host::CursorShown(blinkPhase_), argb);
+    host_common::ComposeText(frame_, shownBlink_.blinkingTextOn, shownBlink_.cursorOn, argb);
   } else {
-    sdl_host::ComposeGraphics(frame_, argb);
+    host_common::ComposeGraphics(frame_, argb);
   }
   // 0xAARRGGBB -> the bytes red, green, blue, alpha of a canvas.
   rgba_.resize(argb.size() * 4);
@@ -159,7 +172,7 @@ void WebHost::PlayTones(const std::vector<host::Tone>& tones) {
     hzAndSeconds.push_back(t.hz);
     hzAndSeconds.push_back(static_cast<double>(t.duration) / 1e6);
   }
-  browser::PlayTones(hzAndSeconds, sdl_host::ToneSynth::kLevel);
+  browser::PlayTones(hzAndSeconds, host_common::ToneSynth::kLevel);
 }
 
 void WebHost::TypingWanted(Typing what) { browser::WantTyping(static_cast<int>(what)); }
@@ -169,7 +182,7 @@ void WebHost::Announce(std::string_view text) { browser::Announce(text); }
 void WebHost::TerminalClear() { browser::TerminalClear(); }
 
 void WebHost::TerminalWrite(std::string_view text, int colour) {
-  browser::TerminalWrite(text, sdl_host::TextColour(colour));
+  browser::TerminalWrite(text, host_common::TextColour(colour));
 }
 
-}  // namespace web_host
+}  // namespace web

@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "display_fit.h"
+#include "frame_pacer.h"
 #include "host.h"
 #include "web_files.h"
 
-namespace web_host {
+namespace web {
 
 class WebHost final : public host::Host {
  public:
@@ -49,9 +50,16 @@ class WebHost final : public host::Host {
   void Fit();
   void Show(bool fresh);
   void RefreshText(host::Micros now);
+  struct BlinkState {
+    bool cursorOn = true;
+    bool blinkingTextOn = true;
+  };
+  BlinkState BlinkShown(host::Micros now) const;
+  // When the text screen next changes by itself, or kForever.
+  host::Micros NextBlink(host::Micros now) const;
 
   WebFiles files_;
-  sdl_host::Rect picture_;  // where the canvas sits in the window, in device pixels
+  host_common::Rect picture_;  // where the canvas sits in the window, in device pixels
   host::Micros lastTurn_ = 0;
 
   // The last frame, kept to show it again (the text screen's blinking, a resize).
@@ -59,7 +67,9 @@ class WebHost final : public host::Host {
   std::vector<std::uint16_t> cells_;
   std::vector<std::uint32_t> argb_;
   std::vector<std::uint8_t> rgba_;
-  int blinkPhase_ = -1;  // of the text screen as last shown; -1 for the graphics screen
+  host_common::CursorBlink cursorBlink_;
+  bool blinkingText_ = false;  // the text screen has blinking characters
+  BlinkState shownBlink_;      // of the text screen as last shown
 };
 
-}  // namespace web_host
+}  // namespace web

@@ -30,6 +30,12 @@ void ReportFailure(const std::string& message) {
 ScreenDriver::ScreenDriver(std::function<int()> program)
     : ScreenDriver(std::move(program), Options{}) {}
 
+ScreenDriver::ScreenDriver(std::function<int(HeadlessHost&)> program)
+    : ScreenDriver(std::move(program), Options{}) {}
+
+ScreenDriver::ScreenDriver(std::function<int(HeadlessHost&)> program, Options options)
+    : ScreenDriver([this, program = std::move(program)] { return program(host_); }, options) {}
+
 ScreenDriver::ScreenDriver(std::function<int()> program, Options options)
     : program_(std::move(program)), options_(options) {
   host_.SetDisplayAvailable(options_.displayAvailable);

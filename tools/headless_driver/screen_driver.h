@@ -49,6 +49,9 @@ class ScreenDriver {
   // Attaches the kit to a fresh headless host and runs program until it idles or ends.
   explicit ScreenDriver(std::function<int()> program);
   ScreenDriver(std::function<int()> program, Options options);
+  // A program that is given the host, as a platform's main() gives it to GameMain.
+  explicit ScreenDriver(std::function<int(HeadlessHost&)> program);
+  ScreenDriver(std::function<int(HeadlessHost&)> program, Options options);
   ~ScreenDriver();
   ScreenDriver(const ScreenDriver&) = delete;
   ScreenDriver& operator=(const ScreenDriver&) = delete;

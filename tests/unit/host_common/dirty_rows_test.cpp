@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace sdl_host {
+namespace host_common {
 namespace {
 
 TEST(DirtyRows, DifferencesBecomeRectanglesOfRunsOfChangedRows) {
@@ -52,4 +52,4 @@ TEST(DirtyRows, ShortInputCountsAsAllChanged) {
 }
 
 }  // namespace
-}  // namespace sdl_host
+}  // namespace host_common

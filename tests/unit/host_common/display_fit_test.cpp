@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sdl_host {
+namespace host_common {
 namespace {
 
 struct FitCase {
@@ -56,4 +56,4 @@ TEST(DisplayFit, PositionsInTheBarsLieOutsideTheScreen) {
 }
 
 }  // namespace
-}  // namespace sdl_host
+}  // namespace host_common

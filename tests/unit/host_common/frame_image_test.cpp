@@ -8,7 +8,7 @@
 
 #include "console_font.h"
 
-namespace sdl_host {
+namespace host_common {
 namespace {
 
 struct GraphicsFixture {
@@ -169,4 +169,4 @@ TEST(FrameImage, CursorCoversItsScanLinesOnlyInItsOnPhase) {
 }
 
 }  // namespace
-}  // namespace sdl_host
+}  // namespace host_common

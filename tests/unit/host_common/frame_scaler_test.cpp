@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-namespace sdl_host {
+namespace host_common {
 namespace {
 
 std::vector<std::uint32_t> Numbered(int w, int h) {
@@ -97,4 +97,4 @@ TEST(FrameScaler, NarrowPixelFormatsGetTheirOwnBytes) {
 }
 
 }  // namespace
-}  // namespace sdl_host
+}  // namespace host_common

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace sdl_host {
+namespace host_common {
 namespace {
 
 constexpr int kRate = 48000;
@@ -113,4 +113,4 @@ TEST(ToneSynth, NotesAboveHalfTheSampleRateAreSilent) {
 }
 
 }  // namespace
-}  // namespace sdl_host
+}  // namespace host_common

@@ -8,7 +8,7 @@
 
 #include "audio.h"
 
-namespace sdl_host {
+namespace sdl {
 namespace {
 
 TEST(AudioLifecycle, OpensForATuneAndClosesAfterTheQuietThatFollows) {
@@ -51,4 +51,4 @@ TEST(AudioLifecycle, OpensForATuneAndClosesAfterTheQuietThatFollows) {
 }
 
 }  // namespace
-}  // namespace sdl_host
+}  // namespace sdl

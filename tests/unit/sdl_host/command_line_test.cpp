@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace sdl_host {
+namespace sdl {
 namespace {
 
 using Action = CommandLine::Action;
@@ -57,4 +57,4 @@ TEST(HelpText, DescribesTheInstalledCommand) {
 }
 
 }  // namespace
-}  // namespace sdl_host
+}  // namespace sdl

@@ -8,7 +8,7 @@
 
 #include "headless_driver/work_dir.h"
 
-namespace sdl_host {
+namespace sdl {
 namespace {
 
 namespace fs = std::filesystem;
@@ -42,4 +42,4 @@ TEST(ProgramFolder, IsWhereTheRunningProgramLies) {
 }
 
 }  // namespace
-}  // namespace sdl_host
+}  // namespace sdl

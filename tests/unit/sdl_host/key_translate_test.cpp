@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sdl_host {
+namespace sdl {
 namespace {
 
 struct KeyCase {
@@ -76,16 +76,16 @@ TEST(KeyTranslate, TextTable) {
       {"ab", false, {{'a', 30}, {'b', 48}}},
   };
   for (const TextCase& c : cases) {
-    EXPECT_EQ(TranslateText(c.utf8, c.caps), c.expected) << c.utf8 << " caps " << c.caps;
+    EXPECT_EQ(host_common::TranslateText(c.utf8, c.caps), c.expected) << c.utf8 << " caps " << c.caps;
   }
 }
 
 TEST(KeyTranslate, CodePageCoversTheShadeBlock) {
-  EXPECT_EQ(ToCodePage437(U'\u2593'), 0xB2);
-  EXPECT_EQ(ToCodePage437(U'~'), '~');
-  EXPECT_FALSE(ToCodePage437(U'\t').has_value());
-  EXPECT_FALSE(ToCodePage437(0x7F).has_value());
+  EXPECT_EQ(host_common::ToCodePage437(U'\u2593'), 0xB2);
+  EXPECT_EQ(host_common::ToCodePage437(U'~'), '~');
+  EXPECT_FALSE(host_common::ToCodePage437(U'\t').has_value());
+  EXPECT_FALSE(host_common::ToCodePage437(0x7F).has_value());
 }
 
 }  // namespace
-}  // namespace sdl_host
+}  // namespace sdl

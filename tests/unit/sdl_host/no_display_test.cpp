@@ -20,7 +20,7 @@ class NoDisplay : public ::testing::TestWithParam<const char*> {};
 TEST_P(NoDisplay, DriversThatDrawNowhereCountAsNoDisplay) {
   setenv("SDL_VIDEODRIVER", GetParam(), 1);
   {
-    host::SdlHost host;
+    sdl::SdlHost host;
     EXPECT_FALSE(host.DisplayAvailable());
     EXPECT_FALSE(host.MouseAvailable());
     // A short wait returns in time even though there is no window to wait on.

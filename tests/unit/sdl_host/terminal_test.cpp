@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace sdl_host {
+namespace sdl {
 namespace {
 
 TEST(Terminal, PcTextColoursMapToAnsi) {
@@ -19,4 +19,4 @@ TEST(Terminal, PcTextColoursMapToAnsi) {
 }
 
 }  // namespace
-}  // namespace sdl_host
+}  // namespace sdl

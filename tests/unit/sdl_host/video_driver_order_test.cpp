@@ -3,7 +3,7 @@
 
 #include "video.h"
 
-namespace sdl_host {
+namespace sdl {
 namespace {
 
 TEST(VideoDriverOrder, XFirstOnAPlainXDisplayWaylandOnlyWhereItCanBeFound) {
@@ -31,4 +31,4 @@ TEST(VideoDriverOrder, XFirstOnAPlainXDisplayWaylandOnlyWhereItCanBeFound) {
 }
 
 }  // namespace
-}  // namespace sdl_host
+}  // namespace sdl

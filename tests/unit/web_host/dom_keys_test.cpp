@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace web_host {
+namespace web {
 namespace {
 
 using pc_keys::Code;
@@ -68,4 +68,4 @@ TEST(DomKeys, Table) {
 }
 
 }  // namespace
-}  // namespace web_host
+}  // namespace web
