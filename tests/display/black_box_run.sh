@@ -30,11 +30,13 @@ pids+=($!)
 for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
 export DISPLAY=":$(head -1 "$work/display")"
 
-# The game folder: the build's files, and a list of one word, so the word to play is known.
+# The game's files as the build lays them out, and a player's folder of its own holding a
+# list of one word, so the word to play is known (the player's lists are never replaced).
 cp -r "$game" "$work/game"
+player="$work/data/wordgallows"
+mkdir -p "$player"
 printf 'gallows\tthe frame a rope hangs from\n' >"$work/words.txt"
-"$wordtool" import "$work/words.txt" "$work/game/BASIC.WRD" >/dev/null
-rm -f "$work/game/BASIC.SCO"
+"$wordtool" import "$work/words.txt" "$player/BASIC.WRD" >/dev/null
 
 # The sanitizer build's leak check passes over what SDL and the window decorations keep;
 # whole call stacks tell what they allocated through the Wayland library from what we did.
@@ -42,7 +44,7 @@ printf 'leak:libdbus-1.so\nleak:libdecor\nleak:libfontconfig.so\nleak:libSDL2-2.
 export LSAN_OPTIONS="suppressions=$work/lsan:print_suppressions=0"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
-game_env=(env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
+game_env=(env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME="$work/data")
 if [[ "$mode" == wayland ]]; then
   # The kiosk shell shows the one window full screen, so the picture's place is known.
   mkdir -m 700 "$work/runtime"
@@ -51,7 +53,8 @@ if [[ "$mode" == wayland ]]; then
   pids+=($!)
   for _ in $(seq 200); do [[ -S "$work/runtime/wayland-game" ]] && break; sleep 0.05; done
   [[ -S "$work/runtime/wayland-game" ]] || fail "weston did not start: $(tail -3 "$work/weston.log")"
-  game_env=(env -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-game)
+  game_env=(env -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-game
+            XDG_DATA_HOME="$work/data")
 fi
 
 shot() { xwd -root -silent >"$work/shot"; }
@@ -159,5 +162,5 @@ kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
 code=0
 wait "$game_pid" || code=$?
 ((code == 0)) || fail "exit code $code: $(cat "$work/game.log")"
-[[ -s "$work/game/BASIC.SCO" ]] || fail "no score table was written"
+[[ -s "$player/BASIC.SCO" ]] || fail "no score table was written"
 echo "$mode: a word played, the score kept, exit code 0"

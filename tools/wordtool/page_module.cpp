@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "headless/headless_host.h"
-#include "services/kit/kit.h"
+#include "kit/kit.h"
 #include "word_tool.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "data/word_list_file.h"
 #include "game_main.h"
 #include "support/fixture_libraries.h"
-#include "support/screen_driver.h"
-#include "support/work_dir.h"
+#include "headless_driver/screen_driver.h"
+#include "headless_driver/work_dir.h"
 
 namespace {
 
