@@ -69,7 +69,10 @@ void DrawMainHelp2(Canvas& c, const Art& art) {
             "",
             "On a help page a left click or the Down arrow",
             "turns to the next page, a right click or the",
-            "Up arrow turns back, and Esc leaves help."},
+            "Up arrow turns back, and Esc leaves help.",
+            "",
+            "*NO MOUSE: the arrows or Tab go from button to",
+            "button on every menu; Enter or Space clicks."},
            kPageBack, kLeaveFromSecond);
 }
 
