@@ -62,10 +62,16 @@ inline constexpr Code kDelete{0, 83};
 constexpr Code FunctionKey(int n, Modifier m = Modifier::kNone) {
   if (n < 1 || n > 12) return {};
   if (n <= 10) {
-    const int base = m == Modifier::kShift ? 84 : m == Modifier::kCtrl ? 94 : m == Modifier::kAlt ? 104 : 59;
+    const int base = m == Modifier::kShift  ? 84
+                     : m == Modifier::kCtrl ? 94
+                     : m == Modifier::kAlt  ? 104
+                                            : 59;
     return {0, static_cast<std::uint8_t>(base + n - 1)};
   }
-  const int base = m == Modifier::kShift ? 135 : m == Modifier::kCtrl ? 137 : m == Modifier::kAlt ? 139 : 133;
+  const int base = m == Modifier::kShift  ? 135
+                   : m == Modifier::kCtrl ? 137
+                   : m == Modifier::kAlt  ? 139
+                                          : 133;
   return {0, static_cast<std::uint8_t>(base + n - 11)};
 }
 
@@ -99,18 +105,30 @@ inline constexpr std::array<NamedKey, 27> kNamedKeys{{
     {"PageDown", {0, 81}, {0, 81}, {0, 118}, {0, 161}},
     {"Insert", {0, 82}, {0, 82}, {0, 146}, {0, 162}},
     {"Delete", {0, 83}, {0, 83}, {0, 147}, {0, 163}},
-    {"F1", FunctionKey(1), FunctionKey(1, Modifier::kShift), FunctionKey(1, Modifier::kCtrl), FunctionKey(1, Modifier::kAlt)},
-    {"F2", FunctionKey(2), FunctionKey(2, Modifier::kShift), FunctionKey(2, Modifier::kCtrl), FunctionKey(2, Modifier::kAlt)},
-    {"F3", FunctionKey(3), FunctionKey(3, Modifier::kShift), FunctionKey(3, Modifier::kCtrl), FunctionKey(3, Modifier::kAlt)},
-    {"F4", FunctionKey(4), FunctionKey(4, Modifier::kShift), FunctionKey(4, Modifier::kCtrl), FunctionKey(4, Modifier::kAlt)},
-    {"F5", FunctionKey(5), FunctionKey(5, Modifier::kShift), FunctionKey(5, Modifier::kCtrl), FunctionKey(5, Modifier::kAlt)},
-    {"F6", FunctionKey(6), FunctionKey(6, Modifier::kShift), FunctionKey(6, Modifier::kCtrl), FunctionKey(6, Modifier::kAlt)},
-    {"F7", FunctionKey(7), FunctionKey(7, Modifier::kShift), FunctionKey(7, Modifier::kCtrl), FunctionKey(7, Modifier::kAlt)},
-    {"F8", FunctionKey(8), FunctionKey(8, Modifier::kShift), FunctionKey(8, Modifier::kCtrl), FunctionKey(8, Modifier::kAlt)},
-    {"F9", FunctionKey(9), FunctionKey(9, Modifier::kShift), FunctionKey(9, Modifier::kCtrl), FunctionKey(9, Modifier::kAlt)},
-    {"F10", FunctionKey(10), FunctionKey(10, Modifier::kShift), FunctionKey(10, Modifier::kCtrl), FunctionKey(10, Modifier::kAlt)},
-    {"F11", FunctionKey(11), FunctionKey(11, Modifier::kShift), FunctionKey(11, Modifier::kCtrl), FunctionKey(11, Modifier::kAlt)},
-    {"F12", FunctionKey(12), FunctionKey(12, Modifier::kShift), FunctionKey(12, Modifier::kCtrl), FunctionKey(12, Modifier::kAlt)},
+    {"F1", FunctionKey(1), FunctionKey(1, Modifier::kShift), FunctionKey(1, Modifier::kCtrl),
+     FunctionKey(1, Modifier::kAlt)},
+    {"F2", FunctionKey(2), FunctionKey(2, Modifier::kShift), FunctionKey(2, Modifier::kCtrl),
+     FunctionKey(2, Modifier::kAlt)},
+    {"F3", FunctionKey(3), FunctionKey(3, Modifier::kShift), FunctionKey(3, Modifier::kCtrl),
+     FunctionKey(3, Modifier::kAlt)},
+    {"F4", FunctionKey(4), FunctionKey(4, Modifier::kShift), FunctionKey(4, Modifier::kCtrl),
+     FunctionKey(4, Modifier::kAlt)},
+    {"F5", FunctionKey(5), FunctionKey(5, Modifier::kShift), FunctionKey(5, Modifier::kCtrl),
+     FunctionKey(5, Modifier::kAlt)},
+    {"F6", FunctionKey(6), FunctionKey(6, Modifier::kShift), FunctionKey(6, Modifier::kCtrl),
+     FunctionKey(6, Modifier::kAlt)},
+    {"F7", FunctionKey(7), FunctionKey(7, Modifier::kShift), FunctionKey(7, Modifier::kCtrl),
+     FunctionKey(7, Modifier::kAlt)},
+    {"F8", FunctionKey(8), FunctionKey(8, Modifier::kShift), FunctionKey(8, Modifier::kCtrl),
+     FunctionKey(8, Modifier::kAlt)},
+    {"F9", FunctionKey(9), FunctionKey(9, Modifier::kShift), FunctionKey(9, Modifier::kCtrl),
+     FunctionKey(9, Modifier::kAlt)},
+    {"F10", FunctionKey(10), FunctionKey(10, Modifier::kShift), FunctionKey(10, Modifier::kCtrl),
+     FunctionKey(10, Modifier::kAlt)},
+    {"F11", FunctionKey(11), FunctionKey(11, Modifier::kShift), FunctionKey(11, Modifier::kCtrl),
+     FunctionKey(11, Modifier::kAlt)},
+    {"F12", FunctionKey(12), FunctionKey(12, Modifier::kShift), FunctionKey(12, Modifier::kCtrl),
+     FunctionKey(12, Modifier::kAlt)},
 }};
 
 // The named key's codes with a modifier ("Esc", "F1".."F12", "Home", ...), or nothing for
@@ -134,7 +152,8 @@ constexpr std::uint8_t ScanForCharacter(char c) {
   if (c >= 'A' && c <= 'Z') return kLetters[c - 'A'];
   if (c >= '1' && c <= '9') return static_cast<std::uint8_t>(2 + (c - '1'));
   switch (c) {
-    case '0': case ')': return 11;
+    case '0':
+    case ')': return 11;
     case '!': return 2;
     case '@': return 3;
     case '#': return 4;
@@ -144,26 +163,35 @@ constexpr std::uint8_t ScanForCharacter(char c) {
     case '&': return 8;
     case '*': return 9;
     case '(': return 10;
-    case '-': case '_': return 12;
-    case '=': case '+': return 13;
-    case '[': case '{': return 26;
-    case ']': case '}': return 27;
-    case ';': case ':': return 39;
-    case '\'': case '"': return 40;
-    case '`': case '~': return 41;
-    case '\\': case '|': return 43;
-    case ',': case '<': return 51;
-    case '.': case '>': return 52;
-    case '/': case '?': return 53;
+    case '-':
+    case '_': return 12;
+    case '=':
+    case '+': return 13;
+    case '[':
+    case '{': return 26;
+    case ']':
+    case '}': return 27;
+    case ';':
+    case ':': return 39;
+    case '\'':
+    case '"': return 40;
+    case '`':
+    case '~': return 41;
+    case '\\':
+    case '|': return 43;
+    case ',':
+    case '<': return 51;
+    case '.':
+    case '>': return 52;
+    case '/':
+    case '?': return 53;
     case ' ': return 57;
     default: return 0;
   }
 }
 
 // A printable character as typed (Shift already decided by the character itself).
-constexpr Code Typed(char c) {
-  return {static_cast<std::uint8_t>(c), ScanForCharacter(c)};
-}
+constexpr Code Typed(char c) { return {static_cast<std::uint8_t>(c), ScanForCharacter(c)}; }
 
 // Ctrl with a letter: character 1..26, the letter's scan code.
 constexpr Code CtrlLetter(char letter) {

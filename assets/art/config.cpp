@@ -28,7 +28,8 @@ void DrawConfig(Canvas& c, const Art& art) {
   using namespace configuration_layout;
   for (int row = 0; row < kRows; ++row) {
     Button(c, art, LevelButton(row), std::to_string(row + 1), art.block);
-    Button(c, art, ListButton(row), std::string(kWordLists[static_cast<std::size_t>(row)].label), art.block);
+    Button(c, art, ListButton(row), std::string(kWordLists[static_cast<std::size_t>(row)].label),
+           art.block);
   }
   for (Switch which : {kSound, kHints}) {
     Button(c, art, SwitchButton(which, true), "ON", art.block, "ink_green");

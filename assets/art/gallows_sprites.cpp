@@ -25,8 +25,8 @@ namespace {
 // Pixel art as rows of letters.
 Canvas FromRows(const Art& art, const std::vector<std::string>& rows) {
   static const std::map<char, std::string> colours = {
-      {'.', "board"}, {'k', "black"}, {'s', "skin"},  {'h', "wood_dark"}, {'c', "coat"},
-      {'t', "trousers"}, {'r', "rope"}, {'R', "rope_light"}, {'w', "chalk"}, {'e', "ink"}};
+      {'.', "board"},    {'k', "black"}, {'s', "skin"},       {'h', "wood_dark"}, {'c', "coat"},
+      {'t', "trousers"}, {'r', "rope"},  {'R', "rope_light"}, {'w', "chalk"},     {'e', "ink"}};
   Canvas canvas(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), art("board"));
   for (int y = 0; y < canvas.Height(); ++y)
     for (int x = 0; x < canvas.Width(); ++x) canvas.Put(x, y, art(colours.at(rows[y][x])));
@@ -82,10 +82,12 @@ Canvas Man(const Art& art, const std::vector<std::string>& legs, bool armsSwingi
 // The hanging man, 9 columns wide, centred on column 4: arms tied to his sides.
 std::vector<std::string> HangingMan(bool eyesShut, bool feetDangling) {
   std::vector<std::string> rows = {
-      "...hhh...", "..hhhhh..", "..sssss..", eyesShut ? "..sksks.." : "..seses..", "..sssss..",
-      "...sks...", "..rRrRr..", ".ccccccc.", "ccccccccc", "ccc.c.ccc", "ccc.c.ccc", "ccc.c.ccc",
-      "s..ccc..s", "...ccc...", "..ttttt..", "..tt.tt..", "..tt.tt..", "..tt.tt..", "..tt.tt..",
-      "..tt.tt..", "..tt.tt..", "..tt.tt..",
+      "...hhh...", "..hhhhh..", "..sssss..", eyesShut ? "..sksks.." : "..seses..",
+      "..sssss..", "...sks...", "..rRrRr..", ".ccccccc.",
+      "ccccccccc", "ccc.c.ccc", "ccc.c.ccc", "ccc.c.ccc",
+      "s..ccc..s", "...ccc...", "..ttttt..", "..tt.tt..",
+      "..tt.tt..", "..tt.tt..", "..tt.tt..", "..tt.tt..",
+      "..tt.tt..", "..tt.tt..",
   };
   if (feetDangling) {
     rows.push_back("...kkkk..");
@@ -131,7 +133,8 @@ std::vector<SpriteImage> Sprites(const Art& art) {
   sprites.push_back({"MAN3.SPR", Man(art, kLegsStride, true)});
   for (int frame = 1; frame <= 22; ++frame) {
     const int bottom = kFirstRopeBottom + 2 * (frame - 1);
-    sprites.push_back({"ROPE" + std::to_string(frame) + ".SPR", RopeFrame(art, bottom - kRopeTop + 1)});
+    sprites.push_back(
+        {"ROPE" + std::to_string(frame) + ".SPR", RopeFrame(art, bottom - kRopeTop + 1)});
   }
   // The man's head centre stands at x 76 (the rope's middle column) in every frame.
   const int tall = (kGroundRow - 1) - kRopeTop + 1;  // rope top to the feet on row 138

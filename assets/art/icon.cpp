@@ -24,7 +24,8 @@ Canvas DrawIcon(const Art& art) {
   c.Line(10, 11, 15, 7, wood);   // brace
   c.Fill(21, 21, 7, 11, rope);   // rope
   c.Box(20, 22, 12, 14, rope);   // noose
-  const char* figure[] = {".###.", ".#.#.", ".###.", "..#..", "#####", "..#..", "..#..", ".#.#.", "#...#"};
+  const char* figure[] = {".###.", ".#.#.", ".###.", "..#..", "#####",
+                          "..#..", "..#..", ".#.#.", "#...#"};
   for (int row = 0; row < 9; ++row)
     for (int col = 0; col < 5; ++col)
       if (figure[row][col] == '#') c.Put(19 + col, 17 + row, chalk);

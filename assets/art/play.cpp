@@ -8,8 +8,8 @@
 // of x 30 so that every copied patch is plain board.
 #include <string>
 
-#include "pictures.h"
 #include "gallows_scene.h"
+#include "pictures.h"
 #include "style.h"
 
 namespace artgen {
@@ -62,7 +62,8 @@ void Cloud(Canvas& c, const Art& art, int x, int y) {
   for (int py = 0; py < 9; ++py)
     for (int px = 0; px < 27; ++px) {
       if (puff.At(px, py) != art("chalk")) continue;
-      const bool edge = py == 8 || puff.At(px - 1, py) != art("chalk") || puff.At(px + 1, py) != art("chalk") ||
+      const bool edge = py == 8 || puff.At(px - 1, py) != art("chalk") ||
+                        puff.At(px + 1, py) != art("chalk") ||
                         puff.At(px, py - 1) != art("chalk") || puff.At(px, py + 1) != art("chalk");
       c.Put(x + px, y + py, edge ? art("chalk_blue") : art("board_light"));
     }

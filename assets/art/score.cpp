@@ -7,8 +7,8 @@ namespace artgen {
 
 namespace {
 
-void Medal(Canvas& c, const Art& art, int cx, int cy, const std::string& face, const std::string& rim,
-           const std::string& place) {
+void Medal(Canvas& c, const Art& art, int cx, int cy, const std::string& face,
+           const std::string& rim, const std::string& place) {
   // Ribbon, then the medal.
   c.Line(cx - 6, cy - 22, cx, cy - 8, art("ink_red"));
   c.Line(cx - 5, cy - 22, cx + 1, cy - 8, art("ink_red"));
@@ -21,7 +21,8 @@ void Medal(Canvas& c, const Art& art, int cx, int cy, const std::string& face, c
 
 void Captions(Canvas& c, const Art& art, int firstY, const std::string& colour) {
   const char* captions[] = {"PLAYER", "WORDS WON", "WORDS PLAYED", "LEVEL", "WORD LIST"};
-  for (int row = 0; row < 5; ++row) TextRight(c, art.simple, 143, firstY + 15 * row, art(colour), captions[row]);
+  for (int row = 0; row < 5; ++row)
+    TextRight(c, art.simple, 143, firstY + 15 * row, art(colour), captions[row]);
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ void Chalkboard(Canvas& c, const Art& art, int border) {
 
 void Smudges(Canvas& c, const Art& art, int x1, int x2, int y1, int y2, unsigned seed) {
   unsigned state = seed * 2654435761u + 12345u;
-  auto next = [&] { state = state * 1103515245u + 12345u; return (state >> 16) & 0x7fff; };
+  auto next = [&] {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) & 0x7fff;
+  };
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x)
       if (next() % 23 == 0 && c.At(x, y) == art("board")) c.Put(x, y, art("board_light"));
@@ -51,7 +54,8 @@ void SlateBox(Canvas& c, const Art& art, int x1, int x2, int y1, int y2) {
   c.Fill(x1, x2, y1, y2, art("black"));
 }
 
-int ScaledText(Canvas& c, const GlyphFont& font, int x, int y, int colour, const std::string& text, int scale) {
+int ScaledText(Canvas& c, const GlyphFont& font, int x, int y, int colour, const std::string& text,
+               int scale) {
   const int bottom = y + font.BaseLine() * scale;
   for (unsigned char ch : text) {
     const Glyph* glyph = font.Find(ch);
@@ -60,26 +64,30 @@ int ScaledText(Canvas& c, const GlyphFont& font, int x, int y, int colour, const
     const int top = bottom - rows * scale + 1;
     for (int r = 0; r < rows; ++r)
       for (int col = 0; col < glyph->width; ++col)
-        if (glyph->rows[r][col] == '#') c.Fill(x + col * scale, x + col * scale + scale - 1, top + r * scale,
-                                                top + r * scale + scale - 1, colour);
+        if (glyph->rows[r][col] == '#')
+          c.Fill(x + col * scale, x + col * scale + scale - 1, top + r * scale,
+                 top + r * scale + scale - 1, colour);
     x += glyph->width * scale;
   }
   return x;
 }
 
-void Title(Canvas& c, const Art& art, int cx, int y, const std::string& text, const std::string& colour) {
+void Title(Canvas& c, const Art& art, int cx, int y, const std::string& text,
+           const std::string& colour) {
   const int width = art.simple.Width(text) * 2 - 2;
   const int x = cx - width / 2;
   ScaledText(c, art.simple, x + 1, y + 1, art("board_dark"), text, 2);
   ScaledText(c, art.simple, x, y, art(colour), text, 2);
 }
 
-void TextRight(Canvas& c, const GlyphFont& font, int x, int y, int colour, const std::string& text) {
+void TextRight(Canvas& c, const GlyphFont& font, int x, int y, int colour,
+               const std::string& text) {
   c.Text(font, x - font.Width(text) + 2, y, colour, text);
 }
 
-int HelpPage(Canvas& c, const Art& art, const std::string& title, const std::vector<std::string>& lines,
-              const std::string& footer1, const std::string& footer2) {
+int HelpPage(Canvas& c, const Art& art, const std::string& title,
+             const std::vector<std::string>& lines, const std::string& footer1,
+             const std::string& footer2) {
   Chalkboard(c, art);
   Title(c, art, 160, 22, title, "chalk_yellow");
   c.Fill(14, 305, 28, 28, art("board_line"));

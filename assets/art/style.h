@@ -25,16 +25,19 @@ void PaperField(Canvas& c, const Art& art, int x1, int x2, int y1, int y2);
 // A black box the game clears and writes into, with a wooden rim just outside it.
 void SlateBox(Canvas& c, const Art& art, int x1, int x2, int y1, int y2);
 // A chalk title, twice the size of the font, with a soft shadow; centred on cx.
-void Title(Canvas& c, const Art& art, int cx, int y, const std::string& text, const std::string& colour = "white");
+void Title(Canvas& c, const Art& art, int cx, int y, const std::string& text,
+           const std::string& colour = "white");
 // Text scaled up by a whole factor.
-int ScaledText(Canvas& c, const GlyphFont& font, int x, int y, int colour, const std::string& text, int scale);
+int ScaledText(Canvas& c, const GlyphFont& font, int x, int y, int colour, const std::string& text,
+               int scale);
 // Right-aligned text ending (ink) at column x.
 void TextRight(Canvas& c, const GlyphFont& font, int x, int y, int colour, const std::string& text);
 
 // A help page: title, body lines (a line starting with '*' is a key heading drawn in yellow
 // up to the first ':'), and the page-turning footer. Gives the y below the last line,
 // where a page may add a small picture (the footer starts at y 176).
-int HelpPage(Canvas& c, const Art& art, const std::string& title, const std::vector<std::string>& lines,
-              const std::string& footer1, const std::string& footer2);
+int HelpPage(Canvas& c, const Art& art, const std::string& title,
+             const std::vector<std::string>& lines, const std::string& footer1,
+             const std::string& footer2);
 
 }  // namespace artgen

@@ -9,7 +9,8 @@ namespace artgen {
 namespace {
 
 // A chalk sketch of a small word card, for the empty sides of the board.
-void WordCard(Canvas& c, const Art& art, int x, int y, const std::string& word, const std::string& colour) {
+void WordCard(Canvas& c, const Art& art, int x, int y, const std::string& word,
+              const std::string& colour) {
   c.Box(x, x + 46, y, y + 24, art(colour));
   c.Box(x + 2, x + 48, y + 2, y + 26, art("board_line"));
   c.TextCentred(art.simple, x + 23, y + 13, art(colour), word);

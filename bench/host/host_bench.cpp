@@ -15,7 +15,8 @@ struct Screen {
   Screen() {
     for (std::size_t i = 0; i < page.size(); ++i) page[i] = static_cast<std::uint8_t>(i * 7);
     for (std::size_t i = 0; i < palette.size(); ++i) palette[i] = static_cast<std::uint8_t>(i % 64);
-    for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<std::uint16_t>(0x1F00 | (32 + i % 90));
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      cells[i] = static_cast<std::uint16_t>(0x1F00 | (32 + i % 90));
   }
   std::array<std::uint8_t, 64000> page{};
   std::array<std::uint8_t, 768> palette{};
@@ -62,7 +63,8 @@ void BM_ScaleIntoWindow(benchmark::State& state) {
   const host_common::FrameScaler scaler(w, h, host_common::FitPicture(960, 720));
   std::vector<std::uint32_t> picture(static_cast<std::size_t>(w) * h, 0x00123456);
   std::vector<std::uint8_t> window(960 * 720 * 4);
-  const host_common::Rect part = state.range(1) ? host_common::Rect{200, 160, 8, 16} : host_common::Rect{0, 0, w, h};
+  const host_common::Rect part =
+      state.range(1) ? host_common::Rect{200, 160, 8, 16} : host_common::Rect{0, 0, w, h};
   for (auto _ : state) {
     scaler.Scale(picture.data(), part, window.data(), 960 * 4, 4);
     benchmark::DoNotOptimize(window.data());

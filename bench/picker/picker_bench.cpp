@@ -9,9 +9,9 @@
 
 #include "data/word_list_file.h"
 #include "game/word_picker.h"
-#include "kit/kit.h"
 #include "headless_driver/null_host.h"
 #include "headless_driver/work_dir.h"
+#include "kit/kit.h"
 
 namespace {
 
@@ -67,7 +67,15 @@ void PickAfter(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(PickAfter)->Arg(0)->Name("FirstPickOfCycle")->Unit(benchmark::kMicrosecond);
-BENCHMARK(PickAfter)->Arg(kEntries / 2)->Name("MiddlePickOfCycle")->Unit(benchmark::kMicrosecond)->Iterations(20);
-BENCHMARK(PickAfter)->Arg(kEntries - 1)->Name("LastPickOfCycle")->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(PickAfter)
+    ->Arg(kEntries / 2)
+    ->Name("MiddlePickOfCycle")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20);
+BENCHMARK(PickAfter)
+    ->Arg(kEntries - 1)
+    ->Name("LastPickOfCycle")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20);
 
 BENCHMARK_MAIN();

@@ -64,7 +64,8 @@ std::string TitleOf(Display* d, Window w) {
   unsigned long count = 0, after = 0;
   unsigned char* bytes = nullptr;
   if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 256, False,
-                         XInternAtom(d, "UTF8_STRING", False), &type, &format, &count, &after, &bytes) == Success &&
+                         XInternAtom(d, "UTF8_STRING", False), &type, &format, &count, &after,
+                         &bytes) == Success &&
       bytes) {
     if (format == 8) title.assign(reinterpret_cast<char*>(bytes), count);
     XFree(bytes);
@@ -92,7 +93,8 @@ struct Pixels {
 };
 
 bool Grab(Display* d, Window w, int x, int y, int width, int height, Pixels& out) {
-  XImage* img = XGetImage(d, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  XImage* img = XGetImage(d, w, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                          AllPlanes, ZPixmap);
   if (!img) return false;
   out.w = width;
   out.h = height;
@@ -119,7 +121,9 @@ bool ShowsSomething(Display* d, Window w) {
   if (!XGetWindowAttributes(d, w, &a) || a.width <= 0 || a.height <= 0) return false;
   for (int k = 0; k < 32; ++k) {
     Pixels row;
-    if (!Grab(d, w, 0, a.height * k / 32 + 2 < a.height ? a.height * k / 32 + 2 : 0, a.width, 1, row)) return false;
+    if (!Grab(d, w, 0, a.height * k / 32 + 2 < a.height ? a.height * k / 32 + 2 : 0, a.width, 1,
+              row))
+      return false;
     for (unsigned long p : row.p) {
       if ((p & 0xFFFFFF) != 0) return true;
     }
@@ -168,7 +172,8 @@ int Shot(Display* d, const char* name, const char* file) {
   png_set_IHDR(png, info, a.width, a.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < a.height; ++y) png_write_row(png, &rgb[static_cast<std::size_t>(y) * a.width * 3]);
+  for (int y = 0; y < a.height; ++y)
+    png_write_row(png, &rgb[static_cast<std::size_t>(y) * a.width * 3]);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   std::fclose(f);
@@ -184,12 +189,14 @@ Fit FitOf(int width, int height) {
   return {(width - 320 * s) / 2, (height - 240 * s) / 2, 320 * s, 240 * s};
 }
 
-int Latency(Display* d, const char* name, const std::string& kind, int count, const std::vector<int>& at) {
+int Latency(Display* d, const char* name, const std::string& kind, int count,
+            const std::vector<int>& at) {
   const Window w = FindWindow(d, name);
   XWindowAttributes a;
   if (!w || !XGetWindowAttributes(d, w, &a)) return 1;
   const Fit f = FitOf(a.width, a.height);
-  if (std::getenv("X11_PROBE_DEBUG")) std::fprintf(stderr, "window %lu %dx%d\n", w, a.width, a.height);
+  if (std::getenv("X11_PROBE_DEBUG"))
+    std::fprintf(stderr, "window %lu %dx%d\n", w, a.width, a.height);
   const bool keys = kind == "key";
   // Pointer motion reaches a watcher only through the input extension once the program
   // itself takes motion from it, as SDL does; keys come the core way.

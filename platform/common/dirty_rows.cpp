@@ -23,7 +23,8 @@ void DirtyRows::Mark(const Rect& r) {
   any_ = true;
 }
 
-void DirtyRows::MarkDifferences(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now) {
+void DirtyRows::MarkDifferences(std::span<const std::uint8_t> before,
+                                std::span<const std::uint8_t> now) {
   const std::size_t size = static_cast<std::size_t>(width_) * height_;
   if (before.size() < size || now.size() < size) {
     MarkAll();

@@ -33,8 +33,8 @@ Rect FitPicture(int outputWidth, int outputHeight) {
   return r;
 }
 
-void OutputToScreen(const Rect& target, int screenW, int screenH, int outX, int outY,
-                    int& screenX, int& screenY) {
+void OutputToScreen(const Rect& target, int screenW, int screenH, int outX, int outY, int& screenX,
+                    int& screenY) {
   if (target.w <= 0 || target.h <= 0) {
     screenX = screenY = 0;
     return;

@@ -19,8 +19,8 @@ Rect FitPicture(int outputWidth, int outputHeight);
 // A position in output pixels -> a position in screen pixels (screenW x screenH) of the
 // picture drawn in `target`. Positions outside the picture give coordinates outside the
 // screen (negative or past the edge), as a mouse driver reports them before clipping.
-void OutputToScreen(const Rect& target, int screenW, int screenH, int outX, int outY,
-                    int& screenX, int& screenY);
+void OutputToScreen(const Rect& target, int screenW, int screenH, int outX, int outY, int& screenX,
+                    int& screenY);
 // The centre of screen pixel (screenX, screenY) in output pixels.
 void ScreenToOutput(const Rect& target, int screenW, int screenH, int screenX, int screenY,
                     int& outX, int& outY);

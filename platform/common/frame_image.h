@@ -16,8 +16,8 @@ inline constexpr int kGraphicsWidth = host::kScreenWidth;
 inline constexpr int kGraphicsHeight = host::kScreenHeight;
 inline constexpr int kCellWidth = 8;
 inline constexpr int kCellHeight = 16;
-inline constexpr int kTextWidth = host::kTextColumns * kCellWidth;   // 640
-inline constexpr int kTextHeight = host::kTextRows * kCellHeight;    // 400
+inline constexpr int kTextWidth = host::kTextColumns * kCellWidth;  // 640
+inline constexpr int kTextHeight = host::kTextRows * kCellHeight;   // 400
 
 // A 6-bit DAC value (0..63) widened to 8 bits so that 63 gives full 255.
 constexpr std::uint8_t Widen6(std::uint8_t v) {

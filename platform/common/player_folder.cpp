@@ -99,7 +99,8 @@ std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player)
   const fs::path notePath = player / kStarterNote;
   std::vector<char> noteBytes;
   ReadAll(notePath, noteBytes);
-  std::set<std::string> handedOut = ReadStarterNote(std::string_view(noteBytes.data(), noteBytes.size()));
+  std::set<std::string> handedOut =
+      ReadStarterNote(std::string_view(noteBytes.data(), noteBytes.size()));
   bool noteChanged = false;
   for (const fs::path& file : lists) {
     const std::string name = file.filename().string();

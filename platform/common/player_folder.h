@@ -41,6 +41,7 @@ std::set<std::string> ReadStarterNote(std::string_view text);
 // Lays the shipped files into `player`, creating it when missing. Gives an empty string
 // when all went well, else what failed; copying goes on past a failure, so one bad file
 // does not keep the others away. Throws nothing.
-std::string RefreshPlayerFolder(const std::filesystem::path& shipped, const std::filesystem::path& player);
+std::string RefreshPlayerFolder(const std::filesystem::path& shipped,
+                                const std::filesystem::path& player);
 
 }  // namespace host_common

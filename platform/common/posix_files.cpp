@@ -13,9 +13,13 @@ namespace {
 host::FileError ErrorOf(int error) {
   switch (error) {
     case ENOENT: return host::FileError::kNotFound;
-    case ENOTDIR: case ENAMETOOLONG: case ELOOP: return host::FileError::kBadPath;
-    case EMFILE: case ENFILE: return host::FileError::kTooManyOpen;
-    case ENOSPC: case EDQUOT: return host::FileError::kNoSpace;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return host::FileError::kBadPath;
+    case EMFILE:
+    case ENFILE: return host::FileError::kTooManyOpen;
+    case ENOSPC:
+    case EDQUOT: return host::FileError::kNoSpace;
     case EROFS: return host::FileError::kReadOnly;
     case EIO: return host::FileError::kDeviceError;
     default: return host::FileError::kAccessDenied;
@@ -58,7 +62,8 @@ class PosixFile final : public host::File {
     auto* bytes = static_cast<unsigned char*>(buffer);
     std::size_t got = 0;
     while (got < size) {
-      const ssize_t n = ::pread(fd_, bytes + got, size - got, static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
+      const ssize_t n = ::pread(fd_, bytes + got, size - got,
+                                static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return -1;
       if (n == 0) break;
@@ -72,7 +77,8 @@ class PosixFile final : public host::File {
     const auto* from = static_cast<const unsigned char*>(bytes);
     std::size_t put = 0;
     while (put < size) {
-      const ssize_t n = ::pwrite(fd_, from + put, size - put, static_cast<off_t>(offset + static_cast<std::int64_t>(put)));
+      const ssize_t n = ::pwrite(fd_, from + put, size - put,
+                                 static_cast<off_t>(offset + static_cast<std::int64_t>(put)));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         lastError_ = n < 0 ? ErrorOf(errno) : host::FileError::kNone;
@@ -138,7 +144,7 @@ host::OpenedFile PosixFiles::Open(std::string_view name, host::OpenMode mode) {
   const int flags = (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   // A device is not even opened: opening some has effects of their own. What is opened
   // is checked again below, as the name may change hands in between.
-  struct stat before{};
+  struct stat before {};
   if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
     return {nullptr, NotAFile(mode)};
   }
@@ -159,7 +165,7 @@ host::OpenedFile PosixFiles::Open(std::string_view name, host::OpenMode mode) {
     if (errno == EISDIR) return {nullptr, NotAFile(mode)};
     return {nullptr, ErrorOf(errno)};
   }
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     ::close(fd);
     return {nullptr, host::FileError::kAccessDenied};

@@ -138,9 +138,7 @@ void HeadlessHost::WarpPointer(int x, int y) {
   pointerY_ = y;
 }
 
-void HeadlessHost::TerminalClear() {
-  terminal_.push_back({TerminalOutput::Kind::kClear, {}, 0});
-}
+void HeadlessHost::TerminalClear() { terminal_.push_back({TerminalOutput::Kind::kClear, {}, 0}); }
 
 void HeadlessHost::TerminalWrite(std::string_view text, int colour) {
   terminal_.push_back({TerminalOutput::Kind::kWrite, std::string(text), colour});

@@ -89,7 +89,8 @@ void Audio::Service(host::Micros now) {
 
 void Audio::Callback(void* self, Uint8* stream, int length) {
   auto* audio = static_cast<Audio*>(self);
-  std::span<float> out(reinterpret_cast<float*>(stream), static_cast<std::size_t>(length) / sizeof(float));
+  std::span<float> out(reinterpret_cast<float*>(stream),
+                       static_cast<std::size_t>(length) / sizeof(float));
   audio->synth_->Render(out);
 }
 

@@ -41,8 +41,9 @@ class Audio {
 
   SDL_AudioDeviceID device_ = 0;
   bool failed_ = false;  // no device could be opened: the game runs silent
-  std::unique_ptr<host_common::ToneSynth> synth_;  // touched by the audio thread under the device lock
-  host::Micros closeAfter_ = 0;       // the tones, their fade and the linger are over by then
+  std::unique_ptr<host_common::ToneSynth>
+      synth_;                    // touched by the audio thread under the device lock
+  host::Micros closeAfter_ = 0;  // the tones, their fade and the linger are over by then
 };
 
 }  // namespace sdl

@@ -44,11 +44,13 @@ std::string EnterPlayerFolder(const fs::path& programFolder) {
     return "cannot find the game's files beside " + programFolder.string() + " or in " +
            (programFolder / ".." / "share" / "games" / "wordgallows").lexically_normal().string();
   }
-  const fs::path player = host_common::PlayerFolderFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const fs::path player =
+      host_common::PlayerFolderFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (player.empty()) return "neither XDG_DATA_HOME nor HOME names a folder for your game files";
   const std::string failed = host_common::RefreshPlayerFolder(shipped, player);
   if (!failed.empty()) return "cannot prepare your game folder " + player.string() + ": " + failed;
-  if (::chdir(player.c_str()) != 0) return "cannot enter " + player.string() + ": " + std::strerror(errno);
+  if (::chdir(player.c_str()) != 0)
+    return "cannot enter " + player.string() + ": " + std::strerror(errno);
   return {};
 }
 

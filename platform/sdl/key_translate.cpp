@@ -1,19 +1,19 @@
 #include "key_translate.h"
 
-
 namespace sdl {
 namespace {
 
 using pc_keys::Code;
 using pc_keys::Modifier;
 
-
 // Keys that type nothing, by the name pc_keys knows them by. Keypad keys count as their
 // cursor-key twins while Num Lock is off (with it on they type digits as text).
 std::string_view NameOf(SDL_Keycode key, bool numLock) {
   switch (key) {
     case SDLK_ESCAPE: return "Esc";
-    case SDLK_RETURN: case SDLK_KP_ENTER: case SDLK_RETURN2: return "Enter";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_RETURN2: return "Enter";
     case SDLK_BACKSPACE: return "Backspace";
     case SDLK_TAB: return "Tab";
     case SDLK_HOME: return "Home";
@@ -93,7 +93,8 @@ KeyDownResult TranslateKeyDown(SDL_Keycode key, Uint16 modifiers) {
   const bool digit = key >= SDLK_0 && key <= SDLK_9;
   if (modifier == Modifier::kAlt && (letter || digit)) {
     result.action = KeyAction::kKey;
-    result.code = letter ? pc_keys::AltLetter(static_cast<char>(key)) : pc_keys::AltDigit(static_cast<char>(key));
+    result.code = letter ? pc_keys::AltLetter(static_cast<char>(key))
+                         : pc_keys::AltDigit(static_cast<char>(key));
     result.swallowText = true;
   } else if (modifier == Modifier::kCtrl && letter) {
     result.action = KeyAction::kKey;

@@ -14,21 +14,19 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   const sdl::CommandLine line = sdl::ParseCommandLine(arguments);
   switch (line.action) {
-    case sdl::CommandLine::Action::kHelp:
-      std::fputs(sdl::HelpText().c_str(), stdout);
-      return 0;
+    case sdl::CommandLine::Action::kHelp: std::fputs(sdl::HelpText().c_str(), stdout); return 0;
     case sdl::CommandLine::Action::kVersion:
       std::printf("wordgallows %s\n", GAME_VERSION);
       return 0;
     case sdl::CommandLine::Action::kUsageError:
       std::fprintf(stderr, "wordgallows: %s\n%s", line.error.c_str(), sdl::UsageLine().c_str());
       return 2;
-    case sdl::CommandLine::Action::kPlay:
-      break;
+    case sdl::CommandLine::Action::kPlay: break;
   }
 
   sdl::SdlHost host;
-  const std::string problem = sdl::EnterPlayerFolder(sdl::ProgramFolder(argc > 0 ? argv[0] : nullptr));
+  const std::string problem =
+      sdl::EnterPlayerFolder(sdl::ProgramFolder(argc > 0 ? argv[0] : nullptr));
   if (!problem.empty()) {
     host.TerminalWrite("wordgallows: " + problem + "\n", 12);
     host.FinishTerminal();

@@ -50,7 +50,8 @@ int SdlHost::TimeOfDayHundredths() {
   std::tm local{};
   localtime_r(&t, &local);
   const auto hundredths = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000 / 10;
-  return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 + static_cast<int>(hundredths);
+  return ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 100 +
+         static_cast<int>(hundredths);
 }
 
 bool SdlHost::DisplayAvailable() {
@@ -101,11 +102,11 @@ void SdlHost::FinishTerminal() { terminal_->ShowMessageBoxIfDue(nullptr); }
 SdlHost::Handled SdlHost::HandleEvent(const void* raw, host::InputSink& sink) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
   switch (e.type) {
-    case SDL_QUIT:
-      throw host::QuitRequested{};
+    case SDL_QUIT: throw host::QuitRequested{};
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) throw host::QuitRequested{};
-      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         video_->Redraw();
       }
       return Handled::kNothing;
@@ -158,8 +159,7 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, host::InputSink& sink) {
       playerActed_ = true;
       return Handled::kButton;
     }
-    default:
-      return Handled::kNothing;
+    default: return Handled::kNothing;
   }
 }
 
@@ -169,7 +169,8 @@ void SdlHost::Poll(host::Micros until, host::InputSink& sink) {
   // wait ends at once, so the program neither hangs nor spins.
   if (!video_->IsOpen() || (terminal_->HasMessage() && !presented_)) {
     if (const std::optional<std::uint8_t> key = terminal_->WaitKey(until, Now())) {
-      sink.Key(*key, *key == 13 ? pc_keys::kEnter.scan : pc_keys::ScanForCharacter(static_cast<char>(*key)));
+      sink.Key(*key, *key == 13 ? pc_keys::kEnter.scan
+                                : pc_keys::ScanForCharacter(static_cast<char>(*key)));
     }
     return;
   }

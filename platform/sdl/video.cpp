@@ -50,9 +50,11 @@ bool Set(const char* name) {
 // keeps only the last one's word, which says nothing of the display that was missing.
 std::string NoWindowReason(const char* driver) {
   if (Set("SDL_VIDEODRIVER")) {
-    return std::string("SDL_VIDEODRIVER chose ") + (driver ? driver : "no driver") + ", which shows no window";
+    return std::string("SDL_VIDEODRIVER chose ") + (driver ? driver : "no driver") +
+           ", which shows no window";
   }
-  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) return "neither WAYLAND_DISPLAY nor DISPLAY is set";
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY"))
+    return "neither WAYLAND_DISPLAY nor DISPLAY is set";
   std::string tried;
   for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
     if (Set(name)) tried += std::string(tried.empty() ? "" : ", ") + name + "=" + std::getenv(name);
@@ -69,7 +71,7 @@ std::string PreferredVideoDrivers(const std::vector<std::string>& compiledIn, bo
   // on the terminal. Where an X display is named and no Wayland one, X comes first.
   const bool waylandReachable = waylandDisplay || runtimeDir;
   const bool x11First = x11Display && !waylandDisplay &&
-                       std::find(compiledIn.begin(), compiledIn.end(), "x11") != compiledIn.end();
+                        std::find(compiledIn.begin(), compiledIn.end(), "x11") != compiledIn.end();
   std::vector<std::string> order;
   if (x11First) order.push_back("x11");
   for (const std::string& d : compiledIn) {
@@ -158,8 +160,8 @@ bool Video::Open() {
     why = SDL_GetError();
   }
   if (!wayland_ && !why.empty()) {
-    std::fprintf(stderr, "The %s window system gives the game's window no pixels to draw in: %s\n", driver,
-                 why.c_str());
+    std::fprintf(stderr, "The %s window system gives the game's window no pixels to draw in: %s\n",
+                 driver, why.c_str());
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -229,9 +231,9 @@ void Video::SubmitText(const host::Frame& frame, host::Micros now) {
   }
   text_ = frame;
   text_.cells = cells_.data();
-  if (!fresh && (before.cursorVisible != frame.cursorVisible || before.cursorRow != frame.cursorRow ||
-                 before.cursorColumn != frame.cursorColumn || before.cursorStart != frame.cursorStart ||
-                 before.cursorEnd != frame.cursorEnd)) {
+  if (!fresh && (before.cursorVisible != frame.cursorVisible ||
+                 before.cursorRow != frame.cursorRow || before.cursorColumn != frame.cursorColumn ||
+                 before.cursorStart != frame.cursorStart || before.cursorEnd != frame.cursorEnd)) {
     MarkCell(before.cursorRow, before.cursorColumn);
     MarkCell(frame.cursorRow, frame.cursorColumn);
   }
@@ -248,11 +250,14 @@ void Video::SubmitText(const host::Frame& frame, host::Micros now) {
 
 void Video::MarkCell(int row, int column) {
   if (row < 0 || row >= host::kTextRows || column < 0 || column >= host::kTextColumns) return;
-  dirty_.Mark({column * host_common::kCellWidth, row * host_common::kCellHeight, host_common::kCellWidth, host_common::kCellHeight});
+  dirty_.Mark({column * host_common::kCellWidth, row * host_common::kCellHeight,
+               host_common::kCellWidth, host_common::kCellHeight});
 }
 
 // Whether the text screen changes with time: its cursor or a blinking character.
-bool Video::TextBlinks() const { return textMode_ && (text_.cursorVisible || !blinkingCells_.empty()); }
+bool Video::TextBlinks() const {
+  return textMode_ && (text_.cursorVisible || !blinkingCells_.empty());
+}
 
 void Video::MarkBlinkChanges(host::Micros now) {
   // Only what the blink shows differently: the cursor's cell, and the blinking characters
@@ -336,7 +341,9 @@ bool Video::FetchSurface() {
   return true;
 }
 
-host_common::Rect Video::OutputRect() const { return host_common::FitPicture(surfaceW_, surfaceH_); }
+host_common::Rect Video::OutputRect() const {
+  return host_common::FitPicture(surfaceW_, surfaceH_);
+}
 
 void Video::DrawAll() {
   if (!FetchSurface()) return;
@@ -372,13 +379,15 @@ void Video::DrawChanged() {
   const std::vector<host_common::Rect> changed = dirty_.Take();
   if (changed.empty()) return;
   const int width = textMode_ ? host_common::kTextWidth : host_common::kGraphicsWidth;
-  picture_.resize(static_cast<std::size_t>(width) * (textMode_ ? host_common::kTextHeight : host_common::kGraphicsHeight));
+  picture_.resize(static_cast<std::size_t>(width) *
+                  (textMode_ ? host_common::kTextHeight : host_common::kGraphicsHeight));
 
   if (!textMode_ && paletteStale_) {
     paletteStale_ = false;
     for (int i = 0; i < 256; ++i) {
       const std::uint8_t* rgb = palette_.data() + i * 3;
-      paletteMapped_[i] = SDL_MapRGB(surface_->format, host_common::Widen6(rgb[0]), host_common::Widen6(rgb[1]), host_common::Widen6(rgb[2]));
+      paletteMapped_[i] = SDL_MapRGB(surface_->format, host_common::Widen6(rgb[0]),
+                                     host_common::Widen6(rgb[1]), host_common::Widen6(rgb[2]));
     }
   }
 
@@ -387,9 +396,12 @@ void Video::DrawChanged() {
   sent.reserve(changed.size());
   for (const host_common::Rect& r : changed) {
     if (textMode_) {
-      for (int row = r.y / host_common::kCellHeight; row <= (r.y + r.h - 1) / host_common::kCellHeight; ++row) {
-        for (int column = r.x / host_common::kCellWidth; column <= (r.x + r.w - 1) / host_common::kCellWidth; ++column) {
-          host_common::ComposeTextCell(text_, row, column, blinkingTextOn_, cursorOn_, textMapped_, picture_);
+      for (int row = r.y / host_common::kCellHeight;
+           row <= (r.y + r.h - 1) / host_common::kCellHeight; ++row) {
+        for (int column = r.x / host_common::kCellWidth;
+             column <= (r.x + r.w - 1) / host_common::kCellWidth; ++column) {
+          host_common::ComposeTextCell(text_, row, column, blinkingTextOn_, cursorOn_, textMapped_,
+                                       picture_);
         }
       }
     } else {
@@ -441,7 +453,8 @@ void Video::WindowToScreen(int windowX, int windowY, int& x, int& y) const {
   SDL_GetWindowSizeInPixels(window_, &ow, &oh);
   const int outX = ww > 0 ? static_cast<int>(static_cast<long>(windowX) * ow / ww) : windowX;
   const int outY = wh > 0 ? static_cast<int>(static_cast<long>(windowY) * oh / wh) : windowY;
-  host_common::OutputToScreen(host_common::FitPicture(ow, oh), host_common::kGraphicsWidth, host_common::kGraphicsHeight, outX, outY, x, y);
+  host_common::OutputToScreen(host_common::FitPicture(ow, oh), host_common::kGraphicsWidth,
+                              host_common::kGraphicsHeight, outX, outY, x, y);
 }
 
 void Video::ScreenToWindow(int x, int y, int& windowX, int& windowY) const {
@@ -449,7 +462,8 @@ void Video::ScreenToWindow(int x, int y, int& windowX, int& windowY) const {
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetWindowSizeInPixels(window_, &ow, &oh);
   int outX = 0, outY = 0;
-  host_common::ScreenToOutput(host_common::FitPicture(ow, oh), host_common::kGraphicsWidth, host_common::kGraphicsHeight, x, y, outX, outY);
+  host_common::ScreenToOutput(host_common::FitPicture(ow, oh), host_common::kGraphicsWidth,
+                              host_common::kGraphicsHeight, x, y, outX, outY);
   windowX = ow > 0 ? static_cast<int>(static_cast<long>(outX) * ww / ow) : outX;
   windowY = oh > 0 ? static_cast<int>(static_cast<long>(outY) * wh / oh) : outY;
 }

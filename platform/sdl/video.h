@@ -109,7 +109,7 @@ class Video {
   std::vector<int> blinkingCells_;  // cells whose character blinks
   std::array<std::uint32_t, 16> textMapped_{};
   host_common::CursorBlink cursorBlink_;
-  bool cursorOn_ = true;      // as drawn
+  bool cursorOn_ = true;  // as drawn
   bool blinkingTextOn_ = true;
   host::Micros nextBlink_ = host::kForever;
 };

@@ -16,8 +16,8 @@ struct WaylandCanvas::Buffer {
   wl_buffer* buffer = nullptr;
   void* pixels = nullptr;
   std::size_t bytes = 0;
-  bool busy = false;        // committed and not yet released by the compositor
-  bool wholeStale = true;   // lacks everything (new)
+  bool busy = false;       // committed and not yet released by the compositor
+  bool wholeStale = true;  // lacks everything (new)
   std::vector<SDL_Rect> stale;
   std::uint64_t sentAt = 0;  // order of the last commit
 };
@@ -29,9 +29,11 @@ constexpr std::size_t kMostStale = 64;
 // Buffers the compositor may hold at once before the oldest is written anyway.
 constexpr std::size_t kMostBuffers = 2;
 
-void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t) {
+void Global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+            std::uint32_t) {
   if (std::strcmp(interface, wl_shm_interface.name) == 0) {
-    *static_cast<wl_shm**>(data) = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+    *static_cast<wl_shm**>(data) =
+        static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
   }
 }
 void GlobalRemoved(void*, wl_registry*, std::uint32_t) {}
@@ -45,8 +47,8 @@ constexpr wl_buffer_listener kBufferListener{Released};
 std::unique_ptr<WaylandCanvas> WaylandCanvas::For(SDL_Window* window, std::string& error) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND || !info.info.wl.display ||
-      !info.info.wl.surface) {
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND ||
+      !info.info.wl.display || !info.info.wl.surface) {
     error = "the window is not a Wayland window";
     return nullptr;
   }
@@ -68,7 +70,8 @@ std::unique_ptr<WaylandCanvas> WaylandCanvas::For(SDL_Window* window, std::strin
   const int roundTrip = wl_display_roundtrip_queue(canvas->display_, canvas->queue_);
   wl_registry_destroy(registry);
   if (roundTrip < 0 || !canvas->shm_) {
-    error = roundTrip < 0 ? "the connection to the compositor failed" : "the compositor offers no shared memory (wl_shm)";
+    error = roundTrip < 0 ? "the connection to the compositor failed"
+                          : "the compositor offers no shared memory (wl_shm)";
     return nullptr;
   }
   return canvas;
@@ -122,7 +125,8 @@ WaylandCanvas::Buffer* WaylandCanvas::FreeBuffer() {
       return nullptr;
     }
     wl_shm_pool* pool = wl_shm_create_pool(shm_, fd, static_cast<std::int32_t>(b->bytes));
-    b->buffer = wl_shm_pool_create_buffer(pool, 0, picture_->w, picture_->h, stride, WL_SHM_FORMAT_XRGB8888);
+    b->buffer = wl_shm_pool_create_buffer(pool, 0, picture_->w, picture_->h, stride,
+                                          WL_SHM_FORMAT_XRGB8888);
     wl_shm_pool_destroy(pool);
     close(fd);
     wl_buffer_add_listener(b->buffer, &kBufferListener, b.get());
@@ -146,9 +150,11 @@ void WaylandCanvas::Send(const SDL_Rect* rects, int count) {
     const int y0 = std::clamp(r.y, 0, height), y1 = std::clamp(r.y + r.h, 0, height);
     if (x0 >= x1) return;
     for (int y = y0; y < y1; ++y) {
-      const auto* from = static_cast<const std::uint8_t*>(picture_->pixels) + y * picture_->pitch + x0 * 4;
-      std::memcpy(static_cast<std::uint8_t*>(b->pixels) + (static_cast<std::size_t>(y) * width + x0) * 4, from,
-                  static_cast<std::size_t>(x1 - x0) * 4);
+      const auto* from =
+          static_cast<const std::uint8_t*>(picture_->pixels) + y * picture_->pitch + x0 * 4;
+      std::memcpy(
+          static_cast<std::uint8_t*>(b->pixels) + (static_cast<std::size_t>(y) * width + x0) * 4,
+          from, static_cast<std::size_t>(x1 - x0) * 4);
     }
   };
   if (b->wholeStale) {
@@ -171,7 +177,8 @@ void WaylandCanvas::Send(const SDL_Rect* rects, int count) {
   wl_surface_attach(surface_, b->buffer, 0, 0);
   for (int i = 0; i < count; ++i) {
     const SDL_Rect& r = rects[i];
-    if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(surface_)) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION) {
+    if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(surface_)) >=
+        WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION) {
       wl_surface_damage_buffer(surface_, r.x, r.y, r.w, r.h);
     } else {
       wl_surface_damage(surface_, 0, 0, INT32_MAX, INT32_MAX);  // surface units: all of it

@@ -33,7 +33,8 @@ VkResultCode EnumerateInstanceExtensionProperties(const char* layer, std::uint32
   const std::uint32_t given = *count < kExtensionCount ? *count : kExtensionCount;
   for (std::uint32_t i = 0; i < given; ++i) {
     std::memset(&properties[i], 0, sizeof properties[i]);
-    std::strncpy(properties[i].extensionName, kExtensions[i], sizeof properties[i].extensionName - 1);
+    std::strncpy(properties[i].extensionName, kExtensions[i],
+                 sizeof properties[i].extensionName - 1);
     properties[i].specVersion = 1;
   }
   *count = given;
@@ -44,7 +45,8 @@ VkResultCode EnumerateInstanceExtensionProperties(const char* layer, std::uint32
 
 // The loader's one entry point, exported from the program (see the CMake file) so that
 // SDL finds it in the program itself. Everything but the extension question is refused.
-extern "C" __attribute__((visibility("default"))) void* vkGetInstanceProcAddr(void* instance, const char* name) {
+extern "C" __attribute__((visibility("default"))) void* vkGetInstanceProcAddr(void* instance,
+                                                                              const char* name) {
   if (!instance && name && std::strcmp(name, "vkEnumerateInstanceExtensionProperties") == 0) {
     return reinterpret_cast<void*>(&EnumerateInstanceExtensionProperties);
   }

@@ -32,7 +32,8 @@ constexpr int kScale = 2;
 
 void SetWindowIcon(SDL_Window* window) {
   constexpr int size = kIconSize * kScale;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return;  // no icon is better than no game
   const std::string_view letters = kIconLetters;
   for (int y = 0; y < size; ++y) {

@@ -25,9 +25,8 @@ EM_JS(void, web_wait, (int ms, int forPlayer), {
   return Asyncify.handleSleep(function(wakeUp) { Module.page.wait(ms, forPlayer, wakeUp); });
 });
 
-EM_JS(int, web_save_storage, (), {
-  return Asyncify.handleSleep(function(wakeUp) { Module.page.saveStorage(wakeUp); });
-});
+EM_JS(int, web_save_storage, (),
+      { return Asyncify.handleSleep(function(wakeUp) { Module.page.saveStorage(wakeUp); }); });
 
 EM_JS(int, web_time_of_day, (), {
   var d = new Date();
@@ -42,7 +41,8 @@ EM_JS(void, web_window_size, (int* size), {
   HEAP32[(size >> 2) + 2] = r[2];
 });
 
-EM_JS(void, web_place_canvas, (int x, int y, int w, int h), { Module.page.placeCanvas(x, y, w, h); });
+EM_JS(void, web_place_canvas, (int x, int y, int w, int h),
+      { Module.page.placeCanvas(x, y, w, h); });
 
 EM_JS(void, web_draw, (const std::uint8_t* rgba, int w, int h, int fresh, int text), {
   Module.page.draw(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h, fresh, text);
@@ -50,19 +50,16 @@ EM_JS(void, web_draw, (const std::uint8_t* rgba, int w, int h, int fresh, int te
 
 EM_JS(void, web_want_typing, (int what), { Module.page.wantTyping(what); });
 
-EM_JS(void, web_announce, (const char* text, int length), {
-  Module.page.announce(UTF8ToString(text, length));
-});
+EM_JS(void, web_announce, (const char* text, int length),
+      { Module.page.announce(UTF8ToString(text, length)); });
 
-EM_JS(void, web_play_tones, (const double* tones, int count, double level), {
-  Module.page.playTones(HEAPF64.subarray(tones >> 3, (tones >> 3) + count * 2), level);
-});
+EM_JS(void, web_play_tones, (const double* tones, int count, double level),
+      { Module.page.playTones(HEAPF64.subarray(tones >> 3, (tones >> 3) + count * 2), level); });
 
 EM_JS(void, web_terminal_clear, (), { Module.page.terminalClear(); });
 
-EM_JS(void, web_terminal_write, (const char* text, int length, int rgb), {
-  Module.page.terminalWrite(UTF8ToString(text, length), rgb);
-});
+EM_JS(void, web_terminal_write, (const char* text, int length, int rgb),
+      { Module.page.terminalWrite(UTF8ToString(text, length), rgb); });
 
 EM_JS(void, web_ended, (int code), { Module.page.ended(code); });
 

@@ -14,8 +14,9 @@ namespace browser {
 struct Event {
   enum class Kind { kNone, kKey, kPointer, kButtonDown, kButtonUp, kResize };
   Kind kind = Kind::kNone;
-  int x = 0, y = 0;  // pointer: window position in device pixels; resize: window size in device pixels
-  int button = 0;    // 0 left, 1 right, 2 middle
+  int x = 0,
+      y = 0;  // pointer: window position in device pixels; resize: window size in device pixels
+  int button = 0;  // 0 left, 1 right, 2 middle
   std::string key, code;
   bool shift = false, ctrl = false, alt = false, altGraph = false, capsLock = false;
 };

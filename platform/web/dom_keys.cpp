@@ -14,15 +14,15 @@ using pc_keys::Modifier;
 // Browser names of the keys that type nothing -> the names pc_keys knows them by. The
 // keypad's keys come with the cursor keys' names while Num Lock is off.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kNamedKeys{{
-    {"Escape", "Esc"},     {"Enter", "Enter"},       {"Backspace", "Backspace"},
-    {"Tab", "Tab"},        {"Home", "Home"},         {"ArrowUp", "Up"},
-    {"PageUp", "PageUp"},  {"ArrowLeft", "Left"},    {"ArrowRight", "Right"},
-    {"End", "End"},        {"ArrowDown", "Down"},    {"PageDown", "PageDown"},
-    {"Insert", "Insert"},  {"Delete", "Delete"},     {"F1", "F1"},
-    {"F2", "F2"},          {"F3", "F3"},             {"F4", "F4"},
-    {"F5", "F5"},          {"F6", "F6"},             {"F7", "F7"},
-    {"F8", "F8"},          {"F9", "F9"},             {"F10", "F10"},
-    {"F11", "F11"},        {"F12", "F12"},           {" ", "Space"},
+    {"Escape", "Esc"},    {"Enter", "Enter"},    {"Backspace", "Backspace"},
+    {"Tab", "Tab"},       {"Home", "Home"},      {"ArrowUp", "Up"},
+    {"PageUp", "PageUp"}, {"ArrowLeft", "Left"}, {"ArrowRight", "Right"},
+    {"End", "End"},       {"ArrowDown", "Down"}, {"PageDown", "PageDown"},
+    {"Insert", "Insert"}, {"Delete", "Delete"},  {"F1", "F1"},
+    {"F2", "F2"},         {"F3", "F3"},          {"F4", "F4"},
+    {"F5", "F5"},         {"F6", "F6"},          {"F7", "F7"},
+    {"F8", "F8"},         {"F9", "F9"},          {"F10", "F10"},
+    {"F11", "F11"},       {"F12", "F12"},        {" ", "Space"},
 }};
 
 // Alt is the left Alt key only: AltGr types text (Windows reports it as Ctrl+Alt).
@@ -41,7 +41,8 @@ char PhysicalLetter(std::string_view code) {
   return 0;
 }
 char PhysicalDigit(std::string_view code) {
-  if (code.size() == 6 && code.starts_with("Digit") && code[5] >= '0' && code[5] <= '9') return code[5];
+  if (code.size() == 6 && code.starts_with("Digit") && code[5] >= '0' && code[5] <= '9')
+    return code[5];
   return 0;
 }
 
@@ -49,7 +50,11 @@ char PhysicalDigit(std::string_view code) {
 bool IsOneCharacter(std::string_view key) {
   if (key.empty()) return false;
   const auto lead = static_cast<unsigned char>(key[0]);
-  const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+  const std::size_t length = lead < 0x80         ? 1
+                             : (lead >> 5) == 6  ? 2
+                             : (lead >> 4) == 14 ? 3
+                             : (lead >> 3) == 30 ? 4
+                                                 : 0;
   return length == key.size();
 }
 

@@ -11,7 +11,8 @@ namespace {
 // saves the folder.
 class LastingFile final : public host::File {
  public:
-  LastingFile(std::unique_ptr<host::File> file, WebFiles& store) : file_(std::move(file)), store_(store) {}
+  LastingFile(std::unique_ptr<host::File> file, WebFiles& store)
+      : file_(std::move(file)), store_(store) {}
 
   std::int64_t ReadAt(std::int64_t offset, void* buffer, std::size_t size) override {
     return file_->ReadAt(offset, buffer, size);
@@ -69,14 +70,9 @@ bool WebFiles::SaveIfWritten() {
   // fail every time); the next write tries again.
   unsaved_ = false;
   switch (browser::SaveStorage()) {
-    case browser::Saved::kYes:
-      saveError_ = host::FileError::kNone;
-      return true;
-    case browser::Saved::kFull:
-      saveError_ = host::FileError::kNoSpace;
-      return false;
-    case browser::Saved::kRefused:
-      break;
+    case browser::Saved::kYes: saveError_ = host::FileError::kNone; return true;
+    case browser::Saved::kFull: saveError_ = host::FileError::kNoSpace; return false;
+    case browser::Saved::kRefused: break;
   }
   saveError_ = host::FileError::kAccessDenied;
   return false;

@@ -18,7 +18,8 @@ namespace {
 constexpr host::Micros kBusyTurn = 16'000;
 
 bool HasBlinkingText(const std::vector<std::uint16_t>& cells) {
-  return std::any_of(cells.begin(), cells.end(), [](std::uint16_t cell) { return (cell & 0x8000) != 0; });
+  return std::any_of(cells.begin(), cells.end(),
+                     [](std::uint16_t cell) { return (cell & 0x8000) != 0; });
 }
 
 // The largest 4:3 rectangle in the room, centred: on a phone the picture takes the whole
@@ -47,7 +48,8 @@ void WebHost::Fit() {
 
 bool WebHost::Deliver(host::InputSink& sink) {
   bool delivered = false;
-  for (browser::Event e = browser::NextEvent(); e.kind != browser::Event::Kind::kNone; e = browser::NextEvent()) {
+  for (browser::Event e = browser::NextEvent(); e.kind != browser::Event::Kind::kNone;
+       e = browser::NextEvent()) {
     using Kind = browser::Event::Kind;
     switch (e.kind) {
       case Kind::kKey: {
@@ -63,7 +65,8 @@ bool WebHost::Deliver(host::InputSink& sink) {
       case Kind::kButtonDown:
       case Kind::kButtonUp: {
         int x = 0, y = 0;
-        host_common::OutputToScreen(picture_, host::kScreenWidth, host::kScreenHeight, e.x, e.y, x, y);
+        host_common::OutputToScreen(picture_, host::kScreenWidth, host::kScreenHeight, e.x, e.y, x,
+                                    y);
         sink.PointerAt(x, y);
         cursorBlink_.PlayerActive(Now());
         delivered = true;
@@ -73,11 +76,8 @@ bool WebHost::Deliver(host::InputSink& sink) {
         }
         break;
       }
-      case Kind::kResize:
-        Fit();
-        break;
-      case Kind::kNone:
-        break;
+      case Kind::kResize: Fit(); break;
+      case Kind::kNone: break;
     }
   }
   return delivered;
@@ -103,7 +103,10 @@ void WebHost::Poll(host::Micros until, host::InputSink& sink) {
     const host::Micros wake = std::min(until, NextBlink(now));
     if (!browser::EventWaiting()) {
       // Round up: waking a little late is harmless, waking early would spin.
-      const int ms = wake == host::kForever ? -1 : static_cast<int>(std::min<host::Micros>((wake - now + 999) / 1000, 1 << 30));
+      const int ms =
+          wake == host::kForever
+              ? -1
+              : static_cast<int>(std::min<host::Micros>((wake - now + 999) / 1000, 1 << 30));
       browser::Wait(ms, until == host::kForever);
     }
     lastTurn_ = Now();

@@ -114,8 +114,8 @@ int RankIntoTable(std::string_view fileName, std::string_view listId, const Scor
   return error;
 }
 
-ScoreEntry NewResult(std::string_view name, std::string_view listId, int level,
-                     int wordsPlayed, int wordsWon) {
+ScoreEntry NewResult(std::string_view name, std::string_view listId, int level, int wordsPlayed,
+                     int wordsWon) {
   ScoreEntry entry;
   entry.name = std::string(name.substr(0, kScoreNameCapacity));
   entry.wordsWon = static_cast<std::int16_t>(wordsWon);
@@ -176,8 +176,8 @@ bool ReadScoreTable(std::string_view fileName, std::string_view listId, ScoreTab
   return true;
 }
 
-void RecordScore(std::string_view playerName, std::string_view listId, int level,
-                 int wordsPlayed, int wordsWon, ScoreBoard& board) {
+void RecordScore(std::string_view playerName, std::string_view listId, int level, int wordsPlayed,
+                 int wordsWon, ScoreBoard& board) {
   board.fileName = ScoreTableFileName(listId);
   const ScoreEntry result = NewResult(playerName, listId, level, wordsPlayed, wordsWon);
   board.notSaved = RankIntoTable(board.fileName, listId, result);

@@ -62,5 +62,5 @@ bool ReadScoreTable(std::string_view fileName, std::string_view listId, ScoreTab
 // Ranks the game's result into the list's table, creating the table (the result and the
 // place-holder) when the list has none yet. A result the table could not take for a file
 // error leaves the table as it was and the error in board.notSaved.
-void RecordScore(std::string_view playerName, std::string_view listId, int level,
-                 int wordsPlayed, int wordsWon, ScoreBoard& board);
+void RecordScore(std::string_view playerName, std::string_view listId, int level, int wordsPlayed,
+                 int wordsWon, ScoreBoard& board);

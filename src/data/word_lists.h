@@ -51,8 +51,10 @@ inline constexpr std::array<WordList, 8> kWordLists = [] {
   using namespace word_list_names;
   std::array<WordList, 8> lists{};
   for (std::size_t list = 0; list < kIds.size(); ++list) {
-    lists[list] = {kIds[list], {kFileNames.words[list].data(), kFileNameLength},
-                   {kFileNames.scores[list].data(), kFileNameLength}, kIds[list]};
+    lists[list] = {kIds[list],
+                   {kFileNames.words[list].data(), kFileNameLength},
+                   {kFileNames.scores[list].data(), kFileNameLength},
+                   kIds[list]};
   }
   return lists;
 }();

@@ -40,8 +40,8 @@ void RestoreGallowsArea() {
 }
 
 void WalkToGallows() {
-  static constexpr std::array<std::string_view, 4> kCycle = {"MAN3.SPR", "MAN1.SPR",
-                                                             "MAN2.SPR", "MAN1.SPR"};
+  static constexpr std::array<std::string_view, 4> kCycle = {"MAN3.SPR", "MAN1.SPR", "MAN2.SPR",
+                                                             "MAN1.SPR"};
   int x = play_layout::kManStartX;
   for (int round = 0; round < 4; ++round) {
     for (std::string_view frame : kCycle) {
@@ -95,9 +95,19 @@ constexpr GallowsCell None() { return {}; }
 }  // namespace
 
 const std::array<std::array<GallowsCell, kMaxLevel - 1>, kMaxLevel> kGallowsTable = {{
-    {{{GallowsStep::kWalkRopeAndHang, kAllRopeFrames, -1}, None(), None(), None(), None(),
-      None(), None()}},
-    {{Walk(), {GallowsStep::kRopeAndHang, kAllRopeFrames, -1}, None(), None(), None(), None(),
+    {{{GallowsStep::kWalkRopeAndHang, kAllRopeFrames, -1},
+      None(),
+      None(),
+      None(),
+      None(),
+      None(),
+      None()}},
+    {{Walk(),
+      {GallowsStep::kRopeAndHang, kAllRopeFrames, -1},
+      None(),
+      None(),
+      None(),
+      None(),
       None()}},
     {{Walk(), Rope(11, 1), Rope(11, 2), None(), None(), None(), None()}},
     {{Walk(), Rope(7, 3), Rope(7, 4), None(), None(), None(), None()}},
@@ -133,8 +143,7 @@ void AdvanceGallows(int level, int misses) {
     const GallowsCell& cell =
         kGallowsTable[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(misses - 1)];
     switch (cell.step) {
-      case GallowsStep::kNone:
-        break;
+      case GallowsStep::kNone: break;
       case GallowsStep::kWalk:
       case GallowsStep::kRope: {
         bool& done = gallows.stepDone[static_cast<std::size_t>(cell.flag)];
@@ -148,9 +157,7 @@ void AdvanceGallows(int level, int misses) {
         }
         break;
       }
-      case GallowsStep::kWalkRopeAndHang:
-        WalkToGallows();
-        [[fallthrough]];
+      case GallowsStep::kWalkRopeAndHang: WalkToGallows(); [[fallthrough]];
       case GallowsStep::kRopeAndHang:
         LowerRope(cell.ropeFrames);
         HangingSequence();

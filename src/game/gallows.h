@@ -9,10 +9,10 @@
 
 enum class GallowsStep {
   kNone,
-  kWalk,              // the walk, once per word (one flag shared by levels 2 to 8)
-  kRope,              // lower the rope by `ropeFrames`, once per word
-  kWalkRopeAndHang,   // level 1: all of it at the one miss, and the word is lost
-  kRopeAndHang,       // level 2, second miss: all the rope, then the hanging
+  kWalk,             // the walk, once per word (one flag shared by levels 2 to 8)
+  kRope,             // lower the rope by `ropeFrames`, once per word
+  kWalkRopeAndHang,  // level 1: all of it at the one miss, and the word is lost
+  kRopeAndHang,      // level 2, second miss: all the rope, then the hanging
 };
 
 struct GallowsCell {

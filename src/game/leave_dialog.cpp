@@ -2,8 +2,8 @@
 
 #include "game/play_layout.h"
 #include "game/play_pages.h"
-#include "services/boxes.h"
 #include "kit/kit.h"
+#include "services/boxes.h"
 #include "services/palette_roles.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"

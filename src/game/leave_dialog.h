@@ -4,8 +4,8 @@
 enum class LeaveAnswer { kYes, kNo, kNoByPointer };
 
 enum class LeaveVariant {
-  kQuit,       // on Esc: saves the screen, clicks, and brings the word back on No
-  kWordOver,   // after a word: silent; the caller starts the next word on No
+  kQuit,      // on Esc: saves the screen, clicks, and brings the word back on No
+  kWordOver,  // after a word: silent; the caller starts the next word on No
 };
 
 LeaveAnswer LeaveDialog(LeaveVariant variant);

@@ -36,7 +36,8 @@ void DrawPlace(int place, int wordLength, char stored) {
 }
 
 void DrawStrikeMarks(const LetterCell& cell) {
-  for (int dy = 0; dy <= 4; dy += 2) DrawText(cell.strikeX, cell.strikeY + dy, Colour("black"), "-");
+  for (int dy = 0; dy <= 4; dy += 2)
+    DrawText(cell.strikeX, cell.strikeY + dy, Colour("black"), "-");
 }
 
 }  // namespace
@@ -87,8 +88,7 @@ bool RecordLetter(char letter, WordState& word, UsedLetters& used) {
   return false;
 }
 
-void TakeGuess(std::uint8_t key, int buttons, int x, int y, WordState& word,
-               UsedLetters& used) {
+void TakeGuess(std::uint8_t key, int buttons, int x, int y, WordState& word, UsedLetters& used) {
   if (buttons == 1) {
     // A click stands for the letter under the pointer, whatever was typed in the same poll.
     key = static_cast<std::uint8_t>(LetterAt(x, y));

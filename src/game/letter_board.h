@@ -65,8 +65,7 @@ bool RecordLetter(char letter, WordState& word, UsedLetters& used);
 // Turns one poll into a tried letter: a left click (mask exactly 1) takes the letter
 // under the pointer, and waits one tick; otherwise the typed key. Sets ignoreInput when
 // the input is no board letter.
-void TakeGuess(std::uint8_t key, int buttons, int x, int y, WordState& word,
-               UsedLetters& used);
+void TakeGuess(std::uint8_t key, int buttons, int x, int y, WordState& word, UsedLetters& used);
 
 // Uncovers every place of currentLetter, or counts one miss; a letter tried before
 // changes nothing.

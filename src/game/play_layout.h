@@ -39,9 +39,9 @@ inline constexpr std::array<LetterCell, 26> kLetterBoard = [] {
       Cell(c, 'm', 90, 95, 90),    Cell(c, 'n', 99, 104, 99),   Cell(c, 'p', 108, 113, 108),
       Cell(c, 'q', 117, 122, 117), Cell(c, 'r', 126, 131, 126), Cell(c, 's', 135, 140, 135),
       Cell(c, 't', 144, 149, 144), Cell(c, 'v', 153, 158, 153), Cell(c, 'w', 162, 167, 162),
-      Cell(c, 'x', 171, 177, 171), Cell(c, 'z', 180, 185, 180),
-      Cell(v, 'a', 10, 14, 10),    Cell(v, 'e', 19, 24, 19),    Cell(v, 'i', 27, 32, 27),
-      Cell(v, 'o', 35, 40, 35),    Cell(v, 'u', 44, 49, 44),    Cell(v, 'y', 52, 58, 53),
+      Cell(c, 'x', 171, 177, 171), Cell(c, 'z', 180, 185, 180), Cell(v, 'a', 10, 14, 10),
+      Cell(v, 'e', 19, 24, 19),    Cell(v, 'i', 27, 32, 27),    Cell(v, 'o', 35, 40, 35),
+      Cell(v, 'u', 44, 49, 44),    Cell(v, 'y', 52, 58, 53),
   }};
 }();
 

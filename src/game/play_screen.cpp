@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/score_table.h"
+#include "data/word_list_file.h"
 #include "game/gallows.h"
 #include "game/hint_screen.h"
 #include "game/leave_dialog.h"
@@ -12,16 +14,14 @@
 #include "game/play_pages.h"
 #include "game/spoken_play.h"
 #include "game/word_picker.h"
+#include "kit/kit.h"
 #include "pc_keys.h"
 #include "scores/score_screen.h"
-#include "data/score_table.h"
 #include "services/game_files.h"
-#include "kit/kit.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
-#include "data/word_list_file.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ constexpr std::string_view kNoWordNotice = "THIS LIST HAS NO WORD TO PLAY";
 constexpr std::array<std::uint16_t, 16> kPlayPointerScreen = {
     0xE03F, 0xEFBF, 0xEFBF, 0x0F87, 0x7FF7, 0x7FF7, 0x7FF7, 0x7FF7,
     0x7FF7, 0x0F87, 0xEFBF, 0xEFBF, 0xE03F, 0xFFFF, 0xFFFF, 0xFFFF};
-constexpr std::array<std::uint16_t, 16> kPlayPointerCursor = {
-    0, 0, 0, 0, 0, 0, 0x0200, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::array<std::uint16_t, 16> kPlayPointerCursor = {0, 0, 0, 0, 0, 0, 0x0200, 0,
+                                                              0, 0, 0, 0, 0, 0, 0,      0};
 
 struct GameTally {
   int wordsWon = 0;
@@ -170,7 +170,8 @@ void Guess(std::uint8_t key, int buttons, int x, int y) {
     word.wordOver = true;
   }
   ShowStatus();
-  kit::Announce(SpokenGuess(word, game.used, game.level, WordWon(word), WordLost(word, game.level)));
+  kit::Announce(
+      SpokenGuess(word, game.used, game.level, WordWon(word), WordLost(word, game.level)));
   if (word.wordOver) {
     if (LeaveDialog(LeaveVariant::kWordOver) == LeaveAnswer::kYes) {
       game.leave = true;
@@ -222,8 +223,8 @@ void EndGame() {
   ReleaseFont(game.font);
   kit::CloseFile(game.animateLibrary);
   game.animateLibrary = 0;
-  RecordScore(game.playerName, game.listId, game.level, game.tally.wordsPlayed,
-              game.tally.wordsWon, game.board);
+  RecordScore(game.playerName, game.listId, game.level, game.tally.wordsPlayed, game.tally.wordsWon,
+              game.board);
   ShowScores(game.listId, game.board);
 }
 
@@ -260,8 +261,9 @@ void PlayGame(int level, std::string_view listId, std::string_view playerName, i
   ConfinePointerToBoard();
   kit::MousePointer(kPlayPointerScreen.data(), kPlayPointerCursor.data(), 6, 6);
   kit::Announce("Playing list " + game.listId + ", level " + Number(game.level) +
-                ". Type or click letters; F1 help, " + (game.hintsOn == 1 ? "F2 hint, F3 word, " : "") +
-                "F4 scores, Esc leaves. " + SpokenNewWord(game.word, game.used, game.level));
+                ". Type or click letters; F1 help, " +
+                (game.hintsOn == 1 ? "F2 hint, F3 word, " : "") + "F4 scores, Esc leaves. " +
+                SpokenNewWord(game.word, game.used, game.level));
 
   PlayLoop();
   EndGame();

@@ -30,18 +30,20 @@ std::string SpokenWord(const WordState& word, const UsedLetters& used) {
 }
 
 std::string SpokenNewWord(const WordState& word, const UsedLetters& used, int level) {
-  return "New word of " + std::to_string(word.guessWord.size()) + " places: " +
-         SpokenWord(word, used) + ". " + MissesLeft(level - word.misses);
+  return "New word of " + std::to_string(word.guessWord.size()) +
+         " places: " + SpokenWord(word, used) + ". " + MissesLeft(level - word.misses);
 }
 
-std::string SpokenGuess(const WordState& word, const UsedLetters& used, int level, bool won, bool lost) {
+std::string SpokenGuess(const WordState& word, const UsedLetters& used, int level, bool won,
+                        bool lost) {
   const std::string letter(1, word.currentLetter);
   if (won) return letter + ": right. Word won: " + word.guessWord + ".";
   if (lost) return letter + ": wrong. Word lost. The word was " + word.guessWord + ".";
   std::string result = word.letterWasUsed ? letter + " was tried before. "
                        : std::find_if(word.guessWord.begin(), word.guessWord.end(),
-                                      [&](char c) { return BoardLetterFor(c) == word.currentLetter; }) !=
-                                 word.guessWord.end()
+                                      [&](char c) {
+                                        return BoardLetterFor(c) == word.currentLetter;
+                                      }) != word.guessWord.end()
                            ? letter + ": right. "
                            : letter + ": wrong. ";
   return result + "Word: " + SpokenWord(word, used) + ". " + MissesLeft(level - word.misses);

@@ -15,4 +15,5 @@ std::string SpokenNewWord(const WordState& word, const UsedLetters& used, int le
 
 // After a tried letter has been judged: right or wrong (or tried before), the word now,
 // and the misses left; or the word won or lost, with the word itself.
-std::string SpokenGuess(const WordState& word, const UsedLetters& used, int level, bool won, bool lost);
+std::string SpokenGuess(const WordState& word, const UsedLetters& used, int level, bool won,
+                        bool lost);

@@ -3,11 +3,11 @@
 #include <random>
 #include <string>
 
-#include "game/pick_pool.h"
 #include "data/file_probes.h"
-#include "kit/kit.h"
 #include "data/word_list_file.h"
 #include "data/word_play.h"
+#include "game/pick_pool.h"
+#include "kit/kit.h"
 
 namespace {
 

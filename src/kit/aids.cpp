@@ -9,7 +9,8 @@ static_assert(static_cast<int>(Typing::kLine) == static_cast<int>(host::Host::Ty
               static_cast<int>(Typing::kAnswer) == static_cast<int>(host::Host::Typing::kAnswer));
 
 void WantTyping(Typing what) {
-  if (host::Host* host = detail::S().host) host->TypingWanted(static_cast<host::Host::Typing>(what));
+  if (host::Host* host = detail::S().host)
+    host->TypingWanted(static_cast<host::Host::Typing>(what));
 }
 
 void Announce(std::string_view text) {

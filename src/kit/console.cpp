@@ -40,19 +40,13 @@ void LineFeed() {
 void WriteCharacter(char c) {
   detail::State& s = S();
   switch (c) {
-    case '\r':
-      MoveCursor(s.textRow, s.windowLeft);
-      return;
-    case '\n':
-      LineFeed();
-      return;
+    case '\r': MoveCursor(s.textRow, s.windowLeft); return;
+    case '\n': LineFeed(); return;
     case '\b':
       if (s.textColumn > s.windowLeft) MoveCursor(s.textRow, s.textColumn - 1);
       return;
-    case '\a':
-      return;
-    default:
-      break;
+    case '\a': return;
+    default: break;
   }
   detail::PutCell(s.textRow, s.textColumn, static_cast<std::uint8_t>(c), Attribute());
   if (s.textColumn < s.windowRight) {

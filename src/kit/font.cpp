@@ -134,7 +134,8 @@ int FontStringWidth(std::string_view text, int n) {
   if (n <= 0 || s.fontsInstalled == 0) return 0;
   const detail::FontView font(s.font);
   int width = 0;
-  WalkText(text, n, [&](int c) { width += font.Width(c); }, [](std::uint8_t) {});
+  WalkText(
+      text, n, [&](int c) { width += font.Width(c); }, [](std::uint8_t) {});
   return width;
 }
 

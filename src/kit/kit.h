@@ -77,8 +77,7 @@ void CopyPage(int from, int to);
 // Copies the region minX..maxX, minY..maxY of page `from` to page `to` with its
 // lower-left corner at (newX, newY); the left edge of the destination is newX rounded
 // down to a multiple of 4, plus minX mod 4. Clipped at the page edges.
-void TransferRegion(int minX, int maxX, int minY, int maxY, int newX, int newY, int from,
-                    int to);
+void TransferRegion(int minX, int maxX, int minY, int maxY, int newX, int newY, int from, int to);
 // FadeIn copies the hidden page onto page 0 position by position in a pseudo-random
 // order, Stall(delay) per step; with delay 0 the dissolve takes about a third of a second.
 void SetHiddenPage(int page);
@@ -221,7 +220,8 @@ struct LibraryCheck {
 // and slot read and every entry's data lies inside the file. A block that ends without
 // an end slot ends the directory, as it ends a lookup. Then each of fontItems must be
 // found, as a lookup finds it, and hold a sound font header.
-LibraryCheck CheckLibrary(std::string_view fileName, std::span<const std::string_view> fontItems = {});
+LibraryCheck CheckLibrary(std::string_view fileName,
+                          std::span<const std::string_view> fontItems = {});
 // Positions the library at the item and gives its size; -1 read or seek error, -2 no
 // such item.
 std::int32_t FindLibraryEntry(std::string_view itemName, int handle);

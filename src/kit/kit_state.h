@@ -50,13 +50,20 @@ struct ReadSignature {
   int x = 0, y = 0, buttons = 0;
   std::size_t keys = 0;
   std::uint64_t keysTaken = 0;  // a pass that took a key has something to act on
-  int presses = 0;  // presses not yet collected by MouseButtonPresses
+  int presses = 0;              // presses not yet collected by MouseButtonPresses
   friend bool operator==(const ReadSignature&, const ReadSignature&) = default;
 };
 
 // Each button's press count is its own kind of read: a loop that asks for the left and
 // then the right button has not gone round when it asks for the right one.
-enum class ReadKind { kPollKey, kMousePosition, kKeyWaiting, kLeftPresses, kRightPresses, kMiddlePresses };
+enum class ReadKind {
+  kPollKey,
+  kMousePosition,
+  kKeyWaiting,
+  kLeftPresses,
+  kRightPresses,
+  kMiddlePresses
+};
 inline constexpr int kReadKinds = 6;
 
 struct State {
@@ -98,8 +105,8 @@ struct State {
   // What each kind of input read saw last time (see BeginRead).
   std::array<ReadSignature, kReadKinds> lastRead{};
 
-  host::Micros epoch = 0;            // Now() at Attach: tick 0
-  host::Micros musicEndsAt = 0;      // music plays until then
+  host::Micros epoch = 0;        // Now() at Attach: tick 0
+  host::Micros musicEndsAt = 0;  // music plays until then
 
   // Change tracking: what is shown changed since the last Present, and a counter that
   // the idle detection of the input reads compares.

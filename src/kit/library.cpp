@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "host.h"
-#include "kit/kit.h"
 #include "kit/font.h"
+#include "kit/kit.h"
 #include "kit/kit_state.h"
 #include "kit/library_flic.h"
 #include "kit/library_gif.h"
@@ -144,8 +144,10 @@ kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t
     const auto found = std::find_if(listed.begin(), listed.end(),
                                     [&](const Listed& item) { return named && item.key == key; });
     if (found == listed.end()) return {kit::LibraryDamage::kFontMissing, std::string(font), {}};
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>((found->end - found->offset) & 0xFFFF));
-    if (read(found->offset, bytes.data(), bytes.size()) != static_cast<std::int64_t>(bytes.size())) {
+    std::vector<std::uint8_t> bytes(
+        static_cast<std::size_t>((found->end - found->offset) & 0xFFFF));
+    if (read(found->offset, bytes.data(), bytes.size()) !=
+        static_cast<std::int64_t>(bytes.size())) {
       return {kit::LibraryDamage::kUnreadable, {}, {}};
     }
     if (const char* fault = FontItemFault(bytes)) {
@@ -157,24 +159,17 @@ kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t
 
 int DrawLibraryItem(const LibraryEntry& entry, std::span<const std::uint8_t> bytes) {
   switch (entry.type) {
-    case 1:
-      return DrawPcx(bytes);
-    case 2:
-      return DrawGif(bytes);
-    case 3:
-      DrawPixelRuns(bytes, entry.width, false);
-      return 0;
-    case 4:
-      DrawPixelRuns(bytes, entry.width, true);
-      return 0;
+    case 1: return DrawPcx(bytes);
+    case 2: return DrawGif(bytes);
+    case 3: DrawPixelRuns(bytes, entry.width, false); return 0;
+    case 4: DrawPixelRuns(bytes, entry.width, true); return 0;
     case 5:
     case 6:
       return PlayFlic(bytes, [](std::int64_t micros) {
         State& s = S();
         if (s.host) WaitUntil(s.host->Now() + micros);
       });
-    default:
-      return -3;
+    default: return -3;
   }
 }
 
@@ -289,9 +284,8 @@ int ReadBytes(std::uint8_t* buffer, std::int32_t count, int handle) {
   OpenLibraryFile* library = Library(handle);
   if (!library || count < 0 || (count > 0 && !buffer)) return -1;
   if (count == 0) return 0;
-  const std::int64_t got =
-      library->file->ReadAt(static_cast<std::int64_t>(library->position), buffer,
-                            static_cast<std::size_t>(count));
+  const std::int64_t got = library->file->ReadAt(static_cast<std::int64_t>(library->position),
+                                                 buffer, static_cast<std::size_t>(count));
   if (got < 0) return -1;
   library->position += static_cast<std::uint64_t>(got);
   return got == count ? 0 : -2;
@@ -304,8 +298,7 @@ int ShowLibraryImage(std::string_view itemName, int /*flags*/, int handle) {
   if (found != 0) return found;
   OpenLibraryFile& library = *Library(handle);
   // An item that claims more bytes than the file holds is drawn from what is there.
-  const std::uint64_t available =
-      entry.offset < library.size ? library.size - entry.offset : 0;
+  const std::uint64_t available = entry.offset < library.size ? library.size - entry.offset : 0;
   std::vector<std::uint8_t> bytes(
       static_cast<std::size_t>(std::min<std::uint64_t>(entry.size, available)));
   const std::int64_t got = library.file->ReadAt(entry.offset, bytes.data(), bytes.size());

@@ -41,12 +41,11 @@ using BlockReader = std::function<bool(std::uint32_t offset, DirectoryBlock& blo
 // block cannot be read or the chain is damaged (it comes back to a block it has already
 // visited, or has more blocks than the file has room for).
 int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
-                         const BlockReader& readBlock, std::uint64_t fileSize,
-                         LibraryEntry& entry);
+                         const BlockReader& readBlock, std::uint64_t fileSize, LibraryEntry& entry);
 
 // Reads up to size bytes at offset: the count read, -1 when the read fails.
-using LibraryReader = std::function<std::int64_t(std::uint64_t offset, std::uint8_t* buffer,
-                                                 std::size_t size)>;
+using LibraryReader =
+    std::function<std::int64_t(std::uint64_t offset, std::uint8_t* buffer, std::size_t size)>;
 
 // Walks the whole directory of a library of fileSize bytes, as lookups would, and checks
 // that every block and slot it reads lies inside the file and every entry's data too. A

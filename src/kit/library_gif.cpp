@@ -71,7 +71,11 @@ void LoadColourTable(Reader& in, int entries) {
 class PixelSink {
  public:
   PixelSink(int left, int top, int width, int height, bool interlaced, int transparent)
-      : left_(left), top_(top), width_(width), height_(height), interlaced_(interlaced),
+      : left_(left),
+        top_(top),
+        width_(width),
+        height_(height),
+        interlaced_(interlaced),
         transparent_(transparent) {}
   bool Full() const { return row_ >= height_ || width_ <= 0; }
   void Put(std::uint8_t colour) {
@@ -169,8 +173,8 @@ void DecodeImage(Reader& in, PixelSink& out) {
 }  // namespace
 
 int DrawGif(std::span<const std::uint8_t> item) {
-  if (item.size() < 6 || (std::memcmp(item.data(), "GIF87a", 6) != 0 &&
-                          std::memcmp(item.data(), "GIF89a", 6) != 0))
+  if (item.size() < 6 ||
+      (std::memcmp(item.data(), "GIF87a", 6) != 0 && std::memcmp(item.data(), "GIF89a", 6) != 0))
     return -3;
   Reader in(item);
   in.Skip(6);

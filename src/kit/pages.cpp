@@ -53,8 +53,7 @@ void CopyPage(int from, int to) {
   if (to == 0) detail::Changed();
 }
 
-void TransferRegion(int minX, int maxX, int minY, int maxY, int newX, int newY, int from,
-                    int to) {
+void TransferRegion(int minX, int maxX, int minY, int maxY, int newX, int newY, int from, int to) {
   if (!ValidPage(from) || !ValidPage(to)) return;
   // Only the part of the region that lies on the page is copied.
   const int x0 = std::max(minX, 0), x1 = std::min(maxX, kWidth - 1);

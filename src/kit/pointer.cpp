@@ -100,7 +100,8 @@ void MouseButtonPresses(int button, int& count, int& x, int& y) {
     y = p.y;
     return;
   }
-  const auto kind = static_cast<detail::ReadKind>(static_cast<int>(detail::ReadKind::kLeftPresses) + button);
+  const auto kind =
+      static_cast<detail::ReadKind>(static_cast<int>(detail::ReadKind::kLeftPresses) + button);
   detail::BeginRead(kind);
   count = p.presses[button];
   p.presses[button] = 0;

@@ -22,7 +22,7 @@ inline constexpr int kWriteProtected = 19;  // the disk takes no writes
 inline constexpr int kWriteFault = 29;      // the device failed
 inline constexpr int kDiskFull = 39;
 inline constexpr int kReadPastEnd = 100;
-inline constexpr int kWriteFailed = 101;    // a write or save failed, no reason given
+inline constexpr int kWriteFailed = 101;  // a write or save failed, no reason given
 inline constexpr int kNotOpen = 103;
 }  // namespace file_error
 

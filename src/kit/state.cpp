@@ -84,8 +84,8 @@ host::Frame BuildFrame(State& s) {
 
 ReadSignature Signature(const State& s) {
   const PointerState& p = s.pointer;
-  return {true,          s.changeCount, p.x, p.y, p.buttons, s.keys.size(), s.keysTaken,
-          p.presses[0] + p.presses[1] + p.presses[2]};
+  return {true,      s.changeCount, p.x,         p.y,
+          p.buttons, s.keys.size(), s.keysTaken, p.presses[0] + p.presses[1] + p.presses[2]};
 }
 
 }  // namespace
@@ -123,8 +123,7 @@ void BeginRead(ReadKind kind) {
     case ReadKind::kMiddlePresses:
       if (p.presses[static_cast<int>(kind) - static_cast<int>(ReadKind::kLeftPresses)] > 0) return;
       break;
-    default:
-      break;
+    default: break;
   }
   if (Signature(s) == s.lastRead[static_cast<int>(kind)]) {
     // A whole pass went by with nothing new: sleep until the player does something.

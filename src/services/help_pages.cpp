@@ -1,7 +1,7 @@
 #include "services/help_pages.h"
 
-#include "pc_keys.h"
 #include "kit/kit.h"
+#include "pc_keys.h"
 #include "services/program_state.h"
 #include "services/sound_effects.h"
 

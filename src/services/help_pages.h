@@ -14,6 +14,6 @@ void ShowHelpPicture(std::string_view itemName);
 // screen's own polled codes, and key is 27 (Esc) on return. readButtons reads the pointer
 // and gives the button state as the screen sees it; pageShown runs after each page turn
 // (a screen that ignores a button still held from the click before hooks in there).
-void TurnHelpPages(std::string_view firstPage, std::string_view secondPage, std::uint8_t& key,
-                   std::uint8_t& aux, const std::function<int()>& readButtons,
-                   const std::function<void()>& pageShown = [] {});
+void TurnHelpPages(
+    std::string_view firstPage, std::string_view secondPage, std::uint8_t& key, std::uint8_t& aux,
+    const std::function<int()>& readButtons, const std::function<void()>& pageShown = [] {});

@@ -1,7 +1,7 @@
 #include "services/highlight.h"
 
-#include "services/boxes.h"
 #include "kit/kit.h"
+#include "services/boxes.h"
 #include "services/palette_roles.h"
 
 void DrawHighlight(int x1, int x2, int y1, int y2) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "pc_keys.h"
 #include "kit/kit.h"
+#include "pc_keys.h"
 
 namespace {
 
@@ -53,8 +53,7 @@ YesNoAnswer AskYesNo(const YesNoRules& rules) {
     kit::PollKey(key, aux);
 
     switch (Answer(rules, x, y, buttons, key)) {
-      case Read::kNone:
-        break;
+      case Read::kNone: break;
       case Read::kYes:
         kit::WantTyping(kit::Typing::kNone);
         if (rules.onYes == nullptr || rules.onYes()) return YesNoAnswer::kYes;

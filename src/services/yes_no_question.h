@@ -14,9 +14,9 @@ enum class YesNoAnswer { kYes, kNo, kNoByClick };
 struct YesNoRules {
   HotZone yesArea;  // a left click alone inside answers (bounds exclusive)
   HotZone noArea;
-  PointerLimits slide;           // where the pointer may go while the question is asked
-  bool slideEachPass = true;     // false: set once, with the pointer put at the strip's start
-  bool capitalsAnswer = false;   // Y and N answer as well as y and n
+  PointerLimits slide;          // where the pointer may go while the question is asked
+  bool slideEachPass = true;    // false: set once, with the pointer put at the strip's start
+  bool capitalsAnswer = false;  // Y and N answer as well as y and n
   bool escMeansYes = false;
   // A typed y decides before a click on no that came in the same pass; otherwise the
   // clicks are looked at first.

@@ -4,8 +4,8 @@
 #include <numeric>
 #include <vector>
 
-#include "services/help_pages.h"
 #include "kit/kit.h"
+#include "services/help_pages.h"
 #include "services/pages.h"
 #include "services/program_state.h"
 #include "services/sound_effects.h"
@@ -60,8 +60,13 @@ void ZoneMenu::TurnHelp(std::string_view firstPage, std::string_view secondPage)
   ShowHelpPicture(firstPage);
   IgnoreHeldButton();
   if (!rules_.helpSeesPassKey) input.key = input.aux = 0;
-  TurnHelpPages(firstPage, secondPage, input.key, input.aux,
-                [this] { ReadPointer(); return input.buttons; }, [this] { IgnoreHeldButton(); });
+  TurnHelpPages(
+      firstPage, secondPage, input.key, input.aux,
+      [this] {
+        ReadPointer();
+        return input.buttons;
+      },
+      [this] { IgnoreHeldButton(); });
   input.key = 0;
 }
 
@@ -159,7 +164,10 @@ void ZoneMenu::TakeKeyboardPlay() {
   });
   const int count = static_cast<int>(order.size());
   const int current = ZoneUnderPointer();
-  const int at = current < 0 ? -1 : static_cast<int>(std::find(order.begin(), order.end(), current) - order.begin());
+  const int at =
+      current < 0
+          ? -1
+          : static_cast<int>(std::find(order.begin(), order.end(), current) - order.begin());
   int next = 0;
   switch (step) {
     case KeyboardStep::kNext: next = at < 0 ? 0 : (at + 1) % count; break;

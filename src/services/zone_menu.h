@@ -64,10 +64,10 @@ struct MenuRules {
   // Set again at the start of every pass, so that they hold after a sub-screen; a screen
   // without them sets its own when it shows its picture.
   const PointerLimits* confineEachPass = nullptr;
-  int ticksBeforePass = 0;   // a wait at the start of every pass
-  int cleanPage = 0;         // the copy of the picture without a frame (services/pages.h)
+  int ticksBeforePass = 0;          // a wait at the start of every pass
+  int cleanPage = 0;                // the copy of the picture without a frame (services/pages.h)
   void (*redrawClean)() = nullptr;  // draws what the clean copy lacks, after it is back
-  pc_keys::Code leaveKey{};  // leaves the screen after the pass it came in; {} for none
+  pc_keys::Code leaveKey{};         // leaves the screen after the pass it came in; {} for none
   // Help pages start with the key of the pass that opened them, so an Esc that came with
   // the click on Help closes them at once; otherwise they start afresh.
   bool helpSeesPassKey = false;
@@ -127,9 +127,9 @@ class ZoneMenu {
 
   std::span<const MenuZone> zones_;
   MenuRules rules_;
-  int framed_ = -1;          // the zone whose frame is on page 0, -1 for none
-  int spoken_ = -1;          // the zone last announced, -1 for none
-  bool changed_ = false;     // page 0 differs from the clean copy
+  int framed_ = -1;       // the zone whose frame is on page 0, -1 for none
+  int spoken_ = -1;       // the zone last announced, -1 for none
+  bool changed_ = false;  // page 0 differs from the clean copy
   bool buttonCarried_ = false;
   bool leave_ = false;
 };

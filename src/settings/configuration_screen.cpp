@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "game/play_game.h"
+#include "kit/kit.h"
 #include "pc_keys.h"
 #include "services/boxes.h"
-#include "kit/kit.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
@@ -64,9 +64,10 @@ void ShowSettings() {
   menu.FrameGone();
 
   // Said when the screen opens and when a setting changes, not at every redraw.
-  std::string spoken = "Level " + level + ", list " + settings.wordList + ", sound " +
-                       std::string(OnOff(SoundOn)) + ", hints " + std::string(OnOff(settings.hintsOn)) +
-                       ", name " + (settings.playerName.empty() ? std::string("none") : settings.playerName) + ".";
+  std::string spoken =
+      "Level " + level + ", list " + settings.wordList + ", sound " + std::string(OnOff(SoundOn)) +
+      ", hints " + std::string(OnOff(settings.hintsOn)) + ", name " +
+      (settings.playerName.empty() ? std::string("none") : settings.playerName) + ".";
   if (spoken != screen.spokenSettings) {
     kit::Announce((screen.spokenSettings.empty() ? "Game setup. " : "") + spoken);
     screen.spokenSettings = spoken;
@@ -252,7 +253,8 @@ constexpr std::array<MenuZone, kZoneCount> MakeZones() {
   zones[next++] = {SwitchButton(kHints, true), {}, ChooseHints, 1, kRepeats, "Hints on"};
   zones[next++] = {SwitchButton(kHints, false), {}, ChooseHints, 0, kRepeats, "Hints off"};
   zones[next++] = {kHelpButton, pc_keys::kF1, ShowHelp, 0, false, "Help"};
-  zones[next++] = {kNameField, {}, NameEntry, 0, kRepeats, "Name: click, type your name, press Enter"};
+  zones[next++] = {kNameField, {},       NameEntry,
+                   0,          kRepeats, "Name: click, type your name, press Enter"};
   zones[next++] = {kPlayButton, {}, Play, 0, false, "Play"};
   zones[next++] = {kExitButton, {}, Exit, 0, false, "Back to the main menu"};
   return zones;

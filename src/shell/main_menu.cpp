@@ -3,9 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "data/word_lists.h"
+#include "kit/kit.h"
 #include "pc_keys.h"
 #include "services/boxes.h"
-#include "kit/kit.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
@@ -13,7 +14,6 @@
 #include "services/sound_effects.h"
 #include "services/yes_no_question.h"
 #include "services/zone_menu.h"
-#include "data/word_lists.h"
 #include "settings/configuration_screen.h"
 #include "shell/main_menu_layout.h"
 #include "wordlists/word_list_menu.h"
@@ -107,7 +107,12 @@ void OpenWordList(int list) {
 }
 
 constexpr MenuZone kZones[] = {
-    {kConfigurationButton, {}, OpenConfiguration, 0, false, "Configuration: set up and play a game"},
+    {kConfigurationButton,
+     {},
+     OpenConfiguration,
+     0,
+     false,
+     "Configuration: set up and play a game"},
     {ListButton(0), {}, OpenWordList, 0, false, "Edit word list BASIC"},
     {ListButton(1), {}, OpenWordList, 1, false, "Edit word list ADVCD"},
     {ListButton(2), {}, OpenWordList, 2, false, "Edit word list MISC1"},

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "data/file_probes.h"
-#include "services/game_files.h"
 #include "kit/kit.h"
 #include "kit/text_colours.h"
+#include "services/game_files.h"
 #include "services/program_state.h"
 #include "shell/main_menu.h"
 
@@ -47,7 +47,8 @@ int ReportFileFault(const std::string& text) {
 }
 
 int ReportMissingFile(std::string_view name) {
-  return ReportFileFault(std::string(name) + " does not exist.  This program needs this file to run.");
+  return ReportFileFault(std::string(name) +
+                         " does not exist.  This program needs this file to run.");
 }
 
 // A stored item name in printable characters only, so that no byte of a file can steer
@@ -67,7 +68,8 @@ std::string DamageText(const kit::LibraryCheck& check) {
     case kit::LibraryDamage::kDirectoryPastEnd:
       return "its directory runs past the end of the file.";
     case kit::LibraryDamage::kDirectoryLoops: return "its directory runs round in a loop.";
-    case kit::LibraryDamage::kItemPastEnd: return "its item " + Printable(check.item) + " runs past the end of the file.";
+    case kit::LibraryDamage::kItemPastEnd:
+      return "its item " + Printable(check.item) + " runs past the end of the file.";
     case kit::LibraryDamage::kFontMissing: return "it has no item " + Printable(check.item) + ".";
     case kit::LibraryDamage::kFontDamaged:
       return "its item " + Printable(check.item) + " " + check.fault + ".";
@@ -163,8 +165,8 @@ int RunProgram(std::span<const std::string_view> arguments) {
   // A damaged library would otherwise give black screens or screens without text, and
   // no word of why.
   for (std::string_view name : kLibraries) {
-    const kit::LibraryCheck check =
-        kit::CheckLibrary(name, name == "FONTLIB.FGI" ? std::span(kFontItems) : std::span<const std::string_view>());
+    const kit::LibraryCheck check = kit::CheckLibrary(
+        name, name == "FONTLIB.FGI" ? std::span(kFontItems) : std::span<const std::string_view>());
     if (check.damage != kit::LibraryDamage::kNone) return ReportDamagedLibrary(name, check);
   }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/word_list_file.h"
 #include "kit/kit.h"
 #include "kit/text_colours.h"
 #include "services/screen_text.h"
@@ -13,7 +14,6 @@
 #include "wordlists/key_class.h"
 #include "wordlists/line_input.h"
 #include "wordlists/not_saved_line.h"
-#include "data/word_list_file.h"
 #include "wordlists/word_list_menu.h"
 
 using namespace text_colour;
@@ -52,8 +52,8 @@ void AddWords(std::string_view fileName) {
     kit::TextLocate(10, 24);
     kit::WaitTicks(2);
     kit::SetCapsLock(0);
-    kit::Announce("Adding to " + std::string(fileName) + ", entry " + std::to_string(entryNumber + 1) +
-                  ". Type the word, then press Enter.");
+    kit::Announce("Adding to " + std::string(fileName) + ", entry " +
+                  std::to_string(entryNumber + 1) + ". Type the word, then press Enter.");
 
     std::string word = LineInput(25, 10, kEditorWordLength);
     ClickSound();

@@ -6,9 +6,11 @@
 #include <string_view>
 
 inline constexpr std::string_view kWordInstruction = "(1) Type in word with NO SPACES, LOWER CASE!";
-inline constexpr std::string_view kHintInstruction = "(1) Now type a HINT or sentence in ANY STYLE.";
+inline constexpr std::string_view kHintInstruction =
+    "(1) Now type a HINT or sentence in ANY STYLE.";
 inline constexpr std::string_view kReturnInstruction = "(2) Then press (RETURN) key when correct.";
-inline constexpr std::string_view kBackSpaceNote = "While typing the word, BackSpace erases mistakes.";
+inline constexpr std::string_view kBackSpaceNote =
+    "While typing the word, BackSpace erases mistakes.";
 inline constexpr std::string_view kWordLabel = "Enter A Word:                    ";
 inline constexpr std::string_view kHintLabel =
     "Enter A Hint:                                             ";

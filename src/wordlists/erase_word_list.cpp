@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/file_probes.h"
+#include "data/word_list_file.h"
 #include "kit/kit.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
@@ -14,7 +15,6 @@
 #include "services/yes_no_question.h"
 #include "services/zone_menu.h"
 #include "wordlists/editor_layout.h"
-#include "data/word_list_file.h"
 #include "wordlists/word_list_menu.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/file_probes.h"
+#include "data/word_list_file.h"
 #include "kit/kit.h"
 #include "kit/text_colours.h"
 #include "services/screen_text.h"
@@ -14,7 +15,6 @@
 #include "wordlists/key_class.h"
 #include "wordlists/line_input.h"
 #include "wordlists/not_saved_line.h"
-#include "data/word_list_file.h"
 
 using namespace text_colour;
 
@@ -23,8 +23,7 @@ namespace {
 constexpr std::string_view kTitle = " Fix & Edit Words Menu ";
 constexpr std::string_view kStars = "***               ***";
 constexpr std::string_view kDoneOrRedo = "   (D)one / (R)edo ?   ";
-constexpr std::string_view kAnswerInstruction =
-    "(1) Then press \"D\" for Done, or \"R\" to Redo.";
+constexpr std::string_view kAnswerInstruction = "(1) Then press \"D\" for Done, or \"R\" to Redo.";
 
 // The entry line starts here; a long one continues on the next row of the window.
 constexpr int kEntryRow = 6;
@@ -71,14 +70,14 @@ void DrawShownEntry(const Browse& browse) {
     return;
   }
   const WordEntry& entry = CurrentEntry();
-  kit::Announce("Entry " + std::to_string(browse.shown + 1) + " of " + std::to_string(browse.count) + ": " +
-                EntryWord(entry) + ", " + EntryHint(entry) +
+  kit::Announce("Entry " + std::to_string(browse.shown + 1) + " of " +
+                std::to_string(browse.count) + ": " + EntryWord(entry) + ", " + EntryHint(entry) +
                 ". Down for the one before, any other key the next, F2 edits, Esc leaves.");
   kit::ConsoleTextColor(kYellow);
   kit::ConsoleTextBackground(kBlack);
   kit::TextLocate(kEntryRow, kEntryColumn);
-  kit::ConsoleWrite("# " + std::to_string(browse.shown + 1) + "    " + EntryWord(entry) +
-                    " = " + EntryHint(entry));
+  kit::ConsoleWrite("# " + std::to_string(browse.shown + 1) + "    " + EntryWord(entry) + " = " +
+                    EntryHint(entry));
   kit::ConsoleLineEnd();
 }
 
@@ -100,7 +99,8 @@ void EditShownEntry(const Browse& browse) {
     kit::SetCapsLock(0);
     DrawWordPrompt(kNumberRow, browse.shown);
     kit::TextLocate(10, 24);
-    kit::Announce("Editing entry " + std::to_string(browse.shown + 1) + ". Type the word, then press Enter.");
+    kit::Announce("Editing entry " + std::to_string(browse.shown + 1) +
+                  ". Type the word, then press Enter.");
 
     std::string word = LineInput(25, 10, kEditorWordLength);
     ClickSound();
@@ -166,18 +166,13 @@ void FixAndEditWords(std::string_view fileName) {
     // A key of no class repeats what the last classed key did.
     switch (KeyClass) {
       case kClassPgDn:
-      case kClassDownArrow:
-        browse.shown = PreviousEntry(browse);
-        break;
+      case kClassDownArrow: browse.shown = PreviousEntry(browse); break;
       case kClassF2:
         EditShownEntry(browse);
         browse.shown = NextEntry(browse);
         break;
-      case kClassEsc:
-        break;
-      default:
-        browse.shown = NextEntry(browse);
-        break;
+      case kClassEsc: break;
+      default: browse.shown = NextEntry(browse); break;
     }
     ClearShownEntry();
     if (KeyClass == kClassEsc) break;

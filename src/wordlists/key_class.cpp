@@ -31,7 +31,7 @@ std::uint8_t ClassOfKey(bool extended, std::uint8_t code) {
   }
   if (code == 45 || code == 46 || (code >= 48 && code <= 57)) return 25;  // - . digits
   if (code >= 33 && code <= 254) return 24;  // any other printable character
-  return 0;  // other control codes and 255
+  return 0;                                  // other control codes and 255
 }
 
 void ReadKeyClass(bool& extended, std::uint8_t& code) {

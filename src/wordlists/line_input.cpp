@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "pc_keys.h"
 #include "kit/kit.h"
+#include "pc_keys.h"
 #include "wordlists/not_saved_line.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "pc_keys.h"
 #include "data/file_probes.h"
 #include "kit/kit.h"
+#include "pc_keys.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"

@@ -11,21 +11,21 @@
 #include <utility>
 #include <vector>
 
+#include "data/score_table.h"
+#include "data/word_list_file.h"
+#include "data/word_play.h"
 #include "file_entry_support.h"
 #include "game/word_picker.h"
-#include "list_files.h"
-#include "data/score_table.h"
+#include "kit/font.h"
 #include "kit/kit.h"
 #include "kit/library.h"
+#include "kvtml_words.h"
+#include "list_files.h"
+#include "player_folder.h"
 #include "services/screen_text.h"
 #include "word_rules.h"
 #include "word_text.h"
-#include "kvtml_words.h"
-#include "data/word_play.h"
 #include "word_tool.h"
-#include "data/word_list_file.h"
-#include "player_folder.h"
-#include "kit/font.h"
 
 using namespace file_fuzz;
 
@@ -43,7 +43,8 @@ void FuzzLibraryFile(const std::uint8_t* data, std::size_t size) {
   for (const std::string& name : names) {
     const std::int32_t found = kit::FindLibraryEntry(name, handle);
     const auto expected = FirstBlockEntry(first, name);
-    if (expected && expected->size <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
+    if (expected &&
+        expected->size <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
       // A lookup the first block settles gives that slot's size and leaves the library
       // at the item's first byte.
       Check(found == static_cast<std::int32_t>(expected->size));
@@ -74,7 +75,9 @@ void FuzzLibraryCheck(const std::uint8_t* data, std::size_t size) {
   const int handle = kit::OpenLibrary("TEST.FGI");
   Check(handle != 0);
   // Every item of the first block lies whole in the file.
-  for (int slot = 0; slot < kit::detail::kDirectorySlots && first[slot * kit::detail::kDirectorySlotSize] != 0xFF; ++slot) {
+  for (int slot = 0;
+       slot < kit::detail::kDirectorySlots && first[slot * kit::detail::kDirectorySlotSize] != 0xFF;
+       ++slot) {
     const std::string name = SlotName(first, slot);
     const auto expected = FirstBlockEntry(first, name);
     if (!expected) continue;
@@ -96,20 +99,24 @@ void FuzzStarterNote(const std::uint8_t* data, std::size_t size) {
   InWorkFolder here;
   fs::create_directories("shipped");
   fs::create_directories("player");
-  for (const char* name : host_common::kGameLibraries) WriteFile(("shipped/" + std::string(name)).c_str(), nullptr, 0);
+  for (const char* name : host_common::kGameLibraries)
+    WriteFile(("shipped/" + std::string(name)).c_str(), nullptr, 0);
   const std::vector<std::string> lists = {"BASIC.WRD", "MISC1.WRD", "MISC6.WRD"};
   for (const std::string& name : lists) {
-    WriteFile(("shipped/" + name).c_str(), reinterpret_cast<const std::uint8_t*>(name.data()), name.size());
+    WriteFile(("shipped/" + name).c_str(), reinterpret_cast<const std::uint8_t*>(name.data()),
+              name.size());
   }
   WriteFile("player/.starter-lists", data, size);
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::set<std::string> noted = host_common::ReadStarterNote(text);
-  for (const std::string& name : noted) Check(!name.empty() && name.find('\n') == std::string::npos);
+  for (const std::string& name : noted)
+    Check(!name.empty() && name.find('\n') == std::string::npos);
 
   Check(host_common::RefreshPlayerFolder("shipped", "player").empty());
   for (const std::string& name : lists) {
     const std::string path = "player/" + name;
-    Check(noted.contains(name) ? !fs::exists(path) : ReadFile(path.c_str()) == Bytes(name.begin(), name.end()));
+    Check(noted.contains(name) ? !fs::exists(path)
+                               : ReadFile(path.c_str()) == Bytes(name.begin(), name.end()));
   }
   // The note keeps every name it held and gains the lists handed out; a second start
   // changes nothing.
@@ -164,10 +171,8 @@ void FuzzScoreTableFile(const std::uint8_t* data, std::size_t size) {
   // An empty table is one whose first write never landed: the game makes it anew, with
   // the result as the best whatever it won, as it does where there is no table at all.
   bool changed = true;
-  if (stored.empty())
-    expected = ScoreTable{result, NobodyEntry(result.list)};
-  else
-    changed = RankResult(expected, result);
+  if (stored.empty()) expected = ScoreTable{result, NobodyEntry(result.list)};
+  else changed = RankResult(expected, result);
 
   ScoreBoard board;
   RecordScore(result.name, result.list, result.level, result.wordsPlayed, result.wordsWon, board);
@@ -181,11 +186,10 @@ void FuzzScoreTableFile(const std::uint8_t* data, std::size_t size) {
   Check(after.size() >= 2 * kScoreEntrySize);
   ScoreTable back;
   Check(ReadScoreTable("FUZZ.SCO", "FUZZ", back));
-  for (const auto& [got, want] : {std::pair{&back.best, &expected.best},
-                                  std::pair{&back.runnerUp, &expected.runnerUp}}) {
-    Check(got->name == want->name && got->list == want->list &&
-          got->wordsWon == want->wordsWon && got->wordsPlayed == want->wordsPlayed &&
-          got->level == want->level);
+  for (const auto& [got, want] :
+       {std::pair{&back.best, &expected.best}, std::pair{&back.runnerUp, &expected.runnerUp}}) {
+    Check(got->name == want->name && got->list == want->list && got->wordsWon == want->wordsWon &&
+          got->wordsPlayed == want->wordsPlayed && got->level == want->level);
   }
 }
 
@@ -240,9 +244,9 @@ std::vector<TextEntry> ReadList(const char* name) {
 }
 
 bool SameEntries(const std::vector<TextEntry>& a, const std::vector<TextEntry>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TextEntry& x, const TextEntry& y) {
-    return x.word == y.word && x.hint == y.hint;
-  });
+  return std::equal(
+      a.begin(), a.end(), b.begin(), b.end(),
+      [](const TextEntry& x, const TextEntry& y) { return x.word == y.word && x.hint == y.hint; });
 }
 
 }  // namespace
@@ -288,7 +292,8 @@ void FuzzWordtoolImport(const std::uint8_t* data, std::size_t size) {
     return;
   }
   // Every entry of the source is counted once.
-  Check(static_cast<int>(parsed->entries.size()) == parsed->kept + parsed->folded + parsed->shortened);
+  Check(static_cast<int>(parsed->entries.size()) ==
+        parsed->kept + parsed->folded + parsed->shortened);
   Check(parsed->Total() >= static_cast<int>(parsed->entries.size()));
   // Faulty entries under --strict, or no entry to keep: the list stays as it was.
   if (result == kToolProblemsFound || result == kToolFailed) {
@@ -320,9 +325,10 @@ void FuzzWordtoolImport(const std::uint8_t* data, std::size_t size) {
   std::ostringstream unused;
   Check(ExportWords("OUT.WRD", "back.kvtml", unused, errors, options.language) == kToolDone);
   const Bytes xml = ReadFile("back.kvtml");
-  const auto back = ParseKvtml(std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()),
-                               {}, error);
-  Check(back && back->kept == static_cast<int>(written.size()) && SameEntries(back->entries, written));
+  const auto back = ParseKvtml(
+      std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()), {}, error);
+  Check(back && back->kept == static_cast<int>(written.size()) &&
+        SameEntries(back->entries, written));
 }
 
 void FuzzWordtoolListCommands(const std::uint8_t* data, std::size_t size) {
@@ -361,8 +367,8 @@ void FuzzWordtoolListCommands(const std::uint8_t* data, std::size_t size) {
   std::string error;
   ImportOptions asStored;
   asStored.fold = false;
-  const auto back = ParseKvtml(std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()),
-                               asStored, error);
+  const auto back = ParseKvtml(
+      std::string_view(reinterpret_cast<const char*>(xml.data()), xml.size()), asStored, error);
   Check(back && back->Total() == count - blank);
   Check(FolderNames() == std::set<std::string>{"LIST.WRD", "list.kvtml"});
 }

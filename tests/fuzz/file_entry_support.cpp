@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "headless/headless_host.h"
-#include "kit/kit.h"
 #include "headless_driver/work_dir.h"
+#include "kit/kit.h"
 
 namespace file_fuzz {
 namespace {

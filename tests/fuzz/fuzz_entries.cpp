@@ -1,11 +1,13 @@
 #include "fuzz_entries.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <string_view>
 
+#include "data/score_table.h"
+#include "data/word_list_file.h"
 #include "kit/font.h"
 #include "kit/kit.h"
 #include "kit/kit_state.h"
@@ -14,8 +16,6 @@
 #include "kit/library_gif.h"
 #include "kit/pcx.h"
 #include "kit/pixel_runs.h"
-#include "data/score_table.h"
-#include "data/word_list_file.h"
 
 namespace {
 
@@ -41,8 +41,8 @@ void FuzzLibraryLookup(const std::uint8_t* data, std::size_t size) {
   // The name in the first slot (so lookups succeed too), a name no library holds, and
   // a full 12-character one.
   const std::string_view firstName(reinterpret_cast<const char*>(first.data()), 12);
-  for (std::string_view name : {firstName, std::string_view("NO.SUCH"),
-                                std::string_view("mainmenu.pcx")}) {
+  for (std::string_view name :
+       {firstName, std::string_view("NO.SUCH"), std::string_view("mainmenu.pcx")}) {
     LibraryKey key;
     if (!MakeLibraryKey(name, key)) continue;
     LibraryEntry entry;

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/kit.h"
 #include "headless_driver/null_host.h"
 #include "headless_driver/work_dir.h"
+#include "kit/kit.h"
 
 namespace fixture {
 

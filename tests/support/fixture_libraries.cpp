@@ -25,15 +25,15 @@ std::vector<std::uint8_t> Flat(int width, int height, int colour) {
 
 const std::vector<std::string>& PictureNames() {
   static const std::vector<std::string> names = {
-      "MAINMENU.PCX", "MAINHLP1.PCX", "MAINHLP2.PCX", "CONFIG.PCX",   "CONFHLP1.PCX",
-      "CONFHLP2.PCX", "PLAY.PCX",     "PLAYHLP1.PCX", "SCORE.PCX",    "WORDMENU.PCX",
+      "MAINMENU.PCX", "MAINHLP1.PCX", "MAINHLP2.PCX", "CONFIG.PCX", "CONFHLP1.PCX",
+      "CONFHLP2.PCX", "PLAY.PCX",     "PLAYHLP1.PCX", "SCORE.PCX",  "WORDMENU.PCX",
       "ERASE.PCX",    "EDITHLP1.PCX", "EDITHLP2.PCX"};
   return names;
 }
 
 const std::vector<std::string>& FontNames() {
-  static const std::vector<std::string> names = {"BLOCK05.FGF", "SIMPLE09.FGF",
-                                                 "TRADIT08.FGF", "CLASIC08.FGF"};
+  static const std::vector<std::string> names = {"BLOCK05.FGF", "SIMPLE09.FGF", "TRADIT08.FGF",
+                                                 "CLASIC08.FGF"};
   return names;
 }
 
@@ -100,9 +100,9 @@ void WriteFixtureGameFiles(const std::filesystem::path& dir) {
   using namespace fixture;
   std::vector<fgi::Item> pictures;
   for (const std::string& name : PictureNames())
-    pictures.push_back({name, fgi::kPcxItem, 0,
-                        fgi::EncodePcx(Flat(320, 200, PictureColour(name)), 320, 200,
-                                       FixturePalette())});
+    pictures.push_back(
+        {name, fgi::kPcxItem, 0,
+         fgi::EncodePcx(Flat(320, 200, PictureColour(name)), 320, 200, FixturePalette())});
   fgi::WriteLibrary(dir / game_files::kScreenLibrary, pictures);
 
   std::vector<fgi::Item> fonts;

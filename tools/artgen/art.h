@@ -13,10 +13,10 @@ namespace artgen {
 // The palette by name and the game's four fonts.
 struct Art {
   const Palette& palette;
-  const GlyphFont& block;    // BLOCK05
-  const GlyphFont& simple;   // SIMPLE09
-  const GlyphFont& tradit;   // TRADIT08
-  const GlyphFont& clasic;   // CLASIC08
+  const GlyphFont& block;   // BLOCK05
+  const GlyphFont& simple;  // SIMPLE09
+  const GlyphFont& tradit;  // TRADIT08
+  const GlyphFont& clasic;  // CLASIC08
 
   int operator()(const std::string& colour) const { return palette[colour]; }
 };

@@ -6,7 +6,9 @@
 namespace artgen {
 
 Canvas::Canvas(int width, int height, int colour)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width * height), static_cast<std::uint8_t>(colour)) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<size_t>(width * height), static_cast<std::uint8_t>(colour)) {}
 
 int Canvas::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
@@ -38,8 +40,14 @@ void Canvas::Line(int x1, int y1, int x2, int y2, int colour) {
     Put(x1, y1, colour);
     if (x1 == x2 && y1 == y2) break;
     int twice = 2 * error;
-    if (twice >= dy) { error += dy; x1 += sx; }
-    if (twice <= dx) { error += dx; y1 += sy; }
+    if (twice >= dy) {
+      error += dy;
+      x1 += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y1 += sy;
+    }
   }
 }
 

@@ -67,15 +67,18 @@ GlyphFont LoadGlyphFont(const std::filesystem::path& path, const std::string& it
       seen[code - 32] = true;
       if (auto equals = line.rfind(" = "); equals != std::string::npos) {
         int other = std::stoi(line.substr(equals + 3));
-        if (other < 32 || other > 126 || !seen[other - 32]) fail("'=' must name a character defined earlier");
+        if (other < 32 || other > 126 || !seen[other - 32])
+          fail("'=' must name a character defined earlier");
         glyph = font.glyphs[other - 32];
         continue;
       }
       for (int r = 0; r < font.height; ++r) {
         std::string row;
         if (!next(row)) fail("glyph ends early");
-        if (row.find_first_not_of("#.") != std::string::npos) fail("glyph rows hold only '#' and '.'");
-        if (r > 0 && row.size() != glyph.rows[0].size() - spacing) fail("glyph rows differ in width");
+        if (row.find_first_not_of("#.") != std::string::npos)
+          fail("glyph rows hold only '#' and '.'");
+        if (r > 0 && row.size() != glyph.rows[0].size() - spacing)
+          fail("glyph rows differ in width");
         glyph.rows.push_back(row + std::string(spacing, '.'));
       }
       glyph.width = static_cast<int>(glyph.rows[0].size());
@@ -84,7 +87,8 @@ GlyphFont LoadGlyphFont(const std::filesystem::path& path, const std::string& it
     }
   }
   for (int c = 32; c < 127; ++c)
-    if (!seen[c - 32]) throw std::runtime_error(path.string() + ": character " + std::to_string(c) + " missing");
+    if (!seen[c - 32])
+      throw std::runtime_error(path.string() + ": character " + std::to_string(c) + " missing");
   font.glyphs[95].rows.assign(font.height, "");  // code 127 is the escape byte: no glyph
   return font;
 }
@@ -93,7 +97,8 @@ std::vector<std::uint8_t> EncodeFontItem(const GlyphFont& font) {
   int bytesPerRow = 1;
   for (const Glyph& glyph : font.glyphs) bytesPerRow = std::max(bytesPerRow, (glyph.width + 7) / 8);
   const int slotSize = bytesPerRow * font.height;
-  if (bytesPerRow > 255 || font.height > 255) throw std::runtime_error(font.name + ": glyphs too large");
+  if (bytesPerRow > 255 || font.height > 255)
+    throw std::runtime_error(font.name + ": glyphs too large");
   std::vector<std::uint8_t> item(194 + 96 * slotSize, 0);
   item[0] = static_cast<std::uint8_t>(bytesPerRow);
   item[1] = static_cast<std::uint8_t>(font.height);
@@ -105,7 +110,8 @@ std::vector<std::uint8_t> EncodeFontItem(const GlyphFont& font) {
     const int rowBytes = (glyph.width + 7) / 8;
     for (int r = 0; r < static_cast<int>(glyph.rows.size()) && glyph.width > 0; ++r)
       for (int x = 0; x < glyph.width; ++x)
-        if (glyph.rows[r][x] == '#') slot[r * rowBytes + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+        if (glyph.rows[r][x] == '#')
+          slot[r * rowBytes + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
   }
   return item;
 }

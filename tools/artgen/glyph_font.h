@@ -16,9 +16,9 @@ struct Glyph {
 };
 
 struct GlyphFont {
-  std::string name;            // item name, e.g. "BLOCK05.FGF"
-  int height = 0;              // rows of every glyph
-  std::vector<Glyph> glyphs;   // characters 32..127; 127 is blank and zero wide
+  std::string name;           // item name, e.g. "BLOCK05.FGF"
+  int height = 0;             // rows of every glyph
+  std::vector<Glyph> glyphs;  // characters 32..127; 127 is blank and zero wide
 
   // Blank rows under the ink of "A": the font's base line.
   int BaseLine() const;

@@ -48,7 +48,8 @@ std::vector<std::uint8_t> Resample(const Canvas& icon, int size,
       for (int sy = y * source / size; sy * size < (y + 1) * source; ++sy) {
         const int h = std::min((sy + 1) * size, (y + 1) * source) - std::max(sy * size, y * source);
         for (int sx = x * source / size; sx * size < (x + 1) * source; ++sx) {
-          const int w = std::min((sx + 1) * size, (x + 1) * source) - std::max(sx * size, x * source);
+          const int w =
+              std::min((sx + 1) * size, (x + 1) * source) - std::max(sx * size, x * source);
           const Rgba c = ColourOf(icon.At(sx, sy), palette);
           const double weight = static_cast<double>(w) * h * c.a / 255.0;
           r += c.r * weight;
@@ -114,13 +115,14 @@ std::string WindowIconSource(const Canvas& icon, const std::array<std::uint8_t, 
     colours += std::string(colours.empty() ? "" : ", ") + argb;
   }
   std::ostringstream source;
-  source << "// The game's icon, one letter a pixel; each letter stands for the ARGB colour at its\n"
-            "// place in kIconColours. Written by artgen --icon from assets/art/icon.cpp: change the\n"
-            "// drawing there and copy the new file here (a test compares the two).\n"
-         << "inline constexpr int kIconSize = " << icon.Width() << ";\n"
-         << "inline constexpr char kIconLetters[] = \"" << alphabet << "\";\n"
-         << "inline constexpr std::uint32_t kIconColours[] = {" << colours << "};\n"
-         << "inline constexpr const char* kIconRows[kIconSize] = {\n";
+  source
+      << "// The game's icon, one letter a pixel; each letter stands for the ARGB colour at its\n"
+         "// place in kIconColours. Written by artgen --icon from assets/art/icon.cpp: change the\n"
+         "// drawing there and copy the new file here (a test compares the two).\n"
+      << "inline constexpr int kIconSize = " << icon.Width() << ";\n"
+      << "inline constexpr char kIconLetters[] = \"" << alphabet << "\";\n"
+      << "inline constexpr std::uint32_t kIconColours[] = {" << colours << "};\n"
+      << "inline constexpr const char* kIconRows[kIconSize] = {\n";
   for (int y = 0; y < icon.Height(); ++y) {
     source << "    \"";
     for (int x = 0; x < icon.Width(); ++x) source << letters.at(icon.At(x, y));
@@ -149,7 +151,8 @@ void WriteIconFiles(const std::filesystem::path& out, const std::string& name, c
   }
   std::filesystem::create_directories(out / "web");
   for (const int size : kWebSizes) {
-    WriteRgbaPng(out / "web" / ("icon-" + std::to_string(size) + ".png"), size, size, Resample(icon, size, palette));
+    WriteRgbaPng(out / "web" / ("icon-" + std::to_string(size) + ".png"), size, size,
+                 Resample(icon, size, palette));
   }
   WriteText(out / "hicolor" / "scalable" / "apps" / (name + ".svg"), Svg(icon, palette));
   WriteText(out / "window_icon_art.inc", WindowIconSource(icon, palette));

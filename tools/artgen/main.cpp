@@ -43,32 +43,36 @@ Options ParseArguments(int argc, char** argv) {
     else if (flag == "--scale") options.scale = std::stoi(value);
     else throw std::runtime_error("unknown option " + flag);
   }
-  if (options.assets.empty() || (options.out.empty() && options.png.empty() && options.icon.empty()))
-    throw std::runtime_error("usage: artgen --assets DIR (--out GAMEDIR | --png OUTDIR [--scale N] | --icon OUTDIR)");
+  if (options.assets.empty() ||
+      (options.out.empty() && options.png.empty() && options.icon.empty()))
+    throw std::runtime_error(
+        "usage: artgen --assets DIR (--out GAMEDIR | --png OUTDIR [--scale N] | --icon OUTDIR)");
   if (options.scale < 1 || options.scale > 8) throw std::runtime_error("--scale takes 1..8");
   return options;
 }
 
-void WriteLibraries(const fs::path& out, const Palette& palette, const std::vector<GlyphFont>& fonts,
-                    const Art& art) {
+void WriteLibraries(const fs::path& out, const Palette& palette,
+                    const std::vector<GlyphFont>& fonts, const Art& art) {
   fs::create_directories(out);
   std::vector<fgi::Item> fontItems;
-  for (const GlyphFont& font : fonts) fontItems.push_back({font.name, fgi::kRawItem, 0, EncodeFontItem(font)});
+  for (const GlyphFont& font : fonts)
+    fontItems.push_back({font.name, fgi::kRawItem, 0, EncodeFontItem(font)});
   fgi::WriteLibrary(out / game_files::kFontLibrary, fontItems);
 
   std::vector<fgi::Item> pictures;
   for (const PictureProgram& program : Pictures()) {
     Canvas canvas(320, 200);
     program.draw(canvas, art);
-    pictures.push_back({program.item, fgi::kPcxItem, 0,
-                        fgi::EncodePcx(canvas.Pixels(), 320, 200, palette.rgb)});
+    pictures.push_back(
+        {program.item, fgi::kPcxItem, 0, fgi::EncodePcx(canvas.Pixels(), 320, 200, palette.rgb)});
   }
   fgi::WriteLibrary(out / game_files::kScreenLibrary, pictures);
 
   std::vector<fgi::Item> sprites;
   for (const SpriteImage& sprite : Sprites(art))
-    sprites.push_back({sprite.item, fgi::kPixelRunItem, sprite.image.Width(),
-                       fgi::EncodePixelRuns(sprite.image.Pixels(), sprite.image.Width(), sprite.image.Height())});
+    sprites.push_back(
+        {sprite.item, fgi::kPixelRunItem, sprite.image.Width(),
+         fgi::EncodePixelRuns(sprite.image.Pixels(), sprite.image.Width(), sprite.image.Height())});
   fgi::WriteLibrary(out / game_files::kAnimationLibrary, sprites);
 }
 
@@ -77,10 +81,12 @@ void WritePngs(const fs::path& out, int scale, const Palette& palette, const Art
   for (const PictureProgram& program : Pictures()) {
     Canvas canvas(320, 200);
     program.draw(canvas, art);
-    WritePng(out / (program.item.substr(0, program.item.find('.')) + ".png"), canvas, palette.rgb, scale);
+    WritePng(out / (program.item.substr(0, program.item.find('.')) + ".png"), canvas, palette.rgb,
+             scale);
   }
   for (const SpriteImage& sprite : Sprites(art))
-    WritePng(out / (sprite.item.substr(0, sprite.item.find('.')) + ".png"), sprite.image, palette.rgb, scale);
+    WritePng(out / (sprite.item.substr(0, sprite.item.find('.')) + ".png"), sprite.image,
+             palette.rgb, scale);
   WriteReviewPngs(out / "review", scale, art);
 }
 
@@ -96,7 +102,8 @@ int main(int argc, char** argv) {
     Art art{palette, fonts[0], fonts[1], fonts[2], fonts[3]};
     if (!options.out.empty()) WriteLibraries(options.out, palette, fonts, art);
     if (!options.png.empty()) WritePngs(options.png, options.scale, palette, art);
-    if (!options.icon.empty()) WriteIconFiles(options.icon, "wordgallows", DrawIcon(art), palette.rgb);
+    if (!options.icon.empty())
+      WriteIconFiles(options.icon, "wordgallows", DrawIcon(art), palette.rgb);
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "artgen: %s\n", error.what());

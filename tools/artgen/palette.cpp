@@ -26,7 +26,8 @@ void AddColour(Palette& palette, int index, int red, int green, int blue, const 
     throw std::runtime_error(where + ": colour name '" + name + "' used twice");
   for (const auto& [other, otherIndex] : palette.names)
     if (otherIndex == index && other != name)
-      throw std::runtime_error(where + ": index " + std::to_string(index) + " already named '" + other + "'");
+      throw std::runtime_error(where + ": index " + std::to_string(index) + " already named '" +
+                               other + "'");
   palette.rgb[index * 3] = static_cast<std::uint8_t>(red);
   palette.rgb[index * 3 + 1] = static_cast<std::uint8_t>(green);
   palette.rgb[index * 3 + 2] = static_cast<std::uint8_t>(blue);

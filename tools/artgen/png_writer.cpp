@@ -71,7 +71,8 @@ void WriteRgbaPng(const std::filesystem::path& path, int width, int height,
 
 namespace artgen {
 
-void WritePng(const std::filesystem::path&, const Canvas&, const std::array<std::uint8_t, 768>&, int) {
+void WritePng(const std::filesystem::path&, const Canvas&, const std::array<std::uint8_t, 768>&,
+              int) {
   throw std::runtime_error("artgen was built without libpng: no PNG output");
 }
 

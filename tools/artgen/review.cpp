@@ -58,10 +58,13 @@ void PlayTexts(Canvas& c, const Art& art) {
     else c.Text(art.block, 137 + 10 * k, 60, 255, std::string(1, static_cast<char>(word[k] - 32)));
   }
   std::string tried = "SEARIKO";
-  for (int i = 0; i < static_cast<int>(tried.size()); ++i) c.Text(art.block, 125 + 7 * i, 183, 255, tried.substr(i, 1));
+  for (int i = 0; i < static_cast<int>(tried.size()); ++i)
+    c.Text(art.block, 125 + 7 * i, 183, 255, tried.substr(i, 1));
   // strike marks on S, K (consonants) and E, A, I, O (vowels)
-  for (int sx : {135, 72}) for (int dy : {0, 2, 4}) c.Text(art.block, sx, 146 + dy, 0, "-");
-  for (int sx : {10, 19, 27, 35}) for (int dy : {0, 2, 4}) c.Text(art.block, sx, 159 + dy, 0, "-");
+  for (int sx : {135, 72})
+    for (int dy : {0, 2, 4}) c.Text(art.block, sx, 146 + dy, 0, "-");
+  for (int sx : {10, 19, 27, 35})
+    for (int dy : {0, 2, 4}) c.Text(art.block, sx, 159 + dy, 0, "-");
 }
 
 void PlayLeaveTexts(Canvas& c, const Art& art) {
@@ -116,9 +119,12 @@ void WriteReviewPngs(const std::filesystem::path& out, int scale, const Art& art
     void (*texts)(Canvas&, const Art&);
   };
   const Review reviews[] = {
-      {"MAINMENU.PCX", "MAINMENU-quit", MainMenuTexts}, {"CONFIG.PCX", "CONFIG-texts", ConfigTexts},
-      {"PLAY.PCX", "PLAY-texts", PlayTexts},            {"PLAY.PCX", "PLAY-leave", PlayLeaveTexts},
-      {"SCORE.PCX", "SCORE-texts", ScoreTexts},         {"WORDMENU.PCX", "WORDMENU-texts", WordMenuTexts},
+      {"MAINMENU.PCX", "MAINMENU-quit", MainMenuTexts},
+      {"CONFIG.PCX", "CONFIG-texts", ConfigTexts},
+      {"PLAY.PCX", "PLAY-texts", PlayTexts},
+      {"PLAY.PCX", "PLAY-leave", PlayLeaveTexts},
+      {"SCORE.PCX", "SCORE-texts", ScoreTexts},
+      {"WORDMENU.PCX", "WORDMENU-texts", WordMenuTexts},
       {"ERASE.PCX", "ERASE-texts", EraseTexts},
   };
   for (const Review& review : reviews)

@@ -33,8 +33,7 @@ void WritePng(const std::string& path, const Picture& picture) {
       colours[i] = {widen(picture.palette[i * 3]), widen(picture.palette[i * 3 + 1]),
                     widen(picture.palette[i * 3 + 2])};
     } else {
-      colours[i] = {static_cast<png_byte>(i), static_cast<png_byte>(i),
-                    static_cast<png_byte>(i)};
+      colours[i] = {static_cast<png_byte>(i), static_cast<png_byte>(i), static_cast<png_byte>(i)};
     }
   }
   png_set_PLTE(png, info, colours.data(), 256);
@@ -65,10 +64,8 @@ bool ExtractItem(const std::filesystem::path& library, const std::string& name,
   const std::string wanted = UpperCase(name);
   for (const Item& item : ReadLibrary(library)) {
     if (item.name != wanted) continue;
-    if (item.type == kPcxItem)
-      WritePng(out.string(), DecodePcx(item.bytes));
-    else
-      WriteFileBytes(out, item.bytes);
+    if (item.type == kPcxItem) WritePng(out.string(), DecodePcx(item.bytes));
+    else WriteFileBytes(out, item.bytes);
     return true;
   }
   return false;

@@ -37,9 +37,8 @@ void CheckPicture(std::span<const std::uint8_t> pixels, int width, int height) {
     throw std::runtime_error("picture size " + std::to_string(width) + "x" +
                              std::to_string(height) + " is not usable");
   if (pixels.size() != static_cast<std::size_t>(width) * height)
-    throw std::runtime_error("picture of " + std::to_string(width) + "x" +
-                             std::to_string(height) + " needs " +
-                             std::to_string(width * height) + " pixels, got " +
+    throw std::runtime_error("picture of " + std::to_string(width) + "x" + std::to_string(height) +
+                             " needs " + std::to_string(width * height) + " pixels, got " +
                              std::to_string(pixels.size()));
 }
 
@@ -58,8 +57,7 @@ std::vector<Run> BottomUpRuns(std::span<const std::uint8_t> pixels, int width, i
       std::uint8_t colour = pixels[static_cast<std::size_t>(y) * width + x];
       if (!runs.empty() && runs.back().colour == colour && runs.back().count < 255)
         ++runs.back().count;
-      else
-        runs.push_back({colour, 1});
+      else runs.push_back({colour, 1});
     }
   }
   return runs;
@@ -225,8 +223,8 @@ std::vector<std::uint8_t> BuildLibrary(const std::vector<Item>& items) {
       throw std::runtime_error("item \"" + item.name + "\" has a bad type or width");
   }
 
-  const std::size_t blocks = std::max<std::size_t>(1, (items.size() + kEntriesPerBlock - 1) /
-                                                          kEntriesPerBlock);
+  const std::size_t blocks =
+      std::max<std::size_t>(1, (items.size() + kEntriesPerBlock - 1) / kEntriesPerBlock);
   std::vector<std::uint8_t> out(blocks * kDirectoryBlockSize, 0);
   std::uint64_t dataAt = out.size();
   for (const Item& item : items) dataAt += item.bytes.size();

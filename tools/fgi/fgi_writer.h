@@ -33,7 +33,7 @@ inline constexpr int kEntriesPerBlock = 32;
 struct Item {
   std::string name;  // at most 12 characters; stored upper-cased
   int type = kRawItem;
-  int width = 0;     // image width in pixels, used by the pixel-run types only
+  int width = 0;  // image width in pixels, used by the pixel-run types only
   std::vector<std::uint8_t> bytes;
 };
 

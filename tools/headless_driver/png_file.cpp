@@ -12,9 +12,7 @@ constexpr int kWidth = 320;
 constexpr int kHeight = 200;
 
 // 0..63 -> 0..255, so that 63 is full white.
-std::uint8_t Expand(std::uint8_t dac) {
-  return static_cast<std::uint8_t>((dac & 63) * 255 / 63);
-}
+std::uint8_t Expand(std::uint8_t dac) { return static_cast<std::uint8_t>((dac & 63) * 255 / 63); }
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }

@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "data/word_list_file.h"
-#include "pc_keys.h"
-#include "shell/startup.h"
 #include "headless_driver/png_file.h"
 #include "headless_driver/screen_driver.h"
 #include "headless_driver/work_dir.h"
+#include "pc_keys.h"
+#include "shell/startup.h"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +74,8 @@ class Tour {
     if (frame.pixels.empty()) throw std::runtime_error("nothing shown before " + name);
     std::vector<std::uint8_t> shown(320 * 200);
     for (int y = 0; y < 200; ++y) {
-      for (int x = 0; x < 320; ++x) shown[y * 320 + x] = static_cast<std::uint8_t>(frame.ShownPixel(x, y));
+      for (int x = 0; x < 320; ++x)
+        shown[y * 320 + x] = static_cast<std::uint8_t>(frame.ShownPixel(x, y));
     }
     const fs::path file = outDir_ / (name + ".png");
     if (!WritePng(file.string(), shown, frame.palette)) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/word_play.h"
 #include "list_files.h"
 #include "word_rules.h"
-#include "data/word_play.h"
 
 // Whether an entry can be won is the game's own rule (WinFault); what else the game reads
 // differently from how it was meant (a damaged length byte, characters shown from the

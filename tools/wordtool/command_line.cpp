@@ -98,11 +98,13 @@ int RunWordTool(const std::vector<std::string>& args, std::ostream& out, std::os
       if (!given) return usageError("--lang needs a language code, for example --lang de");
       options.language = LanguageOf(*given);
       if (options.language.empty()) {
-        return usageError(Quoted(*given) + " is no language code; give two or three letters, for example --lang de");
+        return usageError(Quoted(*given) +
+                          " is no language code; give two or three letters, for example --lang de");
       }
     } else if (arg == "--report" || arg.starts_with("--report=")) {
       reportFile = value("--report");
-      if (!reportFile || reportFile->empty()) return usageError("--report needs a file name: --report REPORT.txt");
+      if (!reportFile || reportFile->empty())
+        return usageError("--report needs a file name: --report REPORT.txt");
     } else if (arg.starts_with("--")) {
       return usageError("unknown option " + Quoted(arg));
     } else {
@@ -114,7 +116,8 @@ int RunWordTool(const std::vector<std::string>& args, std::ostream& out, std::os
   const std::string& command = words[0];
   const std::size_t operands = words.size() - 1;
   if (command == "import") {
-    if (operands != 2) return usageError("import needs a text file and a word list: import WORDS.txt LIST.WRD");
+    if (operands != 2)
+      return usageError("import needs a text file and a word list: import WORDS.txt LIST.WRD");
     if (!anyName && !IsGameListName(words[2])) {
       return usageError("the game reads only the word lists " + GameListNames() + "; " +
                         Quoted(words[2]) + " is none of them (--any-name writes it all the same)");
@@ -122,7 +125,8 @@ int RunWordTool(const std::vector<std::string>& args, std::ostream& out, std::os
     return ImportWords(words[1], words[2], options, out, err, reportFile);
   }
   if (command == "export") {
-    if (operands < 1 || operands > 2) return usageError("export needs a word list: export LIST.WRD [WORDS.txt]");
+    if (operands < 1 || operands > 2)
+      return usageError("export needs a word list: export LIST.WRD [WORDS.txt]");
     return ExportWords(words[1], operands == 2 ? std::optional(words[2]) : std::nullopt, out, err,
                        options.language);
   }

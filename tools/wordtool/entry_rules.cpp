@@ -57,7 +57,8 @@ std::string_view TrimSpaces(std::string_view text) {
 }
 
 bool HasUmlaut(std::string_view word) {
-  for (const std::string_view umlaut : {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x84", "\xC3\x96", "\xC3\x9C"}) {
+  for (const std::string_view umlaut :
+       {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x84", "\xC3\x96", "\xC3\x9C"}) {
     if (word.find(umlaut) != std::string_view::npos) return true;
   }
   return false;
@@ -66,8 +67,8 @@ bool HasUmlaut(std::string_view word) {
 }  // namespace
 
 int ParsedWordText::ErrorCount() const {
-  return static_cast<int>(
-      std::count_if(problems.begin(), problems.end(), [](const TextProblem& p) { return !p.warning; }));
+  return static_cast<int>(std::count_if(problems.begin(), problems.end(),
+                                        [](const TextProblem& p) { return !p.warning; }));
 }
 
 std::string ShortenHint(std::string_view hint, int limit) {
@@ -80,7 +81,8 @@ std::string ShortenHint(std::string_view hint, int limit) {
     if (space != std::string_view::npos && space > 0) cut = space;
   }
   std::string shortened(hint.substr(0, cut));
-  while (!shortened.empty() && std::string_view(" ,;:-").find(shortened.back()) != std::string_view::npos) {
+  while (!shortened.empty() &&
+         std::string_view(" ,;:-").find(shortened.back()) != std::string_view::npos) {
     shortened.pop_back();
   }
   return shortened + std::string(kMore);
@@ -152,7 +154,8 @@ bool EntryCollector::TakeHint(const EntrySource& at, std::string_view typed, std
   return true;
 }
 
-void EntryCollector::Add(const EntrySource& at, std::string_view typedWord, std::string_view typedHint) {
+void EntryCollector::Add(const EntrySource& at, std::string_view typedWord,
+                         std::string_view typedHint) {
   if (const std::string script = ForeignScript(typedWord); !script.empty()) {
     ++parsed_.refusedForScript[script];
     Refuse(at, "the word " + Quoted(typedWord) + " is written in " + script +
@@ -202,13 +205,15 @@ void EntryCollector::Add(const EntrySource& at, std::string_view typedWord, std:
   if (!isNew) {
     // What was said about the hint no longer matters: the entry is left out.
     parsed_.problems.erase(noteAt, parsed_.problems.end());
-    Refuse(at, "the word " + Quoted(word) + " is already on line " + std::to_string(earlier->second));
+    Refuse(at,
+           "the word " + Quoted(word) + " is already on line " + std::to_string(earlier->second));
     return;
   }
   if (wordFolded) {
     parsed_.problems.insert(
-        noteAt, {at.line, at.entry, "the word " + Quoted(typedWord) + " was written as " + Quoted(word),
-                 /*warning=*/true});
+        noteAt,
+        {at.line, at.entry, "the word " + Quoted(typedWord) + " was written as " + Quoted(word),
+         /*warning=*/true});
   }
   if (HintGivesWordAway(word, hint)) {
     Note(at, "the hint spells out the word " + Quoted(word) + ", which gives it away");

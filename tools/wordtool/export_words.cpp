@@ -36,8 +36,8 @@ bool EndsWithKvtml(const std::string& path) {
 
 }  // namespace
 
-int ExportWords(const std::string& in, const std::optional<std::string>& out,
-                std::ostream& report, std::ostream& err, const std::string& language) {
+int ExportWords(const std::string& in, const std::optional<std::string>& out, std::ostream& report,
+                std::ostream& err, const std::string& language) {
   if (out && SameFile(in, *out)) {
     err << "wordtool: " << *out << " is the word list itself; name a different file\n";
     return kToolFailed;
@@ -90,7 +90,8 @@ int ExportWords(const std::string& in, const std::optional<std::string>& out,
       kvtml ? MakeKvtml(entries, fs::path(in).stem().string(), language) : text.str();
   if (!WriteTextFile(*out, contents, err)) return kToolFailed;
   report << *out << ": " << (kvtml ? entries.size() : static_cast<std::size_t>(*count))
-         << ((kvtml ? entries.size() : static_cast<std::size_t>(*count)) == 1 ? " entry" : " entries")
+         << ((kvtml ? entries.size() : static_cast<std::size_t>(*count)) == 1 ? " entry"
+                                                                              : " entries")
          << " from " << in << "\n";
   return kToolDone;
 }

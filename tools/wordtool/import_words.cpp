@@ -35,8 +35,8 @@ std::string OnlyForeignScript(const ParsedWordText& parsed) {
 
 // The report of an import: what became of every entry that was not taken as it stood,
 // then the counts.
-void WriteReport(const std::string& in, const ParsedWordText& parsed,
-                 bool kvtml, std::ostream& report) {
+void WriteReport(const std::string& in, const ParsedWordText& parsed, bool kvtml,
+                 std::ostream& report) {
   if (!OnlyForeignScript(parsed).empty()) return;  // said in the one closing line
   for (const TextProblem& problem : parsed.problems) {
     report << Where(in, problem) << (problem.warning ? "" : "error: ") << problem.message << "\n";
@@ -55,7 +55,8 @@ void WriteReport(const std::string& in, const ParsedWordText& parsed,
 }  // namespace
 
 int ImportWords(const std::string& in, const std::string& out, const ImportOptions& options,
-                std::ostream& report, std::ostream& err, const std::optional<std::string>& reportFile) {
+                std::ostream& report, std::ostream& err,
+                const std::optional<std::string>& reportFile) {
   std::string error;
   const auto text = ReadWholeFile(in, error);
   if (!text) {
@@ -93,12 +94,15 @@ int ImportWords(const std::string& in, const std::string& out, const ImportOptio
       "nothing was written" + (unchanged ? " and " + out + " is unchanged" : std::string{});
   int status = kToolDone;
   if (const int errors = parsed.ErrorCount(); errors > 0) {
-    ending << in << ": " << Count(errors, kvtml ? "entry needs" : "line needs", kvtml ? "entries need" : "lines need")
+    ending << in << ": "
+           << Count(errors, kvtml ? "entry needs" : "line needs",
+                    kvtml ? "entries need" : "lines need")
            << " fixing; " << nothing << "\n";
     status = kToolProblemsFound;
   } else if (parsed.Total() == 0) {
     ending << in << ": no words found"
-           << (kvtml ? " (the file has no entries)" : " (blank lines and lines starting with # are skipped)")
+           << (kvtml ? " (the file has no entries)"
+                     : " (blank lines and lines starting with # are skipped)")
            << "; " << nothing << "\n";
     status = kToolProblemsFound;
   } else if (const std::string script = OnlyForeignScript(parsed); !script.empty()) {
@@ -109,7 +113,8 @@ int ImportWords(const std::string& in, const std::string& out, const ImportOptio
   } else if (parsed.entries.empty()) {
     ending << in << ": no word could be kept; " << nothing << "\n";
     status = kToolProblemsFound;
-  } else if (parsed.entries.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
+  } else if (parsed.entries.size() >
+             static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
     ending << in << ": " << parsed.entries.size() << " words; a list holds at most "
            << std::numeric_limits<std::int16_t>::max() << "; " << nothing << "\n";
     status = kToolProblemsFound;
@@ -117,10 +122,13 @@ int ImportWords(const std::string& in, const std::string& out, const ImportOptio
     ending << in << ": " << nothing << "\n";
     status = kToolFailed;
   } else {
-    ending << out << ": " << Count(static_cast<int>(parsed.entries.size()), "word was", "words were")
+    ending << out << ": "
+           << Count(static_cast<int>(parsed.entries.size()), "word was", "words were")
            << " written";
     if (parsed.wordsLowered > 0) {
-      ending << "; " << Count(parsed.wordsLowered, "word had capitals, written", "words had capitals, written")
+      ending << "; "
+             << Count(parsed.wordsLowered, "word had capitals, written",
+                      "words had capitals, written")
              << " in small letters as the board shows them";
     }
     ending << "\n";

@@ -31,7 +31,8 @@ pugi::xml_node FirstTranslation(const pugi::xml_node& entry) {
 bool LooksLikeKvtml(std::string_view path, std::string_view text) {
   std::string extension;
   if (const auto dot = path.rfind('.'); dot != std::string_view::npos) {
-    for (const char c : path.substr(dot)) extension += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char c : path.substr(dot))
+      extension += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
   if (extension == ".kvtml") return true;
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -53,23 +54,26 @@ std::optional<ParsedWordText> ParseKvtml(std::string_view xml, const ImportOptio
     return std::nullopt;
   }
   if (!root.child("entries") && root.child("e")) {
-    error = "a KVTML file of the old version 1 form; open it in a KDE vocabulary program and "
-            "save it again to get version 2";
+    error =
+        "a KVTML file of the old version 1 form; open it in a KDE vocabulary program and "
+        "save it again to get version 2";
     return std::nullopt;
   }
   ImportOptions read = options;
   if (read.language.empty()) {
     const pugi::xml_node identifier =
         root.child("identifiers").find_child_by_attribute("identifier", "id", "0");
-    read.language = LanguageOf(Trim((identifier ? identifier : root.child("identifiers").child("identifier"))
-                                        .child_value("locale")));
+    read.language =
+        LanguageOf(Trim((identifier ? identifier : root.child("identifiers").child("identifier"))
+                            .child_value("locale")));
   }
   EntryCollector collector(read);
   int number = 0;
   for (const pugi::xml_node& entry : root.child("entries").children("entry")) {
     const pugi::xml_node translation = FirstTranslation(entry);
     const pugi::xml_node text = translation.child("text");
-    const EntrySource at{.line = LineAt(xml, (text ? text : entry).offset_debug()), .entry = ++number};
+    const EntrySource at{.line = LineAt(xml, (text ? text : entry).offset_debug()),
+                         .entry = ++number};
     const std::string_view word = Trim(text.child_value());
     if (word.empty()) {
       collector.Refuse(at, "the entry has no word in the file's first language");

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "word_text.h"
 #include "data/word_list_file.h"
+#include "word_text.h"
 
 // The whole file, or empty with the reason in `error`.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error);

@@ -27,8 +27,10 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
     if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 0;
   }
   const auto second = static_cast<unsigned char>(text[at + 1]);
-  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||  // over-long, surrogates
-      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second > 0x8F)) {  // over-long, past U+10FFFF
+  if ((lead == 0xE0 && second < 0xA0) ||
+      (lead == 0xED && second > 0x9F) ||  // over-long, surrogates
+      (lead == 0xF0 && second < 0x90) ||
+      (lead == 0xF4 && second > 0x8F)) {  // over-long, past U+10FFFF
     return 0;
   }
   return length;
@@ -105,7 +107,8 @@ std::optional<std::string> WordFault(std::string_view word, int column) {
   if (word == kBlankWord) {
     return "the word \"blank\" marks an entry left empty in the editor; the game never plays it";
   }
-  if (auto refused = FirstRefused(word, column, [](unsigned char c) { return c >= 'a' && c <= 'z'; })) {
+  if (auto refused =
+          FirstRefused(word, column, [](unsigned char c) { return c >= 'a' && c <= 'z'; })) {
     return "the word " + Quoted(word) + " has " + *refused +
            ": the board has only the letters a to z (no spaces, digits, signs or accents)";
   }
@@ -130,10 +133,8 @@ std::optional<std::string> HintFault(std::string_view hint, int column) {
 
 std::optional<std::string> WinFault(std::string_view stored) {
   switch (JudgeStoredWord(stored)) {
-    case WordPlay::kPlayable:
-      return std::nullopt;
-    case WordPlay::kEmpty:
-      return "the word is empty; the game never plays it";
+    case WordPlay::kPlayable: return std::nullopt;
+    case WordPlay::kEmpty: return "the word is empty; the game never plays it";
     case WordPlay::kBlankMarker:
       return "the word \"blank\" marks an entry left empty in the editor; the game never plays it";
     case WordPlay::kNoBoardLetter:

@@ -39,15 +39,17 @@ ParsedWordText ParseWordText(std::string_view text, const ImportOptions& options
     // most likely typed as spaces and the hint would end up inside the word.
     const auto tab = line.find('\t');
     if (tab == std::string_view::npos && content.find(' ') != std::string_view::npos) {
-      collector.Refuse({.line = lineNumber},
-                       "missing tab: write the word, a TAB, then its hint (spaces do not count as the TAB)");
+      collector.Refuse(
+          {.line = lineNumber},
+          "missing tab: write the word, a TAB, then its hint (spaces do not count as the TAB)");
       continue;
     }
     const std::string_view typedWord = Trim(line.substr(0, tab));
     std::string_view hint =
         tab == std::string_view::npos ? std::string_view{} : Trim(line.substr(tab + 1));
     auto columnOf = [&](std::string_view part) {
-      return CharacterCount(line.substr(0, static_cast<std::size_t>(part.data() - line.data()))) + 1;
+      return CharacterCount(line.substr(0, static_cast<std::size_t>(part.data() - line.data()))) +
+             1;
     };
 
     collector.Add({.line = lineNumber,

@@ -35,8 +35,8 @@ int ImportWords(const std::string& in, const std::string& out, const ImportOptio
 // Writes the word list `in` as text, or as a KVTML vocabulary file when `out` ends in
 // .kvtml (in `language`, English when empty): to the file `out`, or as text to `report`
 // without one.
-int ExportWords(const std::string& in, const std::optional<std::string>& out,
-                std::ostream& report, std::ostream& err, const std::string& language = {});
+int ExportWords(const std::string& in, const std::optional<std::string>& out, std::ostream& report,
+                std::ostream& err, const std::string& language = {});
 
 // Lists the entries of the word list `in` that cannot be won on the board.
 int CheckWords(const std::string& in, std::ostream& report, std::ostream& err);

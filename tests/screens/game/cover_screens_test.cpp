@@ -76,7 +76,8 @@ TEST_F(PlayTest, CoverScreensEndOnAKeyOrALeftClick) {
       D().Extended(key);
       EXPECT_NE(D().Frame().pixels, before) << c.what << " " << int(key);
       D().Click(100, 150, 2);
-      EXPECT_NE(D().Frame().pixels, before) << c.what << " " << int(key) << ": not the right button";
+      EXPECT_NE(D().Frame().pixels, before)
+          << c.what << " " << int(key) << ": not the right button";
       c.end(D());
       EXPECT_EQ(D().Frame().pixels, before) << c.what << " " << int(key);
     }
@@ -139,8 +140,9 @@ TEST_F(ScoreScreenTest, ShowsBothEntriesInTheirColours) {
     int y, colour;
     char first;
   };
-  const Row rows[] = {{40, 35, 'a'},  {55, 36, '7'},  {70, 37, '9'},  {85, 38, '3'},  {100, 39, 'M'},
-                      {120, 45, 'b'}, {135, 46, '2'}, {150, 47, '4'}, {165, 48, '5'}, {180, 49, 'M'}};
+  const Row rows[] = {{40, 35, 'a'},  {55, 36, '7'},  {70, 37, '9'},  {85, 38, '3'},
+                      {100, 39, 'M'}, {120, 45, 'b'}, {135, 46, '2'}, {150, 47, '4'},
+                      {165, 48, '5'}, {180, 49, 'M'}};
   for (const Row& row : rows) {
     EXPECT_TRUE(Shows(150, row.y, row.colour, row.first)) << "row at y " << row.y;
   }

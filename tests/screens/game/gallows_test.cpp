@@ -40,12 +40,15 @@ std::vector<Sprite> Rope(int firstFrame, int count) {
 }
 
 std::vector<Sprite> Hanging() {
-  std::vector<Sprite> frames = {{"ROPE23.SPR", 71, 138}, {"ROPE24.SPR", 72, 138}, {"ROPE25.SPR", 72, 138}};
+  std::vector<Sprite> frames = {
+      {"ROPE23.SPR", 71, 138}, {"ROPE24.SPR", 72, 138}, {"ROPE25.SPR", 72, 138}};
   for (int i = 0; i < 24; ++i) frames.push_back({"ROPE26.SPR", 72, 136 - 2 * i});
   return frames;
 }
 
-std::vector<Sound> Steps(int n) { return std::vector<Sound>(static_cast<std::size_t>(n), Sound::kStep); }
+std::vector<Sound> Steps(int n) {
+  return std::vector<Sound>(static_cast<std::size_t>(n), Sound::kStep);
+}
 
 class GallowsTest : public PlayTest, public ::testing::WithParamInterface<int> {};
 
@@ -59,7 +62,8 @@ TEST_P(GallowsTest, EveryMissPlaysItsStepOnce) {
   int nextFrame = 1;
   for (int miss = 1; miss <= level; ++miss) {
     D().Type(std::string(1, wrong[static_cast<std::size_t>(miss - 1)]));
-    const int frames = kRopeFramesAtMiss[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(miss - 1)];
+    const int frames =
+        kRopeFramesAtMiss[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(miss - 1)];
     std::vector<Sprite> sprites;
     // The letter's click is left out: it is dropped while the repeat sound of the
     // letter before still plays.

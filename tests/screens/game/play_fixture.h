@@ -12,14 +12,14 @@
 #include "data/score_table.h"
 #include "data/word_list_file.h"
 #include "game/play_game.h"
-#include "posix_files.h"
+#include "headless_driver/screen_driver.h"
+#include "headless_driver/work_dir.h"
 #include "kit/kit.h"
+#include "posix_files.h"
 #include "services/program_state.h"
 #include "support/fixture_libraries.h"
 #include "support/item_draws.h"
-#include "headless_driver/screen_driver.h"
 #include "support/started_up.h"
-#include "headless_driver/work_dir.h"
 
 namespace play_fixture {
 
@@ -49,7 +49,9 @@ struct Sprite {
   bool operator==(const Sprite&) const = default;
 };
 
-inline void PrintTo(const Sprite& s, std::ostream* os) { *os << s.item << "@" << s.x << "," << s.y; }
+inline void PrintTo(const Sprite& s, std::ostream* os) {
+  *os << s.item << "@" << s.x << "," << s.y;
+}
 
 // Plays a game from where start-up leaves things for the configuration screen.
 inline int RunGame(int level, std::string list, std::string name, int hintsOn) {
@@ -125,7 +127,8 @@ class PlayTest : public ::testing::Test {
   bool ShowsNumber(int x, int y, int value, int colour = kLetterColour) const {
     const std::string digits = std::to_string(value);
     for (std::size_t i = 0; i < digits.size(); ++i) {
-      if (!Shows(x + static_cast<int>(i) * fixture::kGlyphWidth, y, colour, digits[i])) return false;
+      if (!Shows(x + static_cast<int>(i) * fixture::kGlyphWidth, y, colour, digits[i]))
+        return false;
     }
     return true;
   }
@@ -136,7 +139,9 @@ class PlayTest : public ::testing::Test {
   }
   static int PlaceX(int k) { return 137 + 10 * k; }
   bool Uncovered(int k, char letter) const { return Shows(PlaceX(k), 60, kLetterColour, letter); }
-  bool Covered(int k) const { return Shows(PlaceX(k), 62, kBlankColour, '_') && Pixel(PlaceX(k) + 4, 54) != kLetterColour; }
+  bool Covered(int k) const {
+    return Shows(PlaceX(k), 62, kBlankColour, '_') && Pixel(PlaceX(k) + 4, 54) != kLetterColour;
+  }
   // Place k shows a character over no blank: one that needed no finding.
   bool ShownWithoutBlank(int k, char c) const {
     return Shows(PlaceX(k), 60, kLetterColour, c) && Pixel(PlaceX(k), 62) == PlayColour();
@@ -159,11 +164,13 @@ class PlayTest : public ::testing::Test {
   std::vector<Sound> NewSounds() {
     std::vector<Sound> sounds;
     const auto& tunes = D().Tunes();
-    for (; soundsSeen_ < tunes.size(); ++soundsSeen_) sounds.push_back(Classify(tunes[soundsSeen_]));
+    for (; soundsSeen_ < tunes.size(); ++soundsSeen_)
+      sounds.push_back(Classify(tunes[soundsSeen_]));
     return sounds;
   }
   std::vector<Sprite> NewSprites() {
-    std::vector<Sprite> fresh(sprites_.begin() + static_cast<std::ptrdiff_t>(spritesSeen_), sprites_.end());
+    std::vector<Sprite> fresh(sprites_.begin() + static_cast<std::ptrdiff_t>(spritesSeen_),
+                              sprites_.end());
     spritesSeen_ = sprites_.size();
     return fresh;
   }
@@ -187,7 +194,8 @@ class PlayTest : public ::testing::Test {
   test_support::WorkDir dir_;
   std::vector<Sprite> sprites_;
   host_common::PosixFiles files_{false};
-  test_support::ItemDraws spriteDraws_{files_, "ANIMATE.FGI", [this](std::string_view item, int x, int y) {
+  test_support::ItemDraws spriteDraws_{files_, "ANIMATE.FGI",
+                                       [this](std::string_view item, int x, int y) {
                                          sprites_.push_back({std::string(item), x, y});
                                        }};
   std::unique_ptr<headless::ScreenDriver> driver_;

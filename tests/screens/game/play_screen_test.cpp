@@ -122,7 +122,9 @@ TEST_F(PlayTest, WordsAsTypedInTheEditorCanBeWon) {
       {"r2d2", "rd", 2},
       {"Big Cat 9", "bigcat", 6},
       // 128 is the highest code the editor takes; the play font has no glyph for it.
-      {"fa\x80" "ade", "fade", 5},
+      {"fa\x80"
+       "ade",
+       "fade", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);

@@ -150,9 +150,11 @@ TEST_P(EveryScoreWrite, TheScreenSaysSoAndTheTableStaysAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, EveryScoreWrite,
-                         ::testing::Combine(::testing::ValuesIn(kTables), ::testing::ValuesIn(kReasons)),
+                         ::testing::Combine(::testing::ValuesIn(kTables),
+                                            ::testing::ValuesIn(kReasons)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                           return std::string(std::get<0>(info.param).name) +
+                                  std::get<1>(info.param).name;
                          });
 
 // A table marked read-only is named; nothing of it changes.

@@ -28,7 +28,8 @@ TEST_F(SpokenPlayTest, EveryGuessTellsTheWordTheResultAndTheMissesLeft) {
   const std::vector<std::string> opening = Heard();
   ASSERT_EQ(opening.size(), 1u);
   EXPECT_NE(opening[0].find("Playing list BASIC, level 2"), std::string::npos) << opening[0];
-  EXPECT_NE(opening[0].find("blank, blank, blank, space, blank, blank, blank. 2 misses left."), std::string::npos)
+  EXPECT_NE(opening[0].find("blank, blank, blank, space, blank, blank, blank. 2 misses left."),
+            std::string::npos)
       << opening[0];
 
   struct Case {
@@ -66,7 +67,8 @@ TEST_F(SpokenPlayTest, AWonWordAndTheScoreTableAreSaid) {
   D().Type("y");
   const std::vector<std::string> table = Heard();
   ASSERT_FALSE(table.empty());
-  EXPECT_EQ(table.back().rfind("High scores of list BASIC. Best: Zed, 1 words won of 1, level 1.", 0), 0u)
+  EXPECT_EQ(
+      table.back().rfind("High scores of list BASIC. Best: Zed, 1 words won of 1, level 1.", 0), 0u)
       << table.back();
 }
 

@@ -222,7 +222,8 @@ TEST_F(KeyboardPlayTest, AWholeVisitByKeyboardAlone) {
   std::ifstream list("BASIC.WRD", std::ios::binary);
   std::vector<std::string> words;
   WordEntry entry;
-  while (list.read(reinterpret_cast<char*>(&entry), sizeof entry)) words.emplace_back(EntryWord(entry));
+  while (list.read(reinterpret_cast<char*>(&entry), sizeof entry))
+    words.emplace_back(EntryWord(entry));
   ASSERT_FALSE(words.empty());
   EXPECT_EQ(words.back(), "owl");
 }

@@ -26,10 +26,16 @@ constexpr Zone Of(const HotZone& z) { return {z.x1, z.x2, z.y1, z.y2}; }
 using namespace main_menu_layout;
 const MenuZone kZones[] = {
     {"Configuration", Of(kConfigurationButton)},
-    {"BASIC", Of(ListButton(0))}, {"ADVCD", Of(ListButton(1))}, {"MISC1", Of(ListButton(2))},
-    {"MISC2", Of(ListButton(3))}, {"MISC3", Of(ListButton(4))}, {"MISC4", Of(ListButton(5))},
-    {"MISC5", Of(ListButton(6))}, {"MISC6", Of(ListButton(7))},
-    {"Leave", Of(kLeaveButton)},  {"Help", Of(kHelpButton)},
+    {"BASIC", Of(ListButton(0))},
+    {"ADVCD", Of(ListButton(1))},
+    {"MISC1", Of(ListButton(2))},
+    {"MISC2", Of(ListButton(3))},
+    {"MISC3", Of(ListButton(4))},
+    {"MISC4", Of(ListButton(5))},
+    {"MISC5", Of(ListButton(6))},
+    {"MISC6", Of(ListButton(7))},
+    {"Leave", Of(kLeaveButton)},
+    {"Help", Of(kHelpButton)},
 };
 const Zone kConfigurationZone = kZones[0].zone;
 const Zone kLeaveZone = kZones[9].zone;
@@ -224,10 +230,8 @@ TEST_F(MainMenuTest, TheQuitDialogAnswers) {
        Outcome::kStillAsking},
       {"click between the answers", [](ScreenDriver& d) { d.Click(173, 103); },
        Outcome::kStillAsking},
-      {"right click on yes", [](ScreenDriver& d) { d.Click(165, 103, 2); },
-       Outcome::kStillAsking},
-      {"right click on no", [](ScreenDriver& d) { d.Click(178, 103, 2); },
-       Outcome::kStillAsking},
+      {"right click on yes", [](ScreenDriver& d) { d.Click(165, 103, 2); }, Outcome::kStillAsking},
+      {"right click on no", [](ScreenDriver& d) { d.Click(178, 103, 2); }, Outcome::kStillAsking},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -422,7 +426,8 @@ TEST_F(MainMenuTest, EachZoneIsSaidOnceWhenThePointerComesToIt) {
   // Straight from one zone into the next: the first frame stays, the new zone is said.
   const Zone& basic = kZones[1].zone;
   D().MovePointer(basic.CentreX(), basic.CentreY());
-  const std::vector<std::string> said(heard.begin() + static_cast<std::ptrdiff_t>(opening), heard.end());
+  const std::vector<std::string> said(heard.begin() + static_cast<std::ptrdiff_t>(opening),
+                                      heard.end());
   EXPECT_EQ(said, (std::vector<std::string>{"Configuration: set up and play a game",
                                             "Configuration: set up and play a game",
                                             "Edit word list BASIC"}));

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "headless_driver/screen_driver.h"
+#include "headless_driver/work_dir.h"
 #include "pc_keys.h"
 #include "shell/startup.h"
 #include "support/fixture_libraries.h"
-#include "headless_driver/work_dir.h"
 
 namespace menu_fixture {
 
@@ -122,8 +122,8 @@ class MenuTest : public ::testing::Test {
   // The highlight frame stands on the zone's bounds and just inside them, and nowhere
   // else: the rest of the screen holds no pixel of the frame colour.
   bool FramedExactly(const Zone& z) const {
-    const int framePixels = 2 * ((z.x2 - z.x1) + (z.y2 - z.y1)) +
-                            2 * ((z.x2 - z.x1 - 2) + (z.y2 - z.y1 - 2));
+    const int framePixels =
+        2 * ((z.x2 - z.x1) + (z.y2 - z.y1)) + 2 * ((z.x2 - z.x1 - 2) + (z.y2 - z.y1 - 2));
     return Outline(z.x1, z.x2, z.y1, z.y2, kFrameColour) &&
            Outline(z.x1 + 1, z.x2 - 1, z.y1 + 1, z.y2 - 1, kFrameColour) &&
            CountOf(kFrameColour) == framePixels;
@@ -178,7 +178,8 @@ class MenuTest : public ::testing::Test {
   std::vector<Sound> NewSounds() {
     std::vector<Sound> sounds;
     const auto& tunes = D().Tunes();
-    for (; soundsSeen_ < tunes.size(); ++soundsSeen_) sounds.push_back(Classify(tunes[soundsSeen_]));
+    for (; soundsSeen_ < tunes.size(); ++soundsSeen_)
+      sounds.push_back(Classify(tunes[soundsSeen_]));
     return sounds;
   }
 

@@ -26,9 +26,11 @@ struct ConfigZone {
 
 std::vector<ConfigZone> Zones() {
   std::vector<ConfigZone> zones;
-  for (int n = 1; n <= 8; ++n) zones.push_back({"Level " + std::to_string(n), {20, 50, 10 + 20 * n, 20 + 20 * n}});
+  for (int n = 1; n <= 8; ++n)
+    zones.push_back({"Level " + std::to_string(n), {20, 50, 10 + 20 * n, 20 + 20 * n}});
   for (int n = 1; n <= 8; ++n) {
-    zones.push_back({"List " + std::string(kWordLists[n - 1].id), {70, 110, 10 + 20 * n, 20 + 20 * n}});
+    zones.push_back(
+        {"List " + std::string(kWordLists[n - 1].id), {70, 110, 10 + 20 * n, 20 + 20 * n}});
   }
   zones.push_back({"Sound on", {130, 160, 30, 40}});
   zones.push_back({"Sound off", {130, 160, 50, 60}});
@@ -59,8 +61,8 @@ struct Lines {
   bool operator==(const Lines&) const = default;
 };
 void PrintTo(const Lines& l, std::ostream* os) {
-  *os << "{" << l.level << ", " << l.words << ", " << l.sound << ", " << l.hints << ", \""
-      << l.name << "\"}";
+  *os << "{" << l.level << ", " << l.words << ", " << l.sound << ", " << l.hints << ", \"" << l.name
+      << "\"}";
 }
 Lines StartLines(std::string words = "BASIC") { return {"5", words, "ON", "ON", ""}; }
 
@@ -183,7 +185,8 @@ TEST_F(ConfigurationTest, EachSettingZoneChangesItsSettingAndItsLine) {
   cases.push_back({{"Sound off", "Level 2"}, {"2", "BASIC", "OFF", "ON", ""}, {Sound::kClick}});
   cases.push_back({{"Hints off"}, {"5", "BASIC", "ON", "OFF", ""}, {Sound::kClick}});
   cases.push_back({{"Hints off", "Hints on"}, StartLines(), {Sound::kClick, Sound::kClick}});
-  cases.push_back({{"Level 8", "List MISC6", "Level 1"}, {"1", "MISC6", "ON", "ON", ""},
+  cases.push_back({{"Level 8", "List MISC6", "Level 1"},
+                   {"1", "MISC6", "ON", "ON", ""},
                    {Sound::kClick, Sound::kClick, Sound::kClick}});
 
   WriteAllLists();
@@ -321,7 +324,10 @@ TEST_F(ConfigurationTest, NameEntry) {
       {"thirteen letters end it", {type("abcdefghijklmno")}, "ABCDEFGHIJKLM"},
       {"a click ends it", {type("ab"), clickAside}, "AB"},
       {"a right click ends it", {type("ab"), rightClickAside}, "AB"},
-      {"Esc is a character", {type("a"), key(pc_keys::kEsc), type("b"), enter}, "A\x1b" "B"},
+      {"Esc is a character",
+       {type("a"), key(pc_keys::kEsc), type("b"), enter},
+       "A\x1b"
+       "B"},
       {"blanks are characters", {type("a b"), enter}, "A B"},
       {"a second entry starts empty", {type("abc"), enter, clickOnName, type("x"), enter}, "X"},
   };
@@ -384,9 +390,9 @@ TEST_F(ConfigurationTest, F1OpensHelpOnlyOutsideTheSettingZones) {
     bool opensHelp;
   };
   const Case cases[] = {
-      {"Level 1", false}, {"Level 8", false}, {"List ADVCD", false}, {"Sound on", false},
-      {"Hints off", false}, {"Help", true}, {"Name", true}, {"Play", true},
-      {"Exit", true},     {"", true},
+      {"Level 1", false},   {"Level 8", false}, {"List ADVCD", false}, {"Sound on", false},
+      {"Hints off", false}, {"Help", true},     {"Name", true},        {"Play", true},
+      {"Exit", true},       {"", true},
   };
   WriteAllLists();
   for (const Case& c : cases) {

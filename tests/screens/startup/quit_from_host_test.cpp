@@ -12,9 +12,9 @@
 
 #include "data/word_list_file.h"
 #include "game_main.h"
-#include "support/fixture_libraries.h"
 #include "headless_driver/screen_driver.h"
 #include "headless_driver/work_dir.h"
+#include "support/fixture_libraries.h"
 
 namespace {
 

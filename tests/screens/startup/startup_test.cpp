@@ -1,8 +1,8 @@
 // Start-up and shutdown played on the headless host: the failure messages with their
 // colours, line ends and waits, the sound switch of the command line, and a normal quit.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "headless_driver/screen_driver.h"
-#include "pc_keys.h"
+#include "headless_driver/work_dir.h"
 #include "kit/kit.h"
+#include "pc_keys.h"
+#include "posix_files.h"
 #include "services/program_state.h"
 #include "shell/startup.h"
-#include "posix_files.h"
 #include "support/faulty_files.h"
 #include "support/fixture_libraries.h"
-#include "headless_driver/work_dir.h"
 
 namespace {
 
@@ -104,13 +104,13 @@ TEST_F(StartupTest, NoDisplayAddsTheSystemsReasonOnALineOfItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     InListOrder, MissingFileTest,
-    ::testing::Values(MissingCase{"Animate", {"ANIMATE.FGI"}, "ANIMATE.FGI"},
-                      MissingCase{"Pcxlib", {"PCXLIB.FGI"}, "PCXLIB.FGI"},
-                      MissingCase{"Fontlib", {"FONTLIB.FGI"}, "FONTLIB.FGI"},
-                      MissingCase{"FilesExe", {"FILES.EXE"}, "FILES.EXE"},
-                      MissingCase{"PcxlibAndFilesExe", {"FILES.EXE", "PCXLIB.FGI"}, "PCXLIB.FGI"},
-                      MissingCase{"AllButPcxlib", {"ANIMATE.FGI", "FONTLIB.FGI", "FILES.EXE"},
-                                  "ANIMATE.FGI"}),
+    ::testing::Values(
+        MissingCase{"Animate", {"ANIMATE.FGI"}, "ANIMATE.FGI"},
+        MissingCase{"Pcxlib", {"PCXLIB.FGI"}, "PCXLIB.FGI"},
+        MissingCase{"Fontlib", {"FONTLIB.FGI"}, "FONTLIB.FGI"},
+        MissingCase{"FilesExe", {"FILES.EXE"}, "FILES.EXE"},
+        MissingCase{"PcxlibAndFilesExe", {"FILES.EXE", "PCXLIB.FGI"}, "PCXLIB.FGI"},
+        MissingCase{"AllButPcxlib", {"ANIMATE.FGI", "FONTLIB.FGI", "FILES.EXE"}, "ANIMATE.FGI"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, ReadOnlyRequiredFileCountsAsMissing) {
@@ -145,14 +145,15 @@ TEST_P(SoundArgumentTest, OnlyAFirstArgumentOfNTurnsSoundOff) {
   EXPECT_EQ(d->Tunes().empty(), GetParam().soundOn == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, SoundArgumentTest,
-    ::testing::Values(SoundCase{"None", {}, 1}, SoundCase{"LowerN", {"n"}, 0},
-                      SoundCase{"UpperN", {"N"}, 0}, SoundCase{"NThenMore", {"n", "x"}, 0},
-                      SoundCase{"No", {"no"}, 1}, SoundCase{"DashN", {"-n"}, 1},
-                      SoundCase{"NN", {"nn"}, 1}, SoundCase{"Empty", {""}, 1},
-                      SoundCase{"NSecond", {"x", "n"}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arguments, SoundArgumentTest,
+                         ::testing::Values(SoundCase{"None", {}, 1}, SoundCase{"LowerN", {"n"}, 0},
+                                           SoundCase{"UpperN", {"N"}, 0},
+                                           SoundCase{"NThenMore", {"n", "x"}, 0},
+                                           SoundCase{"No", {"no"}, 1},
+                                           SoundCase{"DashN", {"-n"}, 1},
+                                           SoundCase{"NN", {"nn"}, 1}, SoundCase{"Empty", {""}, 1},
+                                           SoundCase{"NSecond", {"x", "n"}, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A normal run ----
 
@@ -277,7 +278,8 @@ struct DamageCase {
 };
 
 void Put32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 // The offset field of the first block's end slot.
@@ -309,7 +311,8 @@ std::vector<std::uint8_t> CutInAnItem(std::vector<std::uint8_t> b) {
 // The first block's slot that names `name`, as a byte offset.
 std::size_t SlotOf(const std::vector<std::uint8_t>& b, std::string_view name) {
   for (std::size_t slot = 0; slot < 33 && b[slot * 24] != 0xFF; ++slot) {
-    if (std::string_view(reinterpret_cast<const char*>(&b[slot * 24]), name.size()) == name) return slot * 24;
+    if (std::string_view(reinterpret_cast<const char*>(&b[slot * 24]), name.size()) == name)
+      return slot * 24;
   }
   ADD_FAILURE() << name << " is not in the first block";
   return 0;
@@ -317,7 +320,8 @@ std::size_t SlotOf(const std::vector<std::uint8_t>& b, std::string_view name) {
 // Where that slot's item starts.
 std::size_t ItemAt(const std::vector<std::uint8_t>& b, std::string_view name) {
   const std::size_t slot = SlotOf(b, name);
-  return b[slot + 12] | b[slot + 13] << 8 | b[slot + 14] << 16 | static_cast<std::size_t>(b[slot + 15]) << 24;
+  return b[slot + 12] | b[slot + 13] << 8 | b[slot + 14] << 16 |
+         static_cast<std::size_t>(b[slot + 15]) << 24;
 }
 std::vector<std::uint8_t> NoRoomInBlock05(std::vector<std::uint8_t> b) {
   b[ItemAt(b, "BLOCK05.FGF")] = 0;  // a slot size of 0
@@ -343,7 +347,8 @@ TEST_P(DamagedLibraryTest, StopsStartUpNamingTheFileAndTheFault) {
   }
   bytes = GetParam().damage(std::move(bytes));
   std::ofstream(library, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 
   auto d = Start();
   ASSERT_TRUE(d->Finished());

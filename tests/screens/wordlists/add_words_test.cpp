@@ -16,8 +16,7 @@ using pc_keys::Code;
 
 const std::string kList = "BASIC.WRD";
 const std::string kQuestion = "Another (Y)es / (N)o or (C)hange ";
-const std::string kAnswerLine =
-    "(1) Then press \"Y\" for more, \"N\" to quit, or \"C\" to change.";
+const std::string kAnswerLine = "(1) Then press \"Y\" for more, \"N\" to quit, or \"C\" to change.";
 
 class AddWordsTest : public EditorTest {
  protected:
@@ -181,9 +180,7 @@ TEST_F(AddWordsTest, TheAnswerIsTheKeysCodeExtendedOrNot) {
         EXPECT_TRUE(ShowsText(*d, 7, 18, "1", kWhite));
         EXPECT_TRUE(ShowsText(*d, 13, 25, kQuestion, kBlack));
         break;
-      case Outcome::kEnd:
-        EXPECT_TRUE(d->Finished());
-        break;
+      case Outcome::kEnd: EXPECT_TRUE(d->Finished()); break;
       case Outcome::kIgnored:
         EXPECT_FALSE(d->Finished());
         EXPECT_TRUE(ShowsText(*d, 13, 25, kQuestion, kYellow));

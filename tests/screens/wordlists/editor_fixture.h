@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "data/word_list_file.h"
+#include "headless_driver/screen_driver.h"
+#include "headless_driver/work_dir.h"
 #include "kit/kit.h"
 #include "kit/text_colours.h"
 #include "services/program_state.h"
 #include "support/fixture_libraries.h"
-#include "headless_driver/screen_driver.h"
 #include "support/started_up.h"
-#include "headless_driver/work_dir.h"
 #include "wordlists/key_class.h"
 
 namespace editor_fixture {
@@ -34,7 +34,9 @@ struct Entry {
   bool operator==(const Entry&) const = default;
 };
 
-inline void PrintTo(const Entry& e, std::ostream* os) { *os << '"' << e.word << "\" / \"" << e.hint << '"'; }
+inline void PrintTo(const Entry& e, std::ostream* os) {
+  *os << '"' << e.word << "\" / \"" << e.hint << '"';
+}
 
 inline void WriteEntries(const std::string& fileName, const std::vector<Entry>& entries) {
   std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
@@ -113,23 +115,24 @@ inline ::testing::AssertionResult ShowsText(const headless::ScreenDriver& d, int
 inline ::testing::AssertionResult Blank(const headless::ScreenDriver& d, int row, int column,
                                         int count) {
   const std::string text = TextAt(d, row, column, count);
-  if (text == std::string(static_cast<std::size_t>(count), ' ')) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "row " << row << " from column " << column << " reads \""
-                                       << text << '"';
+  if (text == std::string(static_cast<std::size_t>(count), ' '))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "row " << row << " from column " << column << " reads \"" << text << '"';
 }
 
 // The prompt for a word, as both editor screens show it: "Word #: " and the entry's number
 // on numberRow, the word's label and "<-- End" on row 10, and the instructions below.
 inline ::testing::AssertionResult ShowsWordPrompt(const headless::ScreenDriver& d, int numberRow,
                                                   const std::string& number) {
-  for (auto shown : {ShowsText(d, numberRow, 10, "Word #: ", kYellow),
-                     ShowsText(d, numberRow, 18, number, kWhite),
-                     ShowsText(d, 10, 10, "Enter A Word:" + std::string(20, ' '), kYellow),
-                     ShowsText(d, 10, 43, "<-- End", kYellow),
-                     ShowsText(d, 17, 15, "(1) Type in word with NO SPACES, LOWER CASE!", kYellow),
-                     ShowsText(d, 18, 15, "(2) Then press (RETURN) key when correct.", kWhite),
-                     ShowsText(d, 22, 15, "While typing the word, BackSpace erases mistakes.",
-                               kLightRed)}) {
+  for (auto shown :
+       {ShowsText(d, numberRow, 10, "Word #: ", kYellow),
+        ShowsText(d, numberRow, 18, number, kWhite),
+        ShowsText(d, 10, 10, "Enter A Word:" + std::string(20, ' '), kYellow),
+        ShowsText(d, 10, 43, "<-- End", kYellow),
+        ShowsText(d, 17, 15, "(1) Type in word with NO SPACES, LOWER CASE!", kYellow),
+        ShowsText(d, 18, 15, "(2) Then press (RETURN) key when correct.", kWhite),
+        ShowsText(d, 22, 15, "While typing the word, BackSpace erases mistakes.", kLightRed)}) {
     if (!shown) return shown;
   }
   return ::testing::AssertionSuccess();

@@ -114,7 +114,9 @@ TEST_F(EraseTest, TheQuestionTakesYesAndNoByKeyOrByClickOnTheLetters) {
   using Step = std::function<void(headless::ScreenDriver&)>;
   auto key = [](char c) { return Step([c](auto& d) { d.Type(std::string(1, c)); }); };
   auto special = [](Code code) { return Step([code](auto& d) { d.Key(code); }); };
-  auto click = [](int x, int buttons) { return Step([x, buttons](auto& d) { d.Click(x, 140, buttons); }); };
+  auto click = [](int x, int buttons) {
+    return Step([x, buttons](auto& d) { d.Click(x, 140, buttons); });
+  };
   struct Case {
     const char* name;
     Step answer;

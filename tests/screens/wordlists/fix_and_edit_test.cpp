@@ -15,7 +15,8 @@ using namespace editor_fixture;
 using pc_keys::Code;
 
 const std::string kList = "MISC2.WRD";
-const std::vector<Entry> kThree = {{"apple", "a fruit"}, {"bread", "baked"}, {"cheese", "from milk"}};
+const std::vector<Entry> kThree = {
+    {"apple", "a fruit"}, {"bread", "baked"}, {"cheese", "from milk"}};
 const std::string kDoneOrRedo = "   (D)one / (R)edo ?   ";
 const std::string kAnswerLine = "(1) Then press \"D\" for Done, or \"R\" to Redo.";
 
@@ -84,7 +85,9 @@ TEST_F(FixAndEditTest, BrowsesForwardsAndBackwardsRoundTheList) {
        kThree,
        {pgUp, pc_keys::Typed('x'), pc_keys::kEnter, pc_keys::kLeft},
        {2, 3, 1, 2}},
-      {"an unlisted key repeats the last listed one", kThree, {pgDn, ctrlA, ctrlA, up, ctrlA},
+      {"an unlisted key repeats the last listed one",
+       kThree,
+       {pgDn, ctrlA, ctrlA, up, ctrlA},
        {3, 2, 1, 2, 3}},
       {"a list of one", {{"solo", "alone"}}, {up, down, pgDn, pc_keys::Typed('q')}, {1, 1, 1, 1}},
   };
@@ -97,7 +100,8 @@ TEST_F(FixAndEditTest, BrowsesForwardsAndBackwardsRoundTheList) {
     for (std::size_t i = 0; i < c.keys.size(); ++i) {
       d->Key(c.keys[i]);
       const int n = c.shown[i];
-      EXPECT_TRUE(ShowsText(*d, 6, 4, EntryLine(n, c.list[static_cast<std::size_t>(n - 1)]), kYellow))
+      EXPECT_TRUE(
+          ShowsText(*d, 6, 4, EntryLine(n, c.list[static_cast<std::size_t>(n - 1)]), kYellow))
           << "after key " << i;
     }
     // Every key clicks.
@@ -140,16 +144,14 @@ TEST_F(FixAndEditTest, EditingEntryTwoWritesItInPlaceAndDoneShowsEntryThree) {
   d->Type("butter");
   d->Key(pc_keys::kEnter);
   // Written at once with the old hint.
-  EXPECT_EQ(ReadEntries(kList),
-            (std::vector<Entry>{kThree[0], {"butter", "baked"}, kThree[2]}));
+  EXPECT_EQ(ReadEntries(kList), (std::vector<Entry>{kThree[0], {"butter", "baked"}, kThree[2]}));
   EXPECT_TRUE(ShowsText(*d, 17, 15, "(1) Now type a HINT or sentence in ANY STYLE.", kLightGreen));
   EXPECT_TRUE(ShowsText(*d, 11, 10, "Enter A Hint:", kLightGreen));
   EXPECT_TRUE(ShowsText(*d, 11, 68, "<-- End", kLightGreen));
 
   d->Type("churned");
   d->Key(pc_keys::kEnter);
-  EXPECT_EQ(ReadEntries(kList),
-            (std::vector<Entry>{kThree[0], {"butter", "churned"}, kThree[2]}));
+  EXPECT_EQ(ReadEntries(kList), (std::vector<Entry>{kThree[0], {"butter", "churned"}, kThree[2]}));
   EXPECT_TRUE(Blank(*d, 17, 15, 52));
   EXPECT_TRUE(Blank(*d, 18, 15, 41));
   EXPECT_TRUE(ShowsText(*d, 15, 25, kDoneOrRedo, kYellow, kMagenta));
@@ -215,8 +217,9 @@ TEST_F(FixAndEditTest, TheAnswerIsTheKeysCodeExtendedOrNot) {
         EXPECT_TRUE(ShowsText(*d, 15, 25, kDoneOrRedo, kYellow, kMagenta));
         break;
     }
-    EXPECT_EQ(Clicks(*d) - clicksBefore,
-              c.outcome == Outcome::kIgnored ? 0 : c.outcome == Outcome::kRedo ? 4 : 1);
+    EXPECT_EQ(Clicks(*d) - clicksBefore, c.outcome == Outcome::kIgnored ? 0
+                                         : c.outcome == Outcome::kRedo  ? 4
+                                                                        : 1);
     EXPECT_EQ(ReadEntries(kList).size(), 3u);
   }
 }

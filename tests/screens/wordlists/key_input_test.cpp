@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "editor_fixture.h"
-#include "pc_keys.h"
 #include "kit/kit.h"
+#include "pc_keys.h"
 #include "wordlists/key_class.h"
 #include "wordlists/line_input.h"
 

@@ -67,13 +67,14 @@ std::vector<std::uint16_t> WithLine(std::vector<std::uint16_t> cells, const std:
 }
 
 // Where two screens differ, for a failure's message.
-std::string Differences(const std::vector<std::uint16_t>& got, const std::vector<std::uint16_t>& want) {
+std::string Differences(const std::vector<std::uint16_t>& got,
+                        const std::vector<std::uint16_t>& want) {
   if (got.size() != want.size()) return "screens of different sizes";
   std::string out;
   for (std::size_t i = 0; i < got.size() && out.size() < 400; ++i) {
     if (got[i] == want[i]) continue;
-    out += " (" + std::to_string(i / 80) + "," + std::to_string(i % 80) + "): " +
-           std::to_string(got[i]) + " not " + std::to_string(want[i]);
+    out += " (" + std::to_string(i / 80) + "," + std::to_string(i % 80) +
+           "): " + std::to_string(got[i]) + " not " + std::to_string(want[i]);
   }
   return out;
 }
@@ -180,11 +181,13 @@ TEST_P(NotSavedTest, TheLineShowsUntilTheNextKeyAndTheRestIsAsWhenTheWriteWorks)
   EXPECT_NE(kept.back().list, original) << "the entry is kept when the writes work";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWrite, NotSavedTest, ::testing::Combine(::testing::Values(kAdding, kFixing), ::testing::ValuesIn(kReasons)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryWrite, NotSavedTest,
+                         ::testing::Combine(::testing::Values(kAdding, kFixing),
+                                            ::testing::ValuesIn(kReasons)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  std::get<1>(info.param).name;
+                         });
 
 // A list file marked read-only cannot be opened for adding: every entry typed is
 // reported, by the file's name, and the file stays as it was.
@@ -194,9 +197,11 @@ TEST_F(EditorTest, AReadOnlyListIsNamedAndKeptAsItWas) {
   ASSERT_EQ(::chmod(kList.c_str(), 0444), 0);
   auto d = Run([] { AddWords(kList); });
   TypeWord(*d);
-  EXPECT_TRUE(ShowsText(*d, kLineRow, kLineColumn, "Not saved: BASIC.WRD cannot be written", kLightRed));
+  EXPECT_TRUE(
+      ShowsText(*d, kLineRow, kLineColumn, "Not saved: BASIC.WRD cannot be written", kLightRed));
   FinishHint(*d);
-  EXPECT_TRUE(ShowsText(*d, kLineRow, kLineColumn, "Not saved: BASIC.WRD cannot be written", kLightRed));
+  EXPECT_TRUE(
+      ShowsText(*d, kLineRow, kLineColumn, "Not saved: BASIC.WRD cannot be written", kLightRed));
   d->Type("n");
   EXPECT_TRUE(d->Finished());
   EXPECT_EQ(Bytes(kList), original);

@@ -28,7 +28,8 @@ const std::vector<fgi::Item>& LibraryItems(const std::string& library) {
 const fgi::Item& FindItem(const std::string& library, const std::string& name) {
   static const fgi::Item missing;
   const auto& items = LibraryItems(library);
-  auto it = std::find_if(items.begin(), items.end(), [&](const fgi::Item& item) { return item.name == name; });
+  auto it = std::find_if(items.begin(), items.end(),
+                         [&](const fgi::Item& item) { return item.name == name; });
   if (it == items.end()) {
     ADD_FAILURE() << name << " is not in " << library;
     return missing;
@@ -39,7 +40,8 @@ const fgi::Item& FindItem(const std::string& library, const std::string& name) {
 const fgi::Picture& Picture(const std::string& name) {
   static std::map<std::string, fgi::Picture> cache;
   auto it = cache.find(name);
-  if (it == cache.end()) it = cache.emplace(name, fgi::DecodePcx(FindItem("PCXLIB.FGI", name).bytes)).first;
+  if (it == cache.end())
+    it = cache.emplace(name, fgi::DecodePcx(FindItem("PCXLIB.FGI", name).bytes)).first;
   return it->second;
 }
 

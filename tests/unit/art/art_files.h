@@ -23,7 +23,9 @@ const fgi::Item& FindItem(const std::string& library, const std::string& name);
 const fgi::Picture& Picture(const std::string& name);
 
 // A 320x200 picture's pixel.
-inline int PixelOf(const fgi::Picture& picture, int x, int y) { return picture.pixels[y * picture.width + x]; }
+inline int PixelOf(const fgi::Picture& picture, int x, int y) {
+  return picture.pixels[y * picture.width + x];
+}
 
 // Perceived brightness 0..1 of a palette entry.
 double Luminance(const std::uint8_t* rgb, int index);

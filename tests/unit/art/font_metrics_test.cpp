@@ -150,7 +150,8 @@ TEST_F(FontMetrics, EraseQuestionPutsYAndNOverTheirAnswerAreas) {
 TEST_F(FontMetrics, ScoreValuesOfTwentyCapitalsFitRightOfTheCaptions) {
   Use("SIMPLE09.FGF");
   int widest = 0;
-  for (char c = 'A'; c <= 'Z'; ++c) widest = std::max(widest, kit::FontStringWidth(std::string(1, c), 1));
+  for (char c = 'A'; c <= 'Z'; ++c)
+    widest = std::max(widest, kit::FontStringWidth(std::string(1, c), 1));
   EXPECT_LE(150 + 20 * widest, 320);
 }
 

@@ -14,12 +14,12 @@
 
 #include "art_files.h"
 #include "game/gallows.h"
-#include "posix_files.h"
 #include "headless/headless_host.h"
-#include "kit/kit.h"
-#include "support/item_draws.h"
 #include "headless_driver/png_file.h"
 #include "headless_driver/work_dir.h"
+#include "kit/kit.h"
+#include "posix_files.h"
+#include "support/item_draws.h"
 
 namespace art_test {
 namespace {
@@ -64,10 +64,10 @@ class GallowsFrames : public ::testing::Test {
 
  private:
   host_common::PosixFiles files_{false};
-  test_support::ItemDraws draws_{files_, (GameDir() / "ANIMATE.FGI").string(),
-                                 [this](std::string_view item, int x, int y) {
-                                   drawn_.push_back({std::string(item), x, y, host_.Frames().size()});
-                                 }};
+  test_support::ItemDraws draws_{
+      files_, (GameDir() / "ANIMATE.FGI").string(), [this](std::string_view item, int x, int y) {
+        drawn_.push_back({std::string(item), x, y, host_.Frames().size()});
+      }};
 };
 
 TEST_F(GallowsFrames, EveryStepOfEveryLevelErasesCleanlyOverAFlatSky) {
@@ -121,7 +121,8 @@ TEST_F(GallowsFrames, EveryStepOfEveryLevelErasesCleanlyOverAFlatSky) {
       const int rope = item.starts_with("ROPE") ? std::stoi(std::string(item.substr(4))) : 0;
       Rect extra{0, -1, 0, -1};
       if (rope >= 1 && rope <= 22) extra = SpriteRect("MAN.SPR", 70, 138);
-      if (item == "ROPE23.SPR" || item == "ROPE24.SPR" || item == "ROPE25.SPR") extra = {71, 83, 49, 61};
+      if (item == "ROPE23.SPR" || item == "ROPE24.SPR" || item == "ROPE25.SPR")
+        extra = {71, 83, 49, 61};
       if (item == "ROPE26.SPR") extra = {71, 83, 49, rect.y1 - 1};
       const std::vector<std::uint8_t>& page = host_.Frames()[f].pixels;
       for (int py = 0; py < 200 && failures < 5; ++py)
@@ -129,10 +130,12 @@ TEST_F(GallowsFrames, EveryStepOfEveryLevelErasesCleanlyOverAFlatSky) {
           const int shown = page[py * 320 + px], scene = clean[py * 320 + px];
           if (shown == scene) continue;
           if (!rect.Contains(px, py) && !extra.Contains(px, py)) {
-            ADD_FAILURE() << item << " at " << x << "," << y << ": stray pixel at " << px << "," << py;
+            ADD_FAILURE() << item << " at " << x << "," << y << ": stray pixel at " << px << ","
+                          << py;
             ++failures;
           } else if (shown == board && rect.Contains(px, py)) {
-            ADD_FAILURE() << item << " at " << x << "," << y << " hides the scene at " << px << "," << py;
+            ADD_FAILURE() << item << " at " << x << "," << y << " hides the scene at " << px << ","
+                          << py;
             ++failures;
           }
         }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "glyph_font.h"
-#include "palette.h"
 #include "headless_driver/work_dir.h"
+#include "palette.h"
 
 namespace art_test {
 namespace {
@@ -35,7 +35,7 @@ TEST(GlyphSource, BecomesTheFontItemTheKitReads) {
   const auto item = artgen::EncodeFontItem(font);
   ASSERT_EQ(item.size(), 194u + 96 * 2);  // one byte per row, two rows per slot
   EXPECT_EQ(item[0] * item[1], 2);
-  EXPECT_EQ(item[2 + 'A' - 32], 3);       // two columns and the spacing column
+  EXPECT_EQ(item[2 + 'A' - 32], 3);  // two columns and the spacing column
   EXPECT_EQ(item[98 + 'A' - 32], 2);
   EXPECT_EQ(item[194 + ('A' - 32) * 2], 0x40);      // .#  : the second pixel from the left
   EXPECT_EQ(item[194 + ('A' - 32) * 2 + 1], 0xC0);  // ##
@@ -72,8 +72,8 @@ TEST(PaletteSource, NamesEveryIndexOnceWithSixBitValues) {
   EXPECT_EQ(palette["white"], 255);
   EXPECT_EQ(palette.rgb[255 * 3], 63);
   EXPECT_THROW(palette["missing"], std::runtime_error);
-  const char* bad[] = {"1 64 0 0 red\n", "256 0 0 0 far\n", "1 0 0 0 a\n1 0 0 0 b\n", "1 0 0 0 a\n2 0 0 0 a\n",
-                       "1 0 0 name\n"};
+  const char* bad[] = {"1 64 0 0 red\n", "256 0 0 0 far\n", "1 0 0 0 a\n1 0 0 0 b\n",
+                       "1 0 0 0 a\n2 0 0 0 a\n", "1 0 0 name\n"};
   for (const char* text : bad) {
     SCOPED_TRACE(text);
     Write("bad.txt", text);

@@ -10,9 +10,9 @@ namespace art_test {
 namespace {
 
 TEST(LibraryItems, EveryPictureIsAPcxItem) {
-  for (const char* name : {"MAINMENU.PCX", "MAINHLP1.PCX", "MAINHLP2.PCX", "CONFIG.PCX", "CONFHLP1.PCX",
-                           "CONFHLP2.PCX", "PLAY.PCX", "PLAYHLP1.PCX", "SCORE.PCX", "WORDMENU.PCX", "ERASE.PCX",
-                           "EDITHLP1.PCX", "EDITHLP2.PCX"}) {
+  for (const char* name : {"MAINMENU.PCX", "MAINHLP1.PCX", "MAINHLP2.PCX", "CONFIG.PCX",
+                           "CONFHLP1.PCX", "CONFHLP2.PCX", "PLAY.PCX", "PLAYHLP1.PCX", "SCORE.PCX",
+                           "WORDMENU.PCX", "ERASE.PCX", "EDITHLP1.PCX", "EDITHLP2.PCX"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(FindItem("PCXLIB.FGI", name).type, fgi::kPcxItem);
   }
@@ -20,7 +20,8 @@ TEST(LibraryItems, EveryPictureIsAPcxItem) {
 
 TEST(LibraryItems, EverySpriteIsAPixelRunImageThatFillsItsRectangle) {
   std::vector<std::string> names = {"MAN.SPR", "MAN1.SPR", "MAN2.SPR", "MAN3.SPR"};
-  for (int frame = 1; frame <= 26; ++frame) names.push_back("ROPE" + std::to_string(frame) + ".SPR");
+  for (int frame = 1; frame <= 26; ++frame)
+    names.push_back("ROPE" + std::to_string(frame) + ".SPR");
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     const fgi::Item& item = FindItem("ANIMATE.FGI", name);

@@ -11,9 +11,10 @@
 namespace art_test {
 namespace {
 
-const char* const kPictures[] = {"MAINMENU.PCX", "MAINHLP1.PCX", "MAINHLP2.PCX", "CONFIG.PCX", "CONFHLP1.PCX",
-                                 "CONFHLP2.PCX", "PLAY.PCX",     "PLAYHLP1.PCX", "SCORE.PCX",  "WORDMENU.PCX",
-                                 "ERASE.PCX",    "EDITHLP1.PCX", "EDITHLP2.PCX"};
+const char* const kPictures[] = {"MAINMENU.PCX", "MAINHLP1.PCX", "MAINHLP2.PCX", "CONFIG.PCX",
+                                 "CONFHLP1.PCX", "CONFHLP2.PCX", "PLAY.PCX",     "PLAYHLP1.PCX",
+                                 "SCORE.PCX",    "WORDMENU.PCX", "ERASE.PCX",    "EDITHLP1.PCX",
+                                 "EDITHLP2.PCX"};
 
 TEST(Pictures, AreFullScreenWithTheMasterPalette) {
   const auto& master = MasterPalette().rgb;
@@ -39,11 +40,11 @@ TEST(Pictures, TheGamesColoursReadWellWhereTheyAreDrawn) {
     double atLeast;
   };
   const Pair pairs[] = {
-      {15, "black", 7},          {255, "black", 7},        {4, "black", 3},          {5, "black", 7},
-      {130, "black", 2},         {125, "black", 2},        {69, "black", 2},         {255, "dialog", 7},
-      {255, "hint_blue", 3},     {1, "paper_light", 3},    {1, "board", 2},          {0, "paper_light", 7},
-      {0, "paper", 7},           {15, "board_dark", 7},    {255, "board_dark", 7},   {249, "board", 7},
-      {255, "board", 7},         {150, "black", 1.5},
+      {15, "black", 7},      {255, "black", 7},     {4, "black", 3},        {5, "black", 7},
+      {130, "black", 2},     {125, "black", 2},     {69, "black", 2},       {255, "dialog", 7},
+      {255, "hint_blue", 3}, {1, "paper_light", 3}, {1, "board", 2},        {0, "paper_light", 7},
+      {0, "paper", 7},       {15, "board_dark", 7}, {255, "board_dark", 7}, {249, "board", 7},
+      {255, "board", 7},     {150, "black", 1.5},
   };
   for (const Pair& pair : pairs) {
     SCOPED_TRACE(std::to_string(pair.text) + " on " + pair.on);
@@ -70,7 +71,9 @@ int Surroundings(const fgi::Picture& picture, const Zone& zone) {
     ++count[PixelOf(picture, zone.x1 - 3, y)];
     ++count[PixelOf(picture, zone.x2 + 3, y)];
   }
-  return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  return std::max_element(count.begin(), count.end(),
+                          [](auto& a, auto& b) { return a.second < b.second; })
+      ->first;
 }
 
 void ExpectButton(const fgi::Picture& picture, const Zone& zone, bool labelled) {
@@ -78,9 +81,11 @@ void ExpectButton(const fgi::Picture& picture, const Zone& zone, bool labelled) 
   std::map<int, int> count;
   for (int y = zone.y1 + 1; y < zone.y2; ++y)
     for (int x = zone.x1 + 1; x < zone.x2; ++x) ++count[PixelOf(picture, x, y)];
-  const int card =
-      std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-  EXPECT_GE(Contrast(rgb, card, Surroundings(picture, zone)), 3) << "the button stands out from the board";
+  const int card = std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                     return a.second < b.second;
+                   })->first;
+  EXPECT_GE(Contrast(rgb, card, Surroundings(picture, zone)), 3)
+      << "the button stands out from the board";
   int ink = 0;
   for (const auto& [colour, n] : count)
     if (Contrast(rgb, colour, card) >= 3) ink += n;
@@ -99,22 +104,40 @@ TEST(Pictures, EveryHotZoneHoldsAVisibleButton) {
     config.push_back({20, 50, 30 + 20 * row, 40 + 20 * row});
     config.push_back({70, 110, 30 + 20 * row, 40 + 20 * row});
   }
-  config.insert(config.end(), {{130, 160, 30, 40}, {130, 160, 50, 60}, {180, 210, 30, 40}, {180, 210, 50, 60},
-                               {230, 290, 30, 60}, {130, 160, 130, 140}, {130, 160, 170, 180}});
+  config.insert(config.end(), {{130, 160, 30, 40},
+                               {130, 160, 50, 60},
+                               {180, 210, 30, 40},
+                               {180, 210, 50, 60},
+                               {230, 290, 30, 60},
+                               {130, 160, 130, 140},
+                               {130, 160, 170, 180}});
   const Screen screens[] = {
       {"MAINMENU.PCX",
-       {{20, 140, 50, 65}, {20, 140, 75, 90}, {20, 140, 100, 115}, {20, 140, 125, 140}, {20, 140, 150, 165},
-        {180, 300, 50, 65}, {180, 300, 75, 90}, {180, 300, 100, 115}, {180, 300, 125, 140},
-        {180, 300, 150, 165}, {99, 221, 174, 191}}},
+       {{20, 140, 50, 65},
+        {20, 140, 75, 90},
+        {20, 140, 100, 115},
+        {20, 140, 125, 140},
+        {20, 140, 150, 165},
+        {180, 300, 50, 65},
+        {180, 300, 75, 90},
+        {180, 300, 100, 115},
+        {180, 300, 125, 140},
+        {180, 300, 150, 165},
+        {99, 221, 174, 191}}},
       {"CONFIG.PCX", config},
-      {"WORDMENU.PCX", {{99, 221, 60, 77}, {99, 221, 85, 102}, {99, 221, 110, 127}, {99, 221, 135, 152},
-                        {99, 221, 160, 177}}},
+      {"WORDMENU.PCX",
+       {{99, 221, 60, 77},
+        {99, 221, 85, 102},
+        {99, 221, 110, 127},
+        {99, 221, 135, 152},
+        {99, 221, 160, 177}}},
       {"ERASE.PCX", {{100, 220, 60, 75}, {100, 220, 95, 110}}},
   };
   for (const Screen& screen : screens)
     for (const Zone& zone : screen.zones) {
       SCOPED_TRACE(std::string(screen.picture) + " zone x " + std::to_string(zone.x1) + ".." +
-                   std::to_string(zone.x2) + " y " + std::to_string(zone.y1) + ".." + std::to_string(zone.y2));
+                   std::to_string(zone.x2) + " y " + std::to_string(zone.y1) + ".." +
+                   std::to_string(zone.y2));
       ExpectButton(Picture(screen.picture), zone, true);
     }
   // The name field is a blank field the player types into: no label inside.
@@ -127,15 +150,16 @@ TEST(Pictures, AreasTheGameClearsAreBlack) {
     int x1, x2, y1, y2;  // inclusive
   };
   const Area areas[] = {
-      {"PLAY.PCX", 295, 315, 5, 30},     // the three counters
-      {"PLAY.PCX", 72, 85, 168, 186},    // misses left and letters left
-      {"ERASE.PCX", 102, 218, 132, 143}, // the question and "Deleting"
+      {"PLAY.PCX", 295, 315, 5, 30},      // the three counters
+      {"PLAY.PCX", 72, 85, 168, 186},     // misses left and letters left
+      {"ERASE.PCX", 102, 218, 132, 143},  // the question and "Deleting"
   };
   for (const Area& area : areas) {
     SCOPED_TRACE(area.picture);
     const fgi::Picture& picture = Picture(area.picture);
     for (int y = area.y1; y <= area.y2; ++y)
-      for (int x = area.x1; x <= area.x2; ++x) ASSERT_EQ(PixelOf(picture, x, y), 0) << x << "," << y;
+      for (int x = area.x1; x <= area.x2; ++x)
+        ASSERT_EQ(PixelOf(picture, x, y), 0) << x << "," << y;
   }
 }
 
@@ -169,7 +193,8 @@ TEST(Pictures, TextsTheGameWritesStandOnAPlainBackground) {
     const fgi::Picture& picture = Picture(place.picture);
     for (int y = place.y1; y <= place.y2; ++y)
       for (int x = place.x1; x <= place.x2; ++x)
-        ASSERT_GE(Contrast(picture.palette.data(), PixelOf(picture, x, y), place.colour), atLeast) << x << "," << y;
+        ASSERT_GE(Contrast(picture.palette.data(), PixelOf(picture, x, y), place.colour), atLeast)
+            << x << "," << y;
   }
 }
 
@@ -178,12 +203,13 @@ TEST(Pictures, TheLetterBoardHasEveryLetterInItsCell) {
   struct Cell {
     int from, to, top;
   };
-  const Cell cells[] = {{10, 14, 144},  {19, 24, 144},  {28, 32, 144},  {36, 40, 144},  {45, 49, 144},
-                        {54, 58, 144},  {63, 68, 144},  {72, 77, 144},  {81, 86, 144},  {90, 95, 144},
-                        {99, 104, 144}, {108, 113, 144}, {117, 122, 144}, {126, 131, 144}, {135, 140, 144},
-                        {144, 149, 144}, {153, 158, 144}, {162, 167, 144}, {171, 177, 144}, {180, 185, 144},
-                        {10, 14, 157},  {19, 24, 157},  {27, 32, 157},  {35, 40, 157},  {44, 49, 157},
-                        {52, 58, 157}};
+  const Cell cells[] = {{10, 14, 144},   {19, 24, 144},   {28, 32, 144},   {36, 40, 144},
+                        {45, 49, 144},   {54, 58, 144},   {63, 68, 144},   {72, 77, 144},
+                        {81, 86, 144},   {90, 95, 144},   {99, 104, 144},  {108, 113, 144},
+                        {117, 122, 144}, {126, 131, 144}, {135, 140, 144}, {144, 149, 144},
+                        {153, 158, 144}, {162, 167, 144}, {171, 177, 144}, {180, 185, 144},
+                        {10, 14, 157},   {19, 24, 157},   {27, 32, 157},   {35, 40, 157},
+                        {44, 49, 157},   {52, 58, 157}};
   const fgi::Picture& picture = Picture("PLAY.PCX");
   const std::uint8_t* rgb = picture.palette.data();
   const int paper = PixelOf(picture, 9, 146);  // tile paper beside the first cell

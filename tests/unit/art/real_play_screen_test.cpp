@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "art_files.h"
-#include "game/play_game.h"
-#include "headless_driver/screen_driver.h"
 #include "data/word_list_file.h"
+#include "game/play_game.h"
 #include "headless_driver/png_file.h"
-#include "support/started_up.h"
+#include "headless_driver/screen_driver.h"
 #include "headless_driver/work_dir.h"
+#include "support/started_up.h"
 
 namespace art_test {
 namespace {
@@ -31,11 +31,16 @@ struct Area {
 
 // Where the game writes on the play screen.
 const Area kFields[] = {
-    {"player name", 100, 215, 4, 11},      {"hints off", 68, 86, 14, 28},
-    {"level", 174, 182, 23, 28},           {"counters", 295, 315, 5, 30},
-    {"gallows scene", 9, 190, 36, 138},    {"word", 137, 315, 55, 62},
-    {"consonant strikes", 10, 190, 145, 149}, {"vowel strikes", 10, 63, 158, 162},
-    {"misses and letters left", 72, 85, 168, 186}, {"tried letters", 125, 315, 179, 183},
+    {"player name", 100, 215, 4, 11},
+    {"hints off", 68, 86, 14, 28},
+    {"level", 174, 182, 23, 28},
+    {"counters", 295, 315, 5, 30},
+    {"gallows scene", 9, 190, 36, 138},
+    {"word", 137, 315, 55, 62},
+    {"consonant strikes", 10, 190, 145, 149},
+    {"vowel strikes", 10, 63, 158, 162},
+    {"misses and letters left", 72, 85, 168, 186},
+    {"tried letters", 125, 315, 179, 183},
     {"list name", 60, 101, 189, 193},
 };
 const Area kLeaveQuestion = {"leave question", 139, 214, 94, 112};
@@ -92,7 +97,7 @@ TEST_F(RealPlayScreen, EverythingTheGameDrawsLandsInItsFields) {
   ExpectOnlyFieldsChanged("miss", false);
   driver_->Type("xwvq");
   ExpectOnlyFieldsChanged("lost", true);  // level 5: the fifth miss loses the word
-  driver_->Type("n");  // a new word
+  driver_->Type("n");                     // a new word
   driver_->Type("aple");
   ExpectOnlyFieldsChanged("won", true);
   driver_->Type("y");

@@ -1,8 +1,8 @@
 // A pipe, a folder, a device or a link that leads nowhere in place of a word list or a
 // score table: every screen's file work treats it as a missing file, never waits on it,
 // and leaves it as it was.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,12 +12,12 @@
 #include <future>
 #include <string>
 
-#include "game/word_picker.h"
-#include "data/score_table.h"
 #include "data/file_probes.h"
-#include "support/fixture_kit.h"
-#include "headless_driver/work_dir.h"
+#include "data/score_table.h"
 #include "data/word_list_file.h"
+#include "game/word_picker.h"
+#include "headless_driver/work_dir.h"
+#include "support/fixture_kit.h"
 
 namespace {
 

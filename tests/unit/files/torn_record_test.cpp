@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "headless/headless_host.h"
-#include "posix_files.h"
 #include "data/score_table.h"
-#include "kit/kit.h"
-#include "support/faulty_files.h"
-#include "headless_driver/work_dir.h"
 #include "data/word_list_file.h"
+#include "headless/headless_host.h"
+#include "headless_driver/work_dir.h"
+#include "kit/kit.h"
+#include "posix_files.h"
+#include "support/faulty_files.h"
 
 namespace {
 
@@ -130,12 +130,10 @@ std::vector<Scenario> Scenarios() {
           WriteWordEntry(WordListCount());
         }}},
       // The add-words screen makes the list empty when it opens it.
-      {"a word added to a new list",
-       [] { WriteBytes("BASIC.WRD", ""); },
-       {[] {
-          CurrentEntry() = Word("first", "of all");
-          WriteWordEntry(OpenWordListForAppending("BASIC.WRD"));
-        }}},
+      {"a word added to a new list", [] { WriteBytes("BASIC.WRD", ""); }, {[] {
+         CurrentEntry() = Word("first", "of all");
+         WriteWordEntry(OpenWordListForAppending("BASIC.WRD"));
+       }}},
       // As the fix screen does it: the entry read, written back after its word and again
       // after its hint.
       {"a word fixed in place",
@@ -219,9 +217,8 @@ TEST_F(TornRecordTest, EveryWriteFailedAtEveryByteAndKilledAtEveryChange) {
         const int size = static_cast<int>(sizes[static_cast<std::size_t>(n - 1)]);
         for (int bytes = -1; bytes < size; ++bytes) {
           const Snapshot got = Run(scenario, step, [&](FaultyFiles& f) { f.FailWrite(n, bytes); });
-          EXPECT_EQ(got, states[step]) << at << ": write " << n << " cut at " << bytes
-                                       << " leaves " << Describe(got) << " instead of "
-                                       << Describe(states[step]);
+          EXPECT_EQ(got, states[step]) << at << ": write " << n << " cut at " << bytes << " leaves "
+                                       << Describe(got) << " instead of " << Describe(states[step]);
         }
       }
       // Killed at any change, the step has happened whole or not at all.

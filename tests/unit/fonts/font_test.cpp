@@ -37,7 +37,8 @@ Bytes MakeFont(const std::map<int, Glyph>& glyphs) {
     const int bytes = (width + 7) / 8;
     for (std::size_t r = 0; r < g.size(); ++r)
       for (int c = 0; c < width; ++c)
-        if (g[r][c] == '#') item[at + r * bytes + c / 8] |= static_cast<std::uint8_t>(0x80 >> (c % 8));
+        if (g[r][c] == '#')
+          item[at + r * bytes + c / 8] |= static_cast<std::uint8_t>(0x80 >> (c % 8));
   }
   return item;
 }
@@ -133,12 +134,16 @@ TEST_F(Fonts, SkippedCodesAndEscapes) {
   } cases[] = {
       {"AB", 10},
       {"A\nB", 10},
-      {"A\xC8" "B", 10},
+      {"A\xC8"
+       "B",
+       10},
       {"\x01\x1F\x80\xFF", 0},
       {"A\x7F_B\x7F_", 10},
-      {"A\x7F" "BB", 10},  // the first B after 127 is a colour
-      {"A\x7F", 4},         // an escape cut off by the end
-      {"__", 4},            // "_" on its own is a character
+      {"A\x7F"
+       "BB",
+       10},          // the first B after 127 is a colour
+      {"A\x7F", 4},  // an escape cut off by the end
+      {"__", 4},     // "_" on its own is a character
       {std::string("A\0B", 3), 10},
   };
   for (const Case& c : cases)
@@ -153,7 +158,10 @@ TEST_F(Fonts, SkippedCodesAndEscapes) {
   kit::SetVideoMode(kit::kGraphicsMode);
   kit::MoveTo(10, 20);
   kit::SetColor(4);
-  kit::DrawFontString("A\xC8" "B", 3);
+  kit::DrawFontString(
+      "A\xC8"
+      "B",
+      3);
   EXPECT_EQ(Where(4), plain);
   EXPECT_EQ(kit::GetCursorX(), 20);
 }
@@ -162,7 +170,10 @@ TEST_F(Fonts, ColourEscapeChangesTheCurrentColour) {
   kit::InstallFont(MakeFont({{'A', Block(2, 2)}}));
   kit::MoveTo(0, 10);
   kit::SetColor(1);
-  kit::DrawFontString("A\x7F\x05" "A", 4);
+  kit::DrawFontString(
+      "A\x7F\x05"
+      "A",
+      4);
   EXPECT_EQ(Pixel(0, 10), 1);
   EXPECT_EQ(Pixel(2, 10), 5);
   EXPECT_EQ(kit::GetColor(), 5);

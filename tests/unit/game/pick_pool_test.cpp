@@ -95,8 +95,8 @@ TEST(PickPool, ListThatChangedSizeStartsOver) {
 // every place. Chi-square over all places with a fixed seed.
 TEST(PickPool, PicksAreUniformAtEveryPlaceOfTheCycle) {
   constexpr int kCount = 10;
-  constexpr std::array<bool, kCount> kUsable = {true, true, true, false, true,
-                                                true, true, false, true, true};
+  constexpr std::array<bool, kCount> kUsable = {true, true, true,  false, true,
+                                                true, true, false, true,  true};
   constexpr int kUsableCount = 8;
   constexpr int kCycles = 16000;
   PickPool pool;

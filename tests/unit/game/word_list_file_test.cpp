@@ -130,7 +130,8 @@ TEST(WordListTable, EveryListFollowsTheNameRuleAndFitsAScoreEntry) {
     SCOPED_TRACE(list.id);
     EXPECT_EQ(list.wordFile, WordListFileName(list.id));
     EXPECT_EQ(list.scoreFile, ScoreTableFileName(list.id));
-    EXPECT_LE(list.id.size(), static_cast<std::size_t>(kScoreListCapacity)) << "stored in every score entry";
+    EXPECT_LE(list.id.size(), static_cast<std::size_t>(kScoreListCapacity))
+        << "stored in every score entry";
     EXPECT_TRUE(ids.insert(list.id).second) << "listed twice";
   }
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <algorithm>
-#include <iterator>
 #include <fstream>
 #include <iterator>
 #include <string>

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "data/word_list_file.h"
 #include "headless/headless_host.h"
 #include "support/fixture_kit.h"
 #include "unit/game/word_list_fixture.h"
-#include "data/word_list_file.h"
 
 namespace {
 

@@ -37,7 +37,7 @@ TEST(DirtyRows, MarksAddUpUntilTakenAndAreClipped) {
   d.Reset(20, 10);
   d.Mark({-5, -5, 8, 7});  // only (0..2, 0..1) lies on the picture
   d.Mark({15, 1, 10, 1});
-  d.Mark({30, 0, 5, 5});   // entirely off the picture
+  d.Mark({30, 0, 5, 5});  // entirely off the picture
   EXPECT_EQ(d.Take(), (std::vector<Rect>{{0, 0, 20, 2}}));
   d.MarkAll();
   EXPECT_EQ(d.Take(), (std::vector<Rect>{{0, 0, 20, 10}}));

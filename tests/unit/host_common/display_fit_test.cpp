@@ -19,7 +19,7 @@ TEST(DisplayFit, LargestWholeScaleAt4To3Centred) {
       {1000, 1000, {20, 140, 960, 720}},   // square window: bars top and bottom
       {3840, 2160, {480, 0, 2880, 2160}},  // 4K: x9
       {320, 240, {0, 0, 320, 240}},
-      {400, 200, {67, 0, 266, 200}},       // below x1: the largest 4:3 that fits
+      {400, 200, {67, 0, 266, 200}},  // below x1: the largest 4:3 that fits
       {0, 0, {0, 0, 0, 0}},
   };
   for (const FitCase& c : cases) {

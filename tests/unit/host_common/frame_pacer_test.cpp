@@ -73,7 +73,8 @@ TEST(Blink, CursorTwiceAsFastAsBlinkingText) {
 // the player then does nothing until a key at 40 s.
 TEST(CursorBlink, BlinksWhileThePlayerIsActiveRestsLitAfterTenQuietSecondsAndBlinksAgainInStep) {
   constexpr host::Micros kKey = 20'000'000, kRest = kKey + kCursorRestAfter, kNextKey = 40'000'000;
-  static_assert(kKey / kBlinkStep == 175 && kRest / kBlinkStep == 262 && kNextKey / kBlinkStep == 350);
+  static_assert(kKey / kBlinkStep == 175 && kRest / kBlinkStep == 262 &&
+                kNextKey / kBlinkStep == 350);
   CursorBlink blink;
   EXPECT_TRUE(blink.CursorOn(kBlinkStep)) << "before any input nobody is typing: lit";
   blink.PlayerActive(kKey);

@@ -18,7 +18,8 @@ std::vector<std::uint32_t> Numbered(int w, int h) {
 }
 
 struct Output {
-  Output(int w, int h, int bpp) : w(w), h(h), bpp(bpp), bytes(static_cast<std::size_t>(w) * h * bpp, 0xEE) {}
+  Output(int w, int h, int bpp)
+      : w(w), h(h), bpp(bpp), bytes(static_cast<std::size_t>(w) * h * bpp, 0xEE) {}
   std::uint32_t At(int x, int y) const {
     std::uint32_t v = 0;
     std::memcpy(&v, &bytes[(static_cast<std::size_t>(y) * w + x) * bpp], bpp);
@@ -48,14 +49,16 @@ TEST(FrameScaler, EveryOutputPixelShowsTheScreenPixelAClickThereReaches) {
     EXPECT_EQ(scaler.OutputOf({0, 0, c.sourceW, c.sourceH}), target);
     for (int y = 0; y < c.outH; ++y) {
       for (int x = 0; x < c.outW; ++x) {
-        const bool inside = x >= target.x && x < target.x + target.w && y >= target.y && y < target.y + target.h;
+        const bool inside =
+            x >= target.x && x < target.x + target.w && y >= target.y && y < target.y + target.h;
         if (!inside) {
           ASSERT_EQ(out.At(x, y), 0xEEEEEEEEu) << "bar at " << x << "," << y;
           continue;
         }
         int sx = 0, sy = 0;
         OutputToScreen(target, c.sourceW, c.sourceH, x, y, sx, sy);
-        ASSERT_EQ(out.At(x, y), source[sy * c.sourceW + sx]) << c.sourceW << " in " << c.outW << " at " << x << "," << y;
+        ASSERT_EQ(out.At(x, y), source[sy * c.sourceW + sx])
+            << c.sourceW << " in " << c.outW << " at " << x << "," << y;
       }
     }
   }

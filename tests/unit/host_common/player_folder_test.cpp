@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "pending_file.h"
 #include "headless_driver/work_dir.h"
+#include "pending_file.h"
 
 namespace host_common {
 namespace {
@@ -52,7 +52,8 @@ TEST(PlayerFolderFor, FollowsTheXdgRules) {
 
 TEST(ReadStarterNote, TakesEveryNonEmptyLine) {
   EXPECT_EQ(ReadStarterNote(""), std::set<std::string>{});
-  EXPECT_EQ(ReadStarterNote("BASIC.WRD\nMISC1.WRD\n"), (std::set<std::string>{"BASIC.WRD", "MISC1.WRD"}));
+  EXPECT_EQ(ReadStarterNote("BASIC.WRD\nMISC1.WRD\n"),
+            (std::set<std::string>{"BASIC.WRD", "MISC1.WRD"}));
   // An older launcher appended to the note: doubles, blank lines and a last line without
   // its line end.
   EXPECT_EQ(ReadStarterNote("\nBASIC.WRD\n\nBASIC.WRD\nMISC1.WRD"),
@@ -90,7 +91,8 @@ TEST_F(RefreshPlayerFolderTest, AFirstStartGetsEverythingAndNothingElse) {
   int files = 0;
   for (const auto& entry : fs::directory_iterator(player_)) {
     ++files;
-    EXPECT_TRUE(entry.path().filename() == kStarterNote || entry.path().filename().string()[0] != '.')
+    EXPECT_TRUE(entry.path().filename() == kStarterNote ||
+                entry.path().filename().string()[0] != '.')
         << entry.path();
   }
   EXPECT_EQ(files, 7);
@@ -143,7 +145,8 @@ TEST_F(RefreshPlayerFolderTest, AnOlderVersionsFolderIsTakenOverAsItIs) {
 
 TEST_F(RefreshPlayerFolderTest, AnUnchangedLibraryIsNotWrittenAgain) {
   EXPECT_EQ(Refresh(), "");
-  const fs::file_time_type earlier = fs::last_write_time(player_ / "PCXLIB.FGI") - std::chrono::hours(1);
+  const fs::file_time_type earlier =
+      fs::last_write_time(player_ / "PCXLIB.FGI") - std::chrono::hours(1);
   fs::last_write_time(player_ / "PCXLIB.FGI", earlier);
   EXPECT_EQ(Refresh(), "");
   EXPECT_EQ(fs::last_write_time(player_ / "PCXLIB.FGI"), earlier);
@@ -194,7 +197,8 @@ TEST(ReplaceFile, GivesTheNewBytesInAFileItsOwnerCanWrite) {
   ASSERT_TRUE(ReplaceFile(file.string(), std::string("new bytes"), error)) << error;
   EXPECT_EQ(Read(file), "new bytes");
   EXPECT_TRUE(OwnerWritable(file));
-  EXPECT_FALSE(ReplaceFile((work.Path() / "nowhere" / "LIST.WRD").string(), std::string("x"), error));
+  EXPECT_FALSE(
+      ReplaceFile((work.Path() / "nowhere" / "LIST.WRD").string(), std::string("x"), error));
   EXPECT_NE(error.find("nowhere"), std::string::npos) << error;
 }
 
@@ -204,7 +208,8 @@ TEST(ReplaceFile, MakesANewFileItsOwnersWhateverTheUmask) {
   test_support::WorkDir work;
   const mode_t saved = ::umask(0777);
   std::string error;
-  const bool replaced = ReplaceFile((work.Path() / "NEW.WRD").string(), std::string("words"), error);
+  const bool replaced =
+      ReplaceFile((work.Path() / "NEW.WRD").string(), std::string("words"), error);
   ::umask(saved);
   ASSERT_TRUE(replaced) << error;
   EXPECT_EQ(Read(work.Path() / "NEW.WRD"), "words");

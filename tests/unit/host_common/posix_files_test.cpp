@@ -95,7 +95,8 @@ TEST_F(PosixFilesTest, WhatIsNoRegularFileIsNeverOpened) {
   fs::create_symlink("NOWHERE", "DEADLINK");
   for (const char* name : {"PIPE", "FOLDER", "DEVICE", "DEADLINK"}) {
     for (const OpenMode mode : {OpenMode::kRead, OpenMode::kReadWrite, OpenMode::kCreate}) {
-      const std::string what = std::string(name) + " mode " + std::to_string(static_cast<int>(mode));
+      const std::string what =
+          std::string(name) + " mode " + std::to_string(static_cast<int>(mode));
       auto run = std::async(std::launch::async, [&] { return files.Open(name, mode); });
       if (run.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
         ADD_FAILURE() << what << " holds the program";

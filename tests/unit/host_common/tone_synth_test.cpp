@@ -26,7 +26,8 @@ int Periods(const std::vector<float>& s, int from, int to) {
 
 float LargestStep(const std::vector<float>& s, int from, int to) {
   float largest = 0;
-  for (int i = std::max(1, from); i < to; ++i) largest = std::max(largest, std::fabs(s[i] - s[i - 1]));
+  for (int i = std::max(1, from); i < to; ++i)
+    largest = std::max(largest, std::fabs(s[i] - s[i - 1]));
   return largest;
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 std::string Row(int row, int from, int count) {
   std::string s;
-  for (int c = from; c < from + count; ++c) s.push_back(static_cast<char>(kit::TextCell(row, c) & 0xFF));
+  for (int c = from; c < from + count; ++c)
+    s.push_back(static_cast<char>(kit::TextCell(row, c) & 0xFF));
   return s;
 }
 

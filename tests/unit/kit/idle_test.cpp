@@ -65,7 +65,9 @@ TEST(IdleDetection, AnUnchangedPassSleepsWithoutMovingTheClock) {
 TEST(IdleDetection, AChangedStateIsAnsweredWithoutSleeping) {
   int passes = 0;
   // Each of the first 50 passes draws.
-  ScreenDriver d(DrawingLoop(passes, [](int pass) { if (pass < 50) kit::PutPixel(pass, 0, 1); }));
+  ScreenDriver d(DrawingLoop(passes, [](int pass) {
+    if (pass < 50) kit::PutPixel(pass, 0, 1);
+  }));
   // Every drawing pass was answered; the loop slept only after a pass that drew nothing.
   EXPECT_EQ(passes, 51);
   d.MovePointer(10, 10);  // a move is seen at once, then the loop sleeps again

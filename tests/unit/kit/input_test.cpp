@@ -22,11 +22,16 @@ TEST_F(Keys, PollKeyGivesCharacterOrZeroAndScan) {
     std::pair<int, int> read;
   };
   const Case cases[] = {
-      {pc_keys::Typed('a'), {'a', 0}},      {pc_keys::kEsc, {27, 0}},
-      {pc_keys::kEnter, {13, 0}},           {pc_keys::kBackspace, {8, 0}},
-      {pc_keys::FunctionKey(1), {0, 59}},   {pc_keys::FunctionKey(4), {0, 62}},
-      {pc_keys::kUp, {0, 72}},              {pc_keys::kDelete, {0, 83}},
-      {pc_keys::kShiftTab, {0, 15}},        {pc_keys::CtrlLetter('c'), {3, 0}},
+      {pc_keys::Typed('a'), {'a', 0}},
+      {pc_keys::kEsc, {27, 0}},
+      {pc_keys::kEnter, {13, 0}},
+      {pc_keys::kBackspace, {8, 0}},
+      {pc_keys::FunctionKey(1), {0, 59}},
+      {pc_keys::FunctionKey(4), {0, 62}},
+      {pc_keys::kUp, {0, 72}},
+      {pc_keys::kDelete, {0, 83}},
+      {pc_keys::kShiftTab, {0, 15}},
+      {pc_keys::CtrlLetter('c'), {3, 0}},
       {pc_keys::AltLetter('x'), {0, 45}},
   };
   for (const Case& c : cases) host.QueueKey(c.code.character, c.code.scan);
@@ -102,8 +107,8 @@ TEST_F(Pointer, PositionIsTheHostsClampedToTheLimits) {
   struct Case {
     int hostX, hostY, x, y;
   };
-  const Case cases[] = {{100, 100, 100, 100}, {0, 0, 20, 50},     {319, 199, 300, 192},
-                        {-40, 500, 20, 192},  {20, 50, 20, 50},   {300, 192, 300, 192}};
+  const Case cases[] = {{100, 100, 100, 100}, {0, 0, 20, 50},   {319, 199, 300, 192},
+                        {-40, 500, 20, 192},  {20, 50, 20, 50}, {300, 192, 300, 192}};
   for (const Case& c : cases) {
     host.QueuePointer(c.hostX, c.hostY);
     int x, y, b;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "kit_fixture.h"
 #include "kit/music.h"
+#include "kit_fixture.h"
 #include "services/program_state.h"
 #include "services/sound_effects.h"
 
@@ -27,8 +27,8 @@ TEST(ParseTune, TheSixEffectTunes) {
       {kClickTune, 1, {2093}},
       {kBuzzTune, 30, {33, 0, 33, 0, 33}},
       {kRepeatTune, 6, {33}},
-      {kWinTune, 126, {523, 0, 0, 587, 0, 659, 0, 523, 0, 523, 0, 494, 0, 523, 0, 0, 2093, 0,
-                       2093, 0, 2093}},
+      {kWinTune, 126, {523, 0, 0,   587, 0, 659,  0, 523,  0, 523, 0,
+                       494, 0, 523, 0,   0, 2093, 0, 2093, 0, 2093}},
       {kLoseTune, 90, {110, 0, 110, 0, 110, 0, 73, 73, 73, 73, 73, 73, 73, 73, 73}},
       {kStepTune, 1, {110}},
   };
@@ -61,15 +61,15 @@ TEST(ParseTune, OutOfRangeValuesAreIgnoredAndTheTuneEndsAtTheDollar) {
     int steps;
   };
   const Case cases[] = {
-      {"T255 L10 O7 C$", {523}, 6},     // no octave 7: stays 4
+      {"T255 L10 O7 C$", {523}, 6},  // no octave 7: stays 4
       {"T255 L10 O0 O9 C$", {33}, 6},
-      {"T20 T255 L10 C$", {523}, 6},    // tempo 20 below 32
-      {"T255 L65 L10 C$", {523}, 6},    // length 65 above 64
+      {"T20 T255 L10 C$", {523}, 6},  // tempo 20 below 32
+      {"T255 L65 L10 C$", {523}, 6},  // length 65 above 64
       {"T255 L0 L10 C$", {523}, 6},
-      {"T255 L10 C$ D E", {523}, 6},    // nothing after the end mark
-      {"T255 L10 C", {523}, 6},         // no end mark: the text's end ends it
+      {"T255 L10 C$ D E", {523}, 6},  // nothing after the end mark
+      {"T255 L10 C", {523}, 6},       // no end mark: the text's end ends it
       {"t255 l10 o3 c d", {262, 294}, 12},
-      {"T255 L10 X?C", {523}, 6},       // unknown characters are skipped
+      {"T255 L10 X?C", {523}, 6},  // unknown characters are skipped
       {"$", {}, 0},
       {"", {}, 0},
       {"T", {}, 0},
@@ -149,7 +149,7 @@ TEST_F(SoundEffects, EachPlaysItsTuneAndWaitsItsTicks) {
     std::string_view tune;
     int ticks;
   };
-  const Case cases[] = {{ClickSound, kClickTune, 2}, {BuzzSound, kBuzzTune, 1},
+  const Case cases[] = {{ClickSound, kClickTune, 2},   {BuzzSound, kBuzzTune, 1},
                         {RepeatSound, kRepeatTune, 1}, {WinTune, kWinTune, 1},
                         {LoseTune, kLoseTune, 0},      {StepSound, kStepTune, 0}};
   SoundOn = 1;

@@ -96,17 +96,17 @@ TEST_F(Pages, TransferRegionAlignsTheLeftEdge) {
     int left, top;  // where the source's top-left pixel lands
   };
   const Case cases[] = {
-      {68, 74, 51, 96, 74, 100, 72, 55},    // 74 -> 72, plus 68 mod 4 = 0
+      {68, 74, 51, 96, 74, 100, 72, 55},     // 74 -> 72, plus 68 mod 4 = 0
       {71, 83, 102, 138, 71, 138, 71, 102},  // 71 -> 68, plus 71 mod 4 = 3
       {9, 100, 62, 139, 9, 139, 9, 62},      // 9 -> 8, plus 1
       {100, 190, 75, 139, 100, 139, 100, 75},
-      {5, 10, 0, 9, 0, 50, 1, 41},           // 0 -> 0, plus 1
-      {6, 10, 0, 9, 13, 9, 14, 0},           // 13 -> 12, plus 2
-      {4, 7, 0, 0, 3, 0, 0, 0},              // 3 -> 0, plus 0
+      {5, 10, 0, 9, 0, 50, 1, 41},  // 0 -> 0, plus 1
+      {6, 10, 0, 9, 13, 9, 14, 0},  // 13 -> 12, plus 2
+      {4, 7, 0, 0, 3, 0, 0, 0},     // 3 -> 0, plus 0
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "region x " << c.minX << ".." << c.maxX << " to ("
-                                    << c.newX << ", " << c.newY << ")");
+    SCOPED_TRACE(testing::Message() << "region x " << c.minX << ".." << c.maxX << " to (" << c.newX
+                                    << ", " << c.newY << ")");
     kit::SetVideoMode(kit::kGraphicsMode);
     Pattern(2);
     kit::ErasePage();

@@ -15,19 +15,19 @@ TEST(PcKeys, NamedKeysWithTheirModifiers) {
     Code code;
   };
   const Case cases[] = {
-      {"Esc", Modifier::kNone, {27, 1}},        {"Enter", Modifier::kNone, {13, 28}},
-      {"Backspace", Modifier::kNone, {8, 14}},  {"Tab", Modifier::kShift, {0, 15}},
-      {"F1", Modifier::kNone, {0, 59}},         {"F10", Modifier::kNone, {0, 68}},
-      {"F1", Modifier::kShift, {0, 84}},        {"F10", Modifier::kShift, {0, 93}},
-      {"F1", Modifier::kCtrl, {0, 94}},         {"F10", Modifier::kCtrl, {0, 103}},
-      {"F1", Modifier::kAlt, {0, 104}},         {"F10", Modifier::kAlt, {0, 113}},
-      {"F11", Modifier::kNone, {0, 133}},       {"F12", Modifier::kNone, {0, 134}},
-      {"F11", Modifier::kShift, {0, 135}},      {"F12", Modifier::kShift, {0, 136}},
-      {"Home", Modifier::kNone, {0, 71}},       {"Up", Modifier::kNone, {0, 72}},
-      {"PageUp", Modifier::kNone, {0, 73}},     {"Left", Modifier::kNone, {0, 75}},
-      {"Right", Modifier::kNone, {0, 77}},      {"End", Modifier::kNone, {0, 79}},
-      {"Down", Modifier::kNone, {0, 80}},       {"PageDown", Modifier::kNone, {0, 81}},
-      {"Insert", Modifier::kNone, {0, 82}},     {"Delete", Modifier::kNone, {0, 83}},
+      {"Esc", Modifier::kNone, {27, 1}},       {"Enter", Modifier::kNone, {13, 28}},
+      {"Backspace", Modifier::kNone, {8, 14}}, {"Tab", Modifier::kShift, {0, 15}},
+      {"F1", Modifier::kNone, {0, 59}},        {"F10", Modifier::kNone, {0, 68}},
+      {"F1", Modifier::kShift, {0, 84}},       {"F10", Modifier::kShift, {0, 93}},
+      {"F1", Modifier::kCtrl, {0, 94}},        {"F10", Modifier::kCtrl, {0, 103}},
+      {"F1", Modifier::kAlt, {0, 104}},        {"F10", Modifier::kAlt, {0, 113}},
+      {"F11", Modifier::kNone, {0, 133}},      {"F12", Modifier::kNone, {0, 134}},
+      {"F11", Modifier::kShift, {0, 135}},     {"F12", Modifier::kShift, {0, 136}},
+      {"Home", Modifier::kNone, {0, 71}},      {"Up", Modifier::kNone, {0, 72}},
+      {"PageUp", Modifier::kNone, {0, 73}},    {"Left", Modifier::kNone, {0, 75}},
+      {"Right", Modifier::kNone, {0, 77}},     {"End", Modifier::kNone, {0, 79}},
+      {"Down", Modifier::kNone, {0, 80}},      {"PageDown", Modifier::kNone, {0, 81}},
+      {"Insert", Modifier::kNone, {0, 82}},    {"Delete", Modifier::kNone, {0, 83}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

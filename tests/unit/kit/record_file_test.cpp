@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "data/file_probes.h"
+#include "headless_driver/work_dir.h"
 #include "kit/record_file.h"
 #include "support/fixture_kit.h"
-#include "headless_driver/work_dir.h"
 
 namespace {
 
@@ -136,8 +136,11 @@ TEST_F(FileProbes, EmptyMissingReadOnlyAndPresentFiles) {
     std::string name;
     bool exists;
   };
-  const Case cases[] = {{"", false},          {"BASIC.WRD", true}, {"MISC1.WRD", false},
-                        {"RO.WRD", false},    {"ADVCD.WRD", false}};
+  const Case cases[] = {{"", false},
+                        {"BASIC.WRD", true},
+                        {"MISC1.WRD", false},
+                        {"RO.WRD", false},
+                        {"ADVCD.WRD", false}};
   for (const Case& c : cases) {
     EXPECT_EQ(FileExists(c.name), c.exists) << "'" << c.name << "'";
     EXPECT_EQ(FileMissing(c.name), !c.exists) << "'" << c.name << "'";

@@ -43,7 +43,8 @@ Bytes Frame(const std::vector<Bytes>& chunks, int delay = 0) {
   return f;
 }
 
-Bytes MakeFlic(bool flc, int width, int height, std::uint32_t speed, const std::vector<Bytes>& frames) {
+Bytes MakeFlic(bool flc, int width, int height, std::uint32_t speed,
+               const std::vector<Bytes>& frames) {
   Bytes h;
   Put32(h, 0);
   Put16(h, flc ? 0xAF12 : 0xAF11);
@@ -74,15 +75,21 @@ TEST_F(Flic, FliFramesBuildOnEachOther) {
   // 1; frame 3 holds only a postage stamp, which shows nothing.
   const Bytes colours = {1, 0, 5, 1, 63, 0, 0};  // one packet: skip 5, one colour
   const Bytes runs = {
-      2, 3, 7, static_cast<std::uint8_t>(-1), 8,  // row 0: 7 7 7 8
-      1, 4, 9,                                    // row 1: 9 9 9 9
-      1, static_cast<std::uint8_t>(-4), 1, 2, 3, 4,  // row 2: 1 2 3 4
+      2, 3,
+      7, static_cast<std::uint8_t>(-1),
+      8,  // row 0: 7 7 7 8
+      1, 4,
+      9,  // row 1: 9 9 9 9
+      1, static_cast<std::uint8_t>(-4),
+      1, 2,
+      3, 4,  // row 2: 1 2 3 4
   };
-  const Bytes delta = {1, 0, 1, 0,  // from line 1, one line
+  const Bytes delta = {1, 0, 1, 0,      // from line 1, one line
                        1, 1, 2, 6, 6};  // one packet: skip 1, two literal bytes
-  const Bytes item = MakeFlic(false, 4, 3, 7,
-                          {Frame({Chunk(4, colours), Chunk(15, runs)}), Frame({Chunk(12, delta)}),
-                           Frame({Chunk(18, Bytes(10, 0xEE))})});  // a postage stamp only
+  const Bytes item =
+      MakeFlic(false, 4, 3, 7,
+               {Frame({Chunk(4, colours), Chunk(15, runs)}), Frame({Chunk(12, delta)}),
+                Frame({Chunk(18, Bytes(10, 0xEE))})});  // a postage stamp only
   Fill(50);
   ASSERT_EQ(Play(item), 0);
   const int expected[3][5] = {{7, 7, 7, 8, 50}, {9, 6, 6, 9, 50}, {1, 2, 3, 4, 50}};
@@ -98,17 +105,19 @@ TEST_F(Flic, FliFramesBuildOnEachOther) {
 TEST_F(Flic, FlcWordDeltasCopiesAndDelays) {
   const Bytes copy = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};  // 4x3
   const Bytes delta = {
-      2, 0,                          // two lines with packets
-      0xFF, 0xFF,                    // skip one line
-      99, 0x80,                      // last pixel of the line (x = 3) becomes 99
-      1, 0, 0, 1, 20, 21,            // one packet: skip 0, one word literal
-      1, 0, 2, static_cast<std::uint8_t>(-1), 30, 31,  // line 2: skip 2, repeat a word once
+      2,    0,     // two lines with packets
+      0xFF, 0xFF,  // skip one line
+      99,   0x80,  // last pixel of the line (x = 3) becomes 99
+      1,    0,    0, 1,
+      20,   21,  // one packet: skip 0, one word literal
+      1,    0,    2, static_cast<std::uint8_t>(-1),
+      30,   31,  // line 2: skip 2, repeat a word once
   };
   const Bytes colours64 = {1, 0, 0, 1, 10, 20, 30};
-  const Bytes item = MakeFlic(true, 4, 3, 40,
-                          {Frame({Chunk(16, copy), Chunk(11, colours64)}, 0),
-                           Frame({Chunk(13, {})}, 15), Frame({Chunk(16, copy)}),
-                           Frame({Chunk(7, delta)})});
+  const Bytes item =
+      MakeFlic(true, 4, 3, 40,
+               {Frame({Chunk(16, copy), Chunk(11, colours64)}, 0), Frame({Chunk(13, {})}, 15),
+                Frame({Chunk(16, copy)}), Frame({Chunk(7, delta)})});
   ASSERT_EQ(Play(item), 0);
   const int expected[3][4] = {{1, 2, 3, 4}, {20, 21, 7, 99}, {9, 10, 30, 31}};
   for (int y = 0; y < 3; ++y)
@@ -138,7 +147,8 @@ TEST_F(Flic, DamagedAnimationsStopWhereTheDamageIs) {
   Bytes zero = good;
   std::fill(zero.begin() + 128, zero.begin() + 132, 0);
   EXPECT_EQ(Play(zero), 0);
-  const Bytes huge = MakeFlic(false, 2000, 2000, 1, {Frame({Chunk(16, Bytes(5000, 4)), Chunk(13, {})})});
+  const Bytes huge =
+      MakeFlic(false, 2000, 2000, 1, {Frame({Chunk(16, Bytes(5000, 4)), Chunk(13, {})})});
   EXPECT_EQ(Play(huge), 0);
   Bytes notFlic = good;
   notFlic[5] = 0x00;
@@ -146,8 +156,9 @@ TEST_F(Flic, DamagedAnimationsStopWhereTheDamageIs) {
 }
 
 TEST_F(Flic, ThroughTheLibraryTheClockRuns) {
-  const Bytes item = MakeFlic(true, 2, 1, 250, {Frame({Chunk(16, {4, 4})}), Frame({Chunk(16, {5, 5})}),
-                                            Frame({Chunk(16, {6, 6})})});
+  const Bytes item = MakeFlic(
+      true, 2, 1, 250,
+      {Frame({Chunk(16, {4, 4})}), Frame({Chunk(16, {5, 5})}), Frame({Chunk(16, {6, 6})})});
   fgi::WriteLibrary("ANIM.FGI", {{"INTRO.FLC", 6, 0, item}});
   const int lib = kit::OpenLibrary("ANIM.FGI");
   const std::int64_t before = host_.Now();

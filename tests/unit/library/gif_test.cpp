@@ -122,7 +122,8 @@ class Gif : public fixture::DrawingKitTest {
   static bool Shows(const Bytes& pixels, int left, int top, int width, int height) {
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
-        if (Pixel(left + x, top + y) != pixels[static_cast<std::size_t>(y) * width + x]) return false;
+        if (Pixel(left + x, top + y) != pixels[static_cast<std::size_t>(y) * width + x])
+          return false;
     return true;
   }
   static kit::Palette CurrentPalette() {
@@ -173,7 +174,8 @@ TEST_F(Gif, CodesThatReferToTheTableAndWidenTheCodes) {
 TEST_F(Gif, TransparentColourLeavesThePage) {
   Bytes pixels = {1, 2, 1, 2, 1, 2};
   Fill(9);
-  ASSERT_EQ(kit::detail::DrawGif(MakeGif(pixels, 3, 2, Palette8Bit(1), {0, 0, false, false, 2})), 0);
+  ASSERT_EQ(kit::detail::DrawGif(MakeGif(pixels, 3, 2, Palette8Bit(1), {0, 0, false, false, 2})),
+            0);
   const int row0[] = {1, 9, 1}, row1[] = {9, 1, 9};
   for (int x = 0; x < 3; ++x) {
     EXPECT_EQ(Pixel(x, 0), row0[x]);
@@ -189,7 +191,8 @@ TEST_F(Gif, EdgesAndDamage) {
   EXPECT_EQ(Pixel(0, 191), 0) << "nothing wrapped into the next row";
 
   // Cut anywhere: what was decoded is drawn, nothing is read past the item.
-  for (std::size_t size : {std::size_t{6}, std::size_t{13}, std::size_t{800}, whole.size() / 2, whole.size() - 2}) {
+  for (std::size_t size :
+       {std::size_t{6}, std::size_t{13}, std::size_t{800}, whole.size() / 2, whole.size() - 2}) {
     Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
     cut.shrink_to_fit();
     EXPECT_EQ(kit::detail::DrawGif(cut), 0) << size;
@@ -213,7 +216,8 @@ TEST_F(Gif, EdgesAndDamage) {
 
 TEST_F(Gif, ThroughTheLibrary) {
   const Bytes pixels = Pattern(8, 8);
-  fgi::WriteLibrary("GIF.FGI", {{"LOGO.GIF", 2, 0, MakeGif(pixels, 8, 8, Palette8Bit(2), {50, 60})}});
+  fgi::WriteLibrary("GIF.FGI",
+                    {{"LOGO.GIF", 2, 0, MakeGif(pixels, 8, 8, Palette8Bit(2), {50, 60})}});
   const int lib = kit::OpenLibrary("GIF.FGI");
   EXPECT_EQ(kit::ShowLibraryImage("logo.gif", 0, lib), 0);
   EXPECT_TRUE(Shows(pixels, 50, 60, 8, 8));

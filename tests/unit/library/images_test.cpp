@@ -19,7 +19,8 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes RowsPicture(int width, int height) {
   Bytes p(static_cast<std::size_t>(width) * height);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) p[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(y + 1);
+    for (int x = 0; x < width; ++x)
+      p[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(y + 1);
   return p;
 }
 
@@ -52,7 +53,7 @@ TEST_F(Images, PcxPaletteIsLoadedOnlyFromVersionFiveWithItsMarker) {
     int version;
     std::uint8_t marker;
     bool loads;
-  } cases[] = {{5, 12, true}, {6, 12, true}, {5, 11, false}, {5, 0, false},
+  } cases[] = {{5, 12, true},  {6, 12, true},  {5, 11, false}, {5, 0, false},
                {4, 12, false}, {3, 12, false}, {2, 12, false}, {0, 12, false}};
   const auto palette = RampPalette();
   for (const Case& c : cases) {
@@ -77,7 +78,8 @@ TEST_F(Images, PcxPaletteIsLoadedOnlyFromVersionFiveWithItsMarker) {
 
 TEST_F(Images, PcxIsPlacedAtItsHeaderCornerAndLeavesTheCursor) {
   kit::MoveTo(7, 9);
-  const Bytes item = fgi::EncodePcx(RowsPicture(3, 5), 3, 5, RampPalette(), 100, 50);  // odd width: a pad byte per line
+  const Bytes item = fgi::EncodePcx(RowsPicture(3, 5), 3, 5, RampPalette(), 100,
+                                    50);  // odd width: a pad byte per line
   Fill(200);
   ASSERT_EQ(kit::detail::DrawPcx(item), 0);
   for (int y = 50; y < 55; ++y) {
@@ -205,10 +207,10 @@ TEST_F(Images, RunsAreClippedAtEveryEdge) {
     int x0, y0, width, count;
     int painted;  // pixels that land on the page
   } cases[] = {
-      {"past the right edge", 315, 5, 10, 20, 10},   // 5 on row 5, 5 on row 4
-      {"left of the page", -3, 5, 6, 12, 6},         // 3 per row
-      {"below the page", 10, 201, 4, 16, 4 * 2},     // rows 201, 200 lost; 199, 198 shown
-      {"above the page", 10, 1, 4, 400, 4 * 2},      // rows 1 and 0, then off the top
+      {"past the right edge", 315, 5, 10, 20, 10},  // 5 on row 5, 5 on row 4
+      {"left of the page", -3, 5, 6, 12, 6},        // 3 per row
+      {"below the page", 10, 201, 4, 16, 4 * 2},    // rows 201, 200 lost; 199, 198 shown
+      {"above the page", 10, 1, 4, 400, 4 * 2},     // rows 1 and 0, then off the top
       {"whole page and beyond", 0, 199, 320, 65000, 64000},
   };
   for (const Case& c : cases) {
@@ -237,7 +239,8 @@ TEST_F(Images, WrittenLibraryShowsWhatWasPacked) {
   for (std::size_t i = 0; i < picture.size(); ++i)
     picture[i] = static_cast<std::uint8_t>((i / 7) % 256);  // runs of 7, some >= 0xC0
   Bytes sprite(13 * 9);
-  for (std::size_t i = 0; i < sprite.size(); ++i) sprite[i] = static_cast<std::uint8_t>(i % 5 == 0 ? 0 : i / 13);
+  for (std::size_t i = 0; i < sprite.size(); ++i)
+    sprite[i] = static_cast<std::uint8_t>(i % 5 == 0 ? 0 : i / 13);
   Bytes small(6 * 4);
   for (std::size_t i = 0; i < small.size(); ++i) small[i] = static_cast<std::uint8_t>(i % 16);
 

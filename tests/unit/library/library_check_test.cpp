@@ -54,8 +54,8 @@ struct Case {
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   cases.push_back({"three sound blocks", Library(70), LibraryDamage::kNone});
-  cases.push_back({"shorter than a block, ending inside the file", TinyLibrary(),
-                   LibraryDamage::kNone});
+  cases.push_back(
+      {"shorter than a block, ending inside the file", TinyLibrary(), LibraryDamage::kNone});
   {
     // 33 entries and no end slot: the block ends the directory, as it ends a lookup.
     Bytes b(792 + 10, 0);
@@ -161,9 +161,12 @@ TEST_F(LibraryCheck, ChecksTheFontItemsAskedFor) {
       {"not there", Font(), "CLASIC08.FGF", LibraryDamage::kFontMissing, ""},
       {"cut short", cut, "BLOCK05.FGF", LibraryDamage::kFontDamaged,
        "is shorter than its header says"},
-      {"shorter than a header", Bytes(100, 1), "BLOCK05.FGF", LibraryDamage::kFontDamaged, "is too short to be a font"},
-      {"read as its low 16 bits", over64k, "BLOCK05.FGF", LibraryDamage::kFontDamaged, "is too short to be a font"},
-      {"no slots", noSlot, "BLOCK05.FGF", LibraryDamage::kFontDamaged, "has no room for its characters"},
+      {"shorter than a header", Bytes(100, 1), "BLOCK05.FGF", LibraryDamage::kFontDamaged,
+       "is too short to be a font"},
+      {"read as its low 16 bits", over64k, "BLOCK05.FGF", LibraryDamage::kFontDamaged,
+       "is too short to be a font"},
+      {"no slots", noSlot, "BLOCK05.FGF", LibraryDamage::kFontDamaged,
+       "has no room for its characters"},
       {"a character too wide", wide, "BLOCK05.FGF", LibraryDamage::kFontDamaged,
        "has a character larger than its header allows"},
       {"a character too tall", tall, "BLOCK05.FGF", LibraryDamage::kFontDamaged,

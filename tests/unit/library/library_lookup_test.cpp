@@ -44,12 +44,17 @@ TEST_F(LibraryLookup, KeysAreRaisedAndComparedOverAllTwelveBytes) {
     const char* name;
     std::int32_t result;
   } cases[] = {
-      {"MAINMENU.PCX", 10}, {"mainmenu.pcx", 10}, {"MainMenu.Pc", 20},
-      {"a", 30},            {"AB", -2},           {"MAINMENU.PCXX", -2},  // 13 characters
-      {"MAINMEN", -2},      {"", -2},             {"B", -2},
+      {"MAINMENU.PCX", 10},
+      {"mainmenu.pcx", 10},
+      {"MainMenu.Pc", 20},
+      {"a", 30},
+      {"AB", -2},
+      {"MAINMENU.PCXX", -2},  // 13 characters
+      {"MAINMEN", -2},
+      {"", -2},
+      {"B", -2},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(kit::FindLibraryEntry(c.name, lib), c.result) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(kit::FindLibraryEntry(c.name, lib), c.result) << c.name;
   kit::CloseFile(lib);
 }
 

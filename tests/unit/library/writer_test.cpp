@@ -17,9 +17,12 @@ TEST(FgiWriter, PcxRoundTrip) {
     std::uint8_t (*pixel)(int x, int y);
   } cases[] = {
       {"flat", 320, 200, [](int, int) -> std::uint8_t { return 7; }},
-      {"odd width", 5, 3, [](int x, int y) -> std::uint8_t { return static_cast<std::uint8_t>(x * 3 + y); }},
-      {"values with the run bits", 9, 4, [](int x, int) -> std::uint8_t { return static_cast<std::uint8_t>(0xC0 + x); }},
-      {"runs longer than 63", 200, 2, [](int x, int) -> std::uint8_t { return x < 150 ? 0xFF : 1; }},
+      {"odd width", 5, 3,
+       [](int x, int y) -> std::uint8_t { return static_cast<std::uint8_t>(x * 3 + y); }},
+      {"values with the run bits", 9, 4,
+       [](int x, int) -> std::uint8_t { return static_cast<std::uint8_t>(0xC0 + x); }},
+      {"runs longer than 63", 200, 2,
+       [](int x, int) -> std::uint8_t { return x < 150 ? 0xFF : 1; }},
       {"one pixel", 1, 1, [](int, int) -> std::uint8_t { return 200; }},
   };
   Bytes palette(768);
@@ -95,7 +98,8 @@ TEST(FgiWriter, LibraryRoundTripAcrossBlocks) {
   for (int count : {0, 1, 32, 33, 64, 65}) {
     std::vector<fgi::Item> items;
     for (int i = 0; i < count; ++i)
-      items.push_back({"item" + std::to_string(i), i % 5, i * 3, Bytes(static_cast<std::size_t>(i % 7), static_cast<std::uint8_t>(i))});
+      items.push_back({"item" + std::to_string(i), i % 5, i * 3,
+                       Bytes(static_cast<std::size_t>(i % 7), static_cast<std::uint8_t>(i))});
     const Bytes file = fgi::BuildLibrary(items);
     const std::size_t blocks = count == 0 ? 1 : (static_cast<std::size_t>(count) + 31) / 32;
     EXPECT_EQ(file[(count - static_cast<int>(blocks - 1) * 32) * 24 + (blocks - 1) * 792], 0xFF)
@@ -115,7 +119,8 @@ TEST(FgiWriter, RefusesNamesTheGameCannotFind) {
   const Bytes none;
   EXPECT_THROW(fgi::BuildLibrary({{"THIRTEENCHARS", 0, 0, none}}), std::runtime_error);
   EXPECT_THROW(fgi::BuildLibrary({{"", 0, 0, none}}), std::runtime_error);
-  EXPECT_THROW(fgi::BuildLibrary({{"A.PCX", 0, 0, none}, {"a.pcx", 0, 0, none}}), std::runtime_error);
+  EXPECT_THROW(fgi::BuildLibrary({{"A.PCX", 0, 0, none}, {"a.pcx", 0, 0, none}}),
+               std::runtime_error);
   EXPECT_NO_THROW(fgi::BuildLibrary({{"TWELVECHARS!", 0, 0, none}}));
 }
 

@@ -126,8 +126,11 @@ TEST_F(RecordScoreTest, RanksIntoAStoredTable) {
     const char* best;
     const char* runnerUp;
   };
-  const Case cases[] = {{7, "NEW", "BEST"}, {5, "BEST", "SECOND"}, {3, "BEST", "NEW"},
-                        {2, "BEST", "SECOND"}, {0, "BEST", "SECOND"}};
+  const Case cases[] = {{7, "NEW", "BEST"},
+                        {5, "BEST", "SECOND"},
+                        {3, "BEST", "NEW"},
+                        {2, "BEST", "SECOND"},
+                        {0, "BEST", "SECOND"}};
   for (const Case& c : cases) {
     WriteTable("BASIC.SCO", {Entry("BEST", 5, 9, 2), Entry("SECOND", 2, 4, 3)});
     const auto before = FileBytes("BASIC.SCO");
@@ -194,8 +197,8 @@ TEST_F(RecordScoreTest, ShortTableReadsPlaceHoldersAndIsWrittenBackWhole) {
 TEST_F(RecordScoreTest, ReadOnlyTableIsLeftAlone) {
   WriteTable("BASIC.SCO", {Entry("BEST", 5), Entry("SECOND", 2)});
   const auto before = FileBytes("BASIC.SCO");
-  std::filesystem::permissions("BASIC.SCO", std::filesystem::perms::owner_read |
-                                                std::filesystem::perms::group_read);
+  std::filesystem::permissions(
+      "BASIC.SCO", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
   RecordScore("NEW", "BASIC", 3, 9, 9, board_);
   EXPECT_EQ(FileBytes("BASIC.SCO"), before);
 }

@@ -60,12 +60,14 @@ class PrivateX {
     if (pipe(fds) != 0) return;
     const std::string fd = std::to_string(fds[1]);
     // -noreset: the server must not start over when a test's last client of it goes.
-    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0",      "1024x768x24",
-                          "-nolisten", "tcp", "-noreset", nullptr};
-    if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
+    const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen",  "0",
+                          "1024x768x24", "-nolisten",  "tcp",      "-noreset", nullptr};
+    if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+      pid_ = 0;
     close(fds[1]);
     char number[16] = {};
-    if (pid_ > 0 && read(fds[0], number, sizeof number - 1) > 0) display_ = std::string(":") + std::to_string(std::atoi(number));
+    if (pid_ > 0 && read(fds[0], number, sizeof number - 1) > 0)
+      display_ = std::string(":") + std::to_string(std::atoi(number));
     close(fds[0]);
   }
   ~PrivateX() {
@@ -129,13 +131,16 @@ class PrivateWeston {
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    const char* argv[] = {"weston",      "--backend=x11-backend.so", "--use-pixman", "--socket=wayland-test",
-                          "--idle-time=0", "--width=1024",           "--height=768", nullptr};
+    const char* argv[] = {"weston",        "--backend=x11-backend.so",
+                          "--use-pixman",  "--socket=wayland-test",
+                          "--idle-time=0", "--width=1024",
+                          "--height=768",  nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    if (posix_spawnp(&pid_, "weston", &quiet, nullptr, const_cast<char**>(argv), envp.data()) != 0) pid_ = 0;
+    if (posix_spawnp(&pid_, "weston", &quiet, nullptr, const_cast<char**>(argv), envp.data()) != 0)
+      pid_ = 0;
     posix_spawn_file_actions_destroy(&quiet);
     for (int i = 0; pid_ > 0 && i < 200 && !Ready(); ++i) usleep(25'000);
   }
@@ -146,7 +151,9 @@ class PrivateWeston {
     }
     if (!runtime_.empty()) std::system(("rm -rf '" + runtime_ + "'").c_str());
   }
-  bool Ready() const { return !runtime_.empty() && access((runtime_ + "/wayland-test").c_str(), F_OK) == 0; }
+  bool Ready() const {
+    return !runtime_.empty() && access((runtime_ + "/wayland-test").c_str(), F_OK) == 0;
+  }
   const std::string& RuntimeFolder() const { return runtime_; }
 
  private:
@@ -167,14 +174,16 @@ std::vector<std::string> MappedLibraries() {
   std::string line;
   while (std::getline(maps, line)) {
     const auto slash = line.rfind('/');
-    if (slash != std::string::npos && line.find(".so", slash) != std::string::npos) libraries.push_back(line.substr(slash + 1));
+    if (slash != std::string::npos && line.find(".so", slash) != std::string::npos)
+      libraries.push_back(line.substr(slash + 1));
   }
   return libraries;
 }
 
 // The OpenGL stack: the GL dispatch libraries, Mesa's drivers and their LLVM.
 bool IsOpenGlStack(const std::string& library) {
-  for (const char* prefix : {"libGL", "libEGL", "libGLES", "libOpenGL", "libglapi", "libLLVM", "libvulkan"}) {
+  for (const char* prefix :
+       {"libGL", "libEGL", "libGLES", "libOpenGL", "libglapi", "libLLVM", "libvulkan"}) {
     if (library.rfind(prefix, 0) == 0) return true;
   }
   return library.find("_dri.so") != std::string::npos || library.find("mesa") != std::string::npos;
@@ -201,7 +210,8 @@ TEST_F(DesktopDisplay, ShowsFramesWithoutTheOpenGlStackOrTheAudioSystem) {
     host.Present(*frame);
     host.Poll(host.Now() + 300'000, sink);
   }
-  for (const std::string& library : MappedLibraries()) EXPECT_FALSE(IsOpenGlStack(library)) << library;
+  for (const std::string& library : MappedLibraries())
+    EXPECT_FALSE(IsOpenGlStack(library)) << library;
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
@@ -263,9 +273,13 @@ int CellY(int row) { return row * 144 / 5; }
 // What the host handed to the program, one Poll's worth after another.
 class RecordingSink final : public host::InputSink {
  public:
-  void Key(std::uint8_t character, std::uint8_t) override { Add("key " + std::to_string(character)); }
+  void Key(std::uint8_t character, std::uint8_t) override {
+    Add("key " + std::to_string(character));
+  }
   void PointerAt(int, int) override { Add("at"); }
-  void Button(int button, bool down) override { Add("button " + std::to_string(button) + (down ? " down" : " up")); }
+  void Button(int button, bool down) override {
+    Add("button " + std::to_string(button) + (down ? " down" : " up"));
+  }
   void NextPoll() { polls.emplace_back(); }
   std::vector<std::vector<std::string>> polls{{}};
 
@@ -293,7 +307,9 @@ void PushMotion(SDL_Window* window, int x = 200, int y = 200) {
 }
 
 // The window of the host's display, found the way the host made it.
-SDL_Window* HostWindow() { return SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetWindowFromID(1); }
+SDL_Window* HostWindow() {
+  return SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetWindowFromID(1);
+}
 
 TEST_F(DesktopDisplay, APollHandsOverEveryStateOfAQuickTap) {
   sdl::SdlHost host;
@@ -442,7 +458,8 @@ TEST(WaylandDisplay, ShowsFramesWithoutTheOpenGlStack) {
       PollFor(host, 300'000, sink);
       page[1000] ^= 1;  // the next graphics frame is a change
     }
-    for (const std::string& library : MappedLibraries()) EXPECT_FALSE(IsOpenGlStack(library)) << library;
+    for (const std::string& library : MappedLibraries())
+      EXPECT_FALSE(IsOpenGlStack(library)) << library;
   }
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("XDG_RUNTIME_DIR");

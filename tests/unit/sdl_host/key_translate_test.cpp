@@ -37,7 +37,12 @@ TEST(KeyTranslate, KeyDownTable) {
       {"Alt+X", SDLK_x, KMOD_LALT, KeyAction::kKey, {0, 45}, true},
       {"Alt+1", SDLK_1, KMOD_LALT, KeyAction::kKey, {0, 120}, true},
       {"AltGr+Q types text", SDLK_q, KMOD_RALT, KeyAction::kNone, {}, false},
-      {"AltGr (Ctrl+Alt on Windows) types text", SDLK_q, KMOD_LCTRL | KMOD_RALT, KeyAction::kNone, {}, false},
+      {"AltGr (Ctrl+Alt on Windows) types text",
+       SDLK_q,
+       KMOD_LCTRL | KMOD_RALT,
+       KeyAction::kNone,
+       {},
+       false},
       {"Alt+Enter", SDLK_RETURN, KMOD_LALT, KeyAction::kToggleFullscreen, {}, true},
       {"plain letter: text follows", SDLK_a, KMOD_NONE, KeyAction::kNone, {}, false},
       {"Shift+letter: text follows", SDLK_a, KMOD_LSHIFT, KeyAction::kNone, {}, false},
@@ -64,19 +69,23 @@ TEST(KeyTranslate, TextTable) {
   const TextCase cases[] = {
       {"a", false, {{'a', 30}}},
       {"A", false, {{'A', 30}}},
-      {"A", true, {{'a', 30}}},       // Caps Lock on: the game applies its own
+      {"A", true, {{'a', 30}}},  // Caps Lock on: the game applies its own
       {"a", true, {{'A', 30}}},
-      {"7", true, {{'7', 8}}},        // Caps Lock leaves other keys alone
+      {"7", true, {{'7', 8}}},  // Caps Lock leaves other keys alone
       {"?", false, {{'?', 53}}},
-      {"\xC3\xA9", false, {{0x82, 0}}},    // é in code page 437
-      {"\xC3\x89", true, {{0x90, 0}}},     // É stays as typed: only ASCII letters swap
-      {"\xE2\x82\xAC", false, {}},         // € has no PC character
-      {"\xFF" "b", false, {{'b', 48}}},    // a stray byte is skipped
-      {"\xC3", false, {}},                 // cut short
+      {"\xC3\xA9", false, {{0x82, 0}}},  // é in code page 437
+      {"\xC3\x89", true, {{0x90, 0}}},   // É stays as typed: only ASCII letters swap
+      {"\xE2\x82\xAC", false, {}},       // € has no PC character
+      {"\xFF"
+       "b",
+       false,
+       {{'b', 48}}},        // a stray byte is skipped
+      {"\xC3", false, {}},  // cut short
       {"ab", false, {{'a', 30}, {'b', 48}}},
   };
   for (const TextCase& c : cases) {
-    EXPECT_EQ(host_common::TranslateText(c.utf8, c.caps), c.expected) << c.utf8 << " caps " << c.caps;
+    EXPECT_EQ(host_common::TranslateText(c.utf8, c.caps), c.expected)
+        << c.utf8 << " caps " << c.caps;
   }
 }
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "headless_driver/screen_driver.h"
 #include "kit/kit.h"
 #include "services/pages.h"
-#include "headless_driver/screen_driver.h"
 
 namespace {
 
@@ -68,7 +68,10 @@ TEST_F(ZoneMenuTest, APointerInsideFramesTheZoneAndOutsideEveryZoneBringsBackThe
 }
 
 TEST_F(ZoneMenuTest, OnlyTheLeftButtonAloneActs) {
-  struct Case { int buttons; bool acts; };
+  struct Case {
+    int buttons;
+    bool acts;
+  };
   for (const Case& c : {Case{1, true}, Case{2, false}, Case{3, false}, Case{5, false}}) {
     SCOPED_TRACE(c.buttons);
     Start();

@@ -15,7 +15,8 @@ struct KeyCase {
 };
 
 DomKeyDown Key(std::string_view key, std::string_view code = "") { return DomKeyDown{key, code}; }
-DomKeyDown With(DomKeyDown press, bool shift, bool ctrl, bool alt, bool altGraph = false, bool caps = false) {
+DomKeyDown With(DomKeyDown press, bool shift, bool ctrl, bool alt, bool altGraph = false,
+                bool caps = false) {
   press.shift = shift;
   press.ctrl = ctrl;
   press.alt = alt;
@@ -45,8 +46,10 @@ TEST(DomKeys, Table) {
       {"Space", Key(" ", "Space"), Code{32, 57}},
       {"a", Key("a", "KeyA"), Code{'a', 30}},
       {"Shift+a", With(Key("A", "KeyA"), true, false, false), Code{'A', 30}},
-      {"Caps Lock on: the game applies its own", With(Key("A", "KeyA"), false, false, false, false, true), Code{'a', 30}},
-      {"Caps Lock and Shift", With(Key("a", "KeyA"), true, false, false, false, true), Code{'A', 30}},
+      {"Caps Lock on: the game applies its own",
+       With(Key("A", "KeyA"), false, false, false, false, true), Code{'a', 30}},
+      {"Caps Lock and Shift", With(Key("a", "KeyA"), true, false, false, false, true),
+       Code{'A', 30}},
       {"a French keyboard's A key types q", Key("q", "KeyA"), Code{'q', 16}},
       {"é", Key("\xC3\xA9", "Digit2"), Code{0x82, 0}},
       {"Ctrl+A", With(Key("a", "KeyA"), false, true, false), Code{1, 30}},

@@ -12,9 +12,9 @@ namespace {
 std::map<std::pair<bool, int>, int> ClassedKeys() {
   std::map<std::pair<bool, int>, int> keys;
   for (int f = 0; f < 10; ++f) keys[{true, 59 + f}] = 1 + f;  // F1..F10
-  const std::pair<int, int> extended[] = {{15, 13}, {72, 15}, {80, 16}, {77, 17}, {75, 18},
-                                          {83, 19}, {82, 20}, {71, 21}, {79, 23}, {73, 27},
-                                          {81, 28}};
+  const std::pair<int, int> extended[] = {{15, 13}, {72, 15}, {80, 16}, {77, 17},
+                                          {75, 18}, {83, 19}, {82, 20}, {71, 21},
+                                          {79, 23}, {73, 27}, {81, 28}};
   for (auto [code, keyClass] : extended) keys[{true, code}] = keyClass;
   const std::pair<int, int> plain[] = {{13, 11}, {9, 12}, {8, 14}, {27, 22}, {32, 26}};
   for (auto [code, keyClass] : plain) keys[{false, code}] = keyClass;

@@ -15,8 +15,8 @@
 #include "data/word_list_file.h"
 #include "entry_rules.h"
 #include "fold_text.h"
-#include "support/fixture_kit.h"
 #include "headless_driver/work_dir.h"
+#include "support/fixture_kit.h"
 #include "word_tool.h"
 
 namespace fs = std::filesystem;
@@ -72,15 +72,33 @@ struct LanguageFile {
 };
 
 const LanguageFile kLanguageFiles[] = {
-    {"tiere.de.kvtml", {},
-     {"fuchs", "baer", "eichhoernchen", "moewe", "strauss", "kuh", "igel", "schwein", "kaenguru", "uhu"}, 1, 2},
-    {"fruits.fr.kvtml", {},
-     {"pomme", "peche", "cerise", "poire", "mure", "abricot", "pamplemousse", "chataigne"}, 0, 0},
-    {"frutas.es.kvtml", {}, {"pina", "platano", "limon", "melocoton", "uva", "sandia", "calabacin"}, 0, 0},
-    {"zwierzeta.pl.kvtml", {}, {"zolw", "labedz", "slimak", "pies", "wiewiorka", "zrebie", "jez"}, 0, 0},
+    {"tiere.de.kvtml",
+     {},
+     {"fuchs", "baer", "eichhoernchen", "moewe", "strauss", "kuh", "igel", "schwein", "kaenguru",
+      "uhu"},
+     1,
+     2},
+    {"fruits.fr.kvtml",
+     {},
+     {"pomme", "peche", "cerise", "poire", "mure", "abricot", "pamplemousse", "chataigne"},
+     0,
+     0},
+    {"frutas.es.kvtml",
+     {},
+     {"pina", "platano", "limon", "melocoton", "uva", "sandia", "calabacin"},
+     0,
+     0},
+    {"zwierzeta.pl.kvtml",
+     {},
+     {"zolw", "labedz", "slimak", "pies", "wiewiorka", "zrebie", "jez"},
+     0,
+     0},
     {"dieren.nl.kvtml", {}, {"kat", "eekhoorn", "ijsbeer", "reiger", "koe", "zeeegel"}, 0, 0},
-    {"woerter.de.txt", {"--lang", "de", "--join"},
-     {"apfel", "bruecke", "strasse", "kaese", "uboot", "schmetterling"}, 0, 0},
+    {"woerter.de.txt",
+     {"--lang", "de", "--join"},
+     {"apfel", "bruecke", "strasse", "kaese", "uboot", "schmetterling"},
+     0,
+     0},
 };
 
 void PrintTo(const LanguageFile& file, std::ostream* os) { *os << file.file; }
@@ -146,11 +164,14 @@ TEST_F(Import, ReportsEachChangeWithItsLineAndEntry) {
   ASSERT_EQ(run.status, kToolDone) << run.err;
   for (const char* line : {
            ":23 (entry 2): the word \"B\xC3\xA4r\" was written as \"baer\"\n",
-           ":23 (entry 2): the hint \"Liebt Honig und schl\xC3\xA4" "ft im Winter\" was written as "
+           ":23 (entry 2): the hint \"Liebt Honig und schl\xC3\xA4"
+           "ft im Winter\" was written as "
            "\"Liebt Honig und schlaeft im Winter\"\n",
            ":41 (entry 5): the word \"Strau\xC3\x9F\" was written as \"strauss\"\n",
-           ":53 (entry 7): the hint \"Tr\xC3\xA4gt Stacheln auf dem R\xC3\xBC" "cken und rollt sich bei Gefahr "
-           "zu einer Kugel zusammen\" is longer than the 43 characters that fit; it was shortened to "
+           ":53 (entry 7): the hint \"Tr\xC3\xA4gt Stacheln auf dem R\xC3\xBC"
+           "cken und rollt sich bei Gefahr "
+           "zu einer Kugel zusammen\" is longer than the 43 characters that fit; it was shortened "
+           "to "
            "\"Traegt Stacheln auf dem Ruecken und...\"\n",
            ":59 (entry 8): no hint; the game will show \"No hint was entered.\"\n",
        }) {
@@ -164,9 +185,10 @@ TEST_F(Import, ReportsEachChangeWithItsLineAndEntry) {
 TEST_F(Import, AnotherScriptIsRefusedWholeWithOneMessage) {
   const ToolRun run = RunTool({"import", Fixture("zhivotnye.ru.kvtml"), "MISC1.WRD"});
   EXPECT_EQ(run.status, kToolProblemsFound);
-  EXPECT_EQ(run.out, Fixture("zhivotnye.ru.kvtml") +
-                         ": all its words are written in Cyrillic script, which the board cannot show "
-                         "(it has only the letters a to z); nothing was written\n");
+  EXPECT_EQ(run.out,
+            Fixture("zhivotnye.ru.kvtml") +
+                ": all its words are written in Cyrillic script, which the board cannot show "
+                "(it has only the letters a to z); nothing was written\n");
   EXPECT_EQ(run.err, "");
   EXPECT_FALSE(fs::exists("MISC1.WRD"));
 }
@@ -175,8 +197,12 @@ TEST_F(Import, AWordOfAnotherScriptAmongLatinOnesIsNamed) {
   std::ofstream("mixed.txt") << "Hund\tBellt\n\xD0\xBA\xD0\xBE\xD1\x82\tMiaut\n";
   const ToolRun run = RunTool({"import", "mixed.txt", "MISC1.WRD"});
   ASSERT_EQ(run.status, kToolDone);
-  EXPECT_THAT(run.out, HasSubstr("mixed.txt:2: the word \"\xD0\xBA\xD0\xBE\xD1\x82\" is written in Cyrillic script"));
-  EXPECT_THAT(run.out, HasSubstr("2 lines: 1 kept as they were, 0 folded to plain letters, 0 with the hint shortened, 1 refused"));
+  EXPECT_THAT(
+      run.out,
+      HasSubstr(
+          "mixed.txt:2: the word \"\xD0\xBA\xD0\xBE\xD1\x82\" is written in Cyrillic script"));
+  EXPECT_THAT(run.out, HasSubstr("2 lines: 1 kept as they were, 0 folded to plain letters, 0 with "
+                                 "the hint shortened, 1 refused"));
   EXPECT_EQ(ReadList("MISC1.WRD").size(), 1u);
 }
 
@@ -189,21 +215,33 @@ TEST_F(Import, LanguageComesFromTheFileUnlessGiven) {
   const ToolRun unknown = RunTool({"import", "woerter.txt", "MISC2.WRD"});
   EXPECT_EQ(ReadList("MISC2.WRD")[0].first, "muhle");
   EXPECT_THAT(unknown.out, HasSubstr("for German words give --lang de"));
-  ASSERT_EQ(RunTool({"import", "woerter.txt", "MISC2.WRD", "--lang=de_AT.UTF-8"}).status, kToolDone);
+  ASSERT_EQ(RunTool({"import", "woerter.txt", "MISC2.WRD", "--lang=de_AT.UTF-8"}).status,
+            kToolDone);
   EXPECT_EQ(ReadList("MISC2.WRD")[0].first, "muehle");
 }
 
 TEST_F(Import, OptionsChooseBetweenFoldingJoiningAndRefusing) {
-  std::ofstream("words.txt") << "U-Boot\tF\xC3\xA4hrt unter Wasser\nilles balears\tIslands\ncaf\xC3\xA9\tCoffee\nowl\tHoots\n";
+  std::ofstream("words.txt") << "U-Boot\tF\xC3\xA4hrt unter Wasser\nilles "
+                                "balears\tIslands\ncaf\xC3\xA9\tCoffee\nowl\tHoots\n";
   const struct {
     std::vector<std::string> options;
     int status;
     std::vector<std::string> words;
     const char* says;
   } cases[] = {
-      {{}, kToolDone, {"cafe", "owl"}, "words.txt:1: the word \"U-Boot\" has a hyphen, and the board has only the letters a to z (--join writes it as \"uboot\"); left out"},
-      {{"--join"}, kToolDone, {"uboot", "illesbalears", "cafe", "owl"}, "words.txt:2: the word \"illes balears\" was written as \"illesbalears\""},
-      {{"--no-fold", "--join"}, kToolDone, {"illesbalears", "owl"}, "words.txt:3: the word \"caf\xC3\xA9\" has \"\xC3\xA9\" at column 4"},
+      {{},
+       kToolDone,
+       {"cafe", "owl"},
+       "words.txt:1: the word \"U-Boot\" has a hyphen, and the board has only the letters a to z "
+       "(--join writes it as \"uboot\"); left out"},
+      {{"--join"},
+       kToolDone,
+       {"uboot", "illesbalears", "cafe", "owl"},
+       "words.txt:2: the word \"illes balears\" was written as \"illesbalears\""},
+      {{"--no-fold", "--join"},
+       kToolDone,
+       {"illesbalears", "owl"},
+       "words.txt:3: the word \"caf\xC3\xA9\" has \"\xC3\xA9\" at column 4"},
       {{"--strict"}, kToolProblemsFound, {}, "3 lines need fixing; nothing was written"},
   };
   for (const auto& c : cases) {
@@ -226,18 +264,25 @@ TEST_F(Import, OptionsChooseBetweenFoldingJoiningAndRefusing) {
 TEST_F(Import, HintsBecomeOneLineOfPlainText) {
   std::ofstream("lines.kvtml")
       << "<kvtml version=\"2.0\"><entries>"
-         "<entry><translation id=\"0\"><text>owl</text><comment>\n  Hoots\n  at night  \n</comment></translation></entry>"
-         "<entry><translation id=\"0\"><text>cat</text><comment>&#13;Purrs&#9;and \xE2\x82\xAC</comment></translation></entry>"
-         "<entry><translation id=\"0\"><text>dog</text><comment>&#13;</comment></translation></entry>"
+         "<entry><translation id=\"0\"><text>owl</text><comment>\n  Hoots\n  at night  "
+         "\n</comment></translation></entry>"
+         "<entry><translation id=\"0\"><text>cat</text><comment>&#13;Purrs&#9;and "
+         "\xE2\x82\xAC</comment></translation></entry>"
+         "<entry><translation "
+         "id=\"0\"><text>dog</text><comment>&#13;</comment></translation></entry>"
          "</entries></kvtml>";
   const ToolRun run = RunTool({"import", "lines.kvtml", "MISC1.WRD"});
   ASSERT_EQ(run.status, kToolDone) << run.out;
-  EXPECT_EQ(ReadList("MISC1.WRD"), (std::vector<std::pair<std::string, std::string>>{
-                                       {"owl", "Hoots at night"},
-                                       {"cat", "Purrs and ?"},
-                                       {"dog", std::string(kNoHint)}}));
-  EXPECT_THAT(run.out, HasSubstr("(entry 1): the hint \"Hoots\\x0A  at night\" was written as \"Hoots at night\""));
-  EXPECT_THAT(run.out, HasSubstr("(entry 2): the hint \"Purrs\\x09and \xE2\x82\xAC\" was written as \"Purrs and ?\""));
+  EXPECT_EQ(ReadList("MISC1.WRD"),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"owl", "Hoots at night"}, {"cat", "Purrs and ?"}, {"dog", std::string(kNoHint)}}));
+  EXPECT_THAT(
+      run.out,
+      HasSubstr("(entry 1): the hint \"Hoots\\x0A  at night\" was written as \"Hoots at night\""));
+  EXPECT_THAT(
+      run.out,
+      HasSubstr(
+          "(entry 2): the hint \"Purrs\\x09and \xE2\x82\xAC\" was written as \"Purrs and ?\""));
   EXPECT_THAT(run.out, HasSubstr("3 entries: 1 kept as they were, 2 folded to plain letters"));
 }
 
@@ -247,17 +292,20 @@ TEST_F(Import, TheWholeReportCanGoToAFile) {
   ASSERT_EQ(run.status, kToolDone) << run.err;
   std::ostringstream report;
   report << std::ifstream("report.txt").rdbuf();
-  EXPECT_THAT(report.str(), HasSubstr("(entry 2): the word \"B\xC3\xA4r\" was written as \"baer\""));
+  EXPECT_THAT(report.str(),
+              HasSubstr("(entry 2): the word \"B\xC3\xA4r\" was written as \"baer\""));
   EXPECT_THAT(report.str(), HasSubstr("MISC1.WRD: 10 words were written"));
   EXPECT_THAT(run.out, Not(HasSubstr("(entry 2)")));
   EXPECT_THAT(run.out, HasSubstr("MISC1.WRD: 10 words were written"));
   EXPECT_THAT(run.out, HasSubstr("The whole report is in report.txt"));
 
   // A report that cannot be written is shown on the terminal instead.
-  const ToolRun unwritten = RunTool({"import", "--report", "no/such/folder/report.txt", file, "MISC3.WRD"});
+  const ToolRun unwritten =
+      RunTool({"import", "--report", "no/such/folder/report.txt", file, "MISC3.WRD"});
   EXPECT_EQ(unwritten.status, kToolFailed);
   EXPECT_THAT(unwritten.err, HasSubstr("cannot create a file in no/such/folder"));
-  EXPECT_THAT(unwritten.out, HasSubstr("(entry 2): the word \"B\xC3\xA4r\" was written as \"baer\""));
+  EXPECT_THAT(unwritten.out,
+              HasSubstr("(entry 2): the word \"B\xC3\xA4r\" was written as \"baer\""));
 
   EXPECT_EQ(RunTool({"import", "--report", "MISC1.WRD", file, "MISC1.WRD"}).status, kToolFailed);
   EXPECT_EQ(RunTool({"import", "--report", file, file, "MISC2.WRD"}).status, kToolFailed);
@@ -286,11 +334,15 @@ TEST(ShortenHint, CutsAtAWordBoundaryWithinTheLimit) {
     const char* hint;
     const char* shortened;
   } cases[] = {
-      {"Fits exactly in forty-three characters here", "Fits exactly in forty-three characters here"},
+      {"Fits exactly in forty-three characters here",
+       "Fits exactly in forty-three characters here"},
       {"One more than fits in forty-three characters", "One more than fits in forty-three..."},
-      {"Ends, after a comma, just where the cut is made", "Ends, after a comma, just where the cut..."},
-      {"Abcdefghijabcdefghijabcdefghijabcdefghijabcdef", "Abcdefghijabcdefghijabcdefghijabcdefghij..."},
-      {"Short words a b c d e f g h i j k l m n o p q r", "Short words a b c d e f g h i j k l m n..."},
+      {"Ends, after a comma, just where the cut is made",
+       "Ends, after a comma, just where the cut..."},
+      {"Abcdefghijabcdefghijabcdefghijabcdefghijabcdef",
+       "Abcdefghijabcdefghijabcdefghijabcdefghij..."},
+      {"Short words a b c d e f g h i j k l m n o p q r",
+       "Short words a b c d e f g h i j k l m n..."},
   };
   for (const auto& c : cases) {
     const std::string shortened = ShortenHint(c.hint, kHintCapacity);

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "support/fixture_kit.h"
+#include "data/word_list_file.h"
 #include "headless_driver/work_dir.h"
+#include "support/fixture_kit.h"
 #include "word_rules.h"
 #include "word_text.h"
 #include "word_tool.h"
-#include "data/word_list_file.h"
 
 namespace fs = std::filesystem;
 
@@ -107,7 +107,8 @@ TEST_P(StarterLists, LoadThroughTheGameAndCanAllBeWon) {
   }
 
   std::ostringstream report, err;
-  EXPECT_EQ(CheckWords(WordListFileName(list.id), report, err), kToolDone) << report.str() << err.str();
+  EXPECT_EQ(CheckWords(WordListFileName(list.id), report, err), kToolDone)
+      << report.str() << err.str();
 }
 
 TEST_P(StarterLists, NoHintGivesItsWordAway) {

@@ -80,13 +80,12 @@ TEST_P(WinRule, GameAndCheckGiveTheSameAnswer) {
   EXPECT_EQ(checked == kToolDone, game) << report.str() << err.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredWords, WinRule, ::testing::ValuesIn(kWords),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char c : std::string(info.param.what)) {
-                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           }
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(StoredWords, WinRule, ::testing::ValuesIn(kWords), [](const auto& info) {
+  std::string name;
+  for (const char c : std::string(info.param.what)) {
+    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  }
+  return name;
+});
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "support/fixture_kit.h"
-#include "headless_driver/work_dir.h"
-#include "fold_text.h"
-#include "word_tool.h"
 #include "data/word_list_file.h"
+#include "fold_text.h"
+#include "headless_driver/work_dir.h"
+#include "support/fixture_kit.h"
+#include "word_tool.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -88,17 +88,24 @@ struct BadLine {
 const BadLine kBadLines[] = {
     {"no tab", "giraffe The animal with the longest neck", "missing tab"},
     {"empty word", "\tA hint without its word", "the word is empty"},
-    {"space inside", "ice cream\tA cold treat", "the word \"ice cream\" has a space, and the board has only the letters a to z (--join writes it as \"icecream\")"},
+    {"space inside", "ice cream\tA cold treat",
+     "the word \"ice cream\" has a space, and the board has only the letters a to z (--join writes "
+     "it as \"icecream\")"},
     {"hyphen", "yo-yo\tA toy on a string", "the word \"yo-yo\" has a hyphen"},
     {"digit", "b4\tEarlier", "the word \"b4\" has \"4\" at column 2"},
-    {"accented letter", "caf\xC3\xA9\tA coffee shop", "the word \"caf\xC3\xA9\" has \"\xC3\xA9\" at column 4"},
+    {"accented letter", "caf\xC3\xA9\tA coffee shop",
+     "the word \"caf\xC3\xA9\" has \"\xC3\xA9\" at column 4"},
     // Columns count characters, not bytes, and start where the line starts.
-    {"accent after indent", "  na\xC3\xAFve\tA simple soul", "the word \"na\xC3\xAFve\" has \"\xC3\xAF\" at column 5"},
-    {"not UTF-8", "caf\xE9\tA coffee shop", "the word \"caf\\xE9\" has byte 0xE9 (the file is not UTF-8"},
+    {"accent after indent", "  na\xC3\xAFve\tA simple soul",
+     "the word \"na\xC3\xAFve\" has \"\xC3\xAF\" at column 5"},
+    {"not UTF-8", "caf\xE9\tA coffee shop",
+     "the word \"caf\\xE9\" has byte 0xE9 (the file is not UTF-8"},
     {"capital duplicate", "Apple\tAgain", "the word \"apple\" is already on line 1"},
-    {"19 letters", "abcdefghijklmnopqrs\tToo long", "the word \"abcdefghijklmnopqrs\" has 19 letters; the board shows at most 18"},
+    {"19 letters", "abcdefghijklmnopqrs\tToo long",
+     "the word \"abcdefghijklmnopqrs\" has 19 letters; the board shows at most 18"},
     {"blank marker", "blank\tNot a word", "the word \"blank\" marks an entry left empty"},
-    {"hint of 44", "owl\tAbcdefghij abcdefghij abcdefghij abcdefghijk", "the hint has 44 characters; at most 43 fit"},
+    {"hint of 44", "owl\tAbcdefghij abcdefghij abcdefghij abcdefghijk",
+     "the hint has 44 characters; at most 43 fit"},
     {"accented hint", "cafe\tCaf\xC3\xA9 au lait", "the hint has \"\xC3\xA9\" at column 9"},
     {"second tab", "cat\tA pet\tthat purrs", "the hint has a tab at column 10"},
     {"duplicate", "apple\tAgain", "the word \"apple\" is already on line 1"},
@@ -169,7 +176,8 @@ TEST_F(WordTool, RejectedImportLeavesAnExistingListAsItWas) {
   EXPECT_EQ(run.status, kToolProblemsFound);
   EXPECT_THAT(run.out, HasSubstr("words.txt:2: error: "));
   EXPECT_THAT(run.out, HasSubstr("words.txt:5: error: missing tab"));
-  EXPECT_THAT(run.out, HasSubstr("2 lines need fixing; nothing was written and BASIC.WRD is unchanged"));
+  EXPECT_THAT(run.out,
+              HasSubstr("2 lines need fixing; nothing was written and BASIC.WRD is unchanged"));
   EXPECT_EQ(ReadFile("BASIC.WRD"), before);
   EXPECT_EQ(FolderContents(), (std::vector<std::string>{"BASIC.WRD", "words.txt"}));
 }
@@ -178,12 +186,13 @@ TEST_F(WordTool, ImportWithoutAnyWordWritesNothing) {
   WriteFile("words.txt", "# only a comment\n\n   \n");
   const ToolRun run = RunTool({"import", "words.txt", "BASIC.WRD"});
   EXPECT_EQ(run.status, kToolProblemsFound);
-  EXPECT_THAT(run.out, HasSubstr("no words found (blank lines and lines starting with # are skipped); nothing was written"));
+  EXPECT_THAT(run.out, HasSubstr("no words found (blank lines and lines starting with # are "
+                                 "skipped); nothing was written"));
   EXPECT_FALSE(fs::exists("BASIC.WRD"));
 }
 
 TEST_F(WordTool, ImportTakesTextFromAnyEditorAndRoundTripsThroughExport) {
-  const std::string longest = "abcdefghijklmnopqr";                         // 18 letters
+  const std::string longest = "abcdefghijklmnopqr";                            // 18 letters
   const std::string fullHint = "Abcdefghij abcdefghij abcdefghij abcdefghij";  // 43 characters
   WriteFile("words.txt",
             "\xEF\xBB\xBF# Our class words, saved by an editor on Windows\r\n"
@@ -197,7 +206,8 @@ TEST_F(WordTool, ImportTakesTextFromAnyEditorAndRoundTripsThroughExport) {
   const ToolRun imported = RunTool({"import", "words.txt", "BASIC.WRD"});
   ASSERT_EQ(imported.status, kToolDone) << imported.err;
   EXPECT_THAT(imported.out, HasSubstr("BASIC.WRD: 4 words were written"));
-  EXPECT_THAT(imported.out, HasSubstr("words.txt:6: no hint; the game will show \"No hint was entered.\""));
+  EXPECT_THAT(imported.out,
+              HasSubstr("words.txt:6: no hint; the game will show \"No hint was entered.\""));
   EXPECT_THAT(imported.out, HasSubstr("words.txt: 4 lines: 4 kept as they were"));
 
   // The game's own reading sees exactly the words, with the empty hint filled in.
@@ -265,7 +275,8 @@ TEST_F(WordTool, ExportKeepsBlankEntriesAsCommentsAndTheLinesIntact) {
   EXPECT_EQ(run.status, kToolDone);
   EXPECT_THAT(run.out, HasSubstr("\ncat\tA pet\n"));
   EXPECT_THAT(run.out, HasSubstr("\n# entry 2 is blank and never played; its hint: Left empty\n"));
-  EXPECT_THAT(run.out, HasSubstr("\n# entry 3 is blank and never played; its hint: No word at all\n"));
+  EXPECT_THAT(run.out,
+              HasSubstr("\n# entry 3 is blank and never played; its hint: No word at all\n"));
   EXPECT_THAT(run.out, HasSubstr("\nDog\tTab?here\n"));
   EXPECT_THAT(run.out, HasSubstr("\nowl\tLine?break\n"));
   EXPECT_THAT(run.err, HasSubstr("entry 4: the word \"Dog\" has \"D\""));
@@ -279,29 +290,32 @@ TEST_F(WordTool, CheckListsEveryEntryTheGameNeverPlaysAndNotesTheRest) {
   longWordByte.wordLength = 30;
   WordEntry longHintByte = RawEntry("dog", "Hint");
   longHintByte.hintLength = 50;
-  WriteList("LIST.WRD", {RawEntry("cat", "A pet that purrs"),          // 1: fine
-                         RawEntry("Cat", "A capital"),                 // 2: fine
-                         RawEntry("ice cream", "A space"),             // 3: the space shown
-                         RawEntry("abcdefghijklmnopqrs", "19"),        // 4: drawn closer together
-                         RawEntry("blank", "The editor's marker"),     // 5
-                         RawEntry("", "Empty"),                        // 6
-                         longWordByte,                                 // 7
-                         longHintByte,                                 // 8
-                         RawEntry("42", "No letter"),                  // 9
-                         RawEntry("Ap3le", "Typed in the editor")});   // 10
+  WriteList("LIST.WRD", {RawEntry("cat", "A pet that purrs"),         // 1: fine
+                         RawEntry("Cat", "A capital"),                // 2: fine
+                         RawEntry("ice cream", "A space"),            // 3: the space shown
+                         RawEntry("abcdefghijklmnopqrs", "19"),       // 4: drawn closer together
+                         RawEntry("blank", "The editor's marker"),    // 5
+                         RawEntry("", "Empty"),                       // 6
+                         longWordByte,                                // 7
+                         longHintByte,                                // 8
+                         RawEntry("42", "No letter"),                 // 9
+                         RawEntry("Ap3le", "Typed in the editor")});  // 10
 
   const ToolRun run = RunTool({"check", "LIST.WRD"});
 
   EXPECT_EQ(run.status, kToolProblemsFound);
   EXPECT_THAT(run.out, Not(HasSubstr("entry 1:")));
   EXPECT_THAT(run.out, Not(HasSubstr("entry 2:")));
-  EXPECT_THAT(run.out, HasSubstr("entry 3: note: the word \"ice cream\" has \" \", which the board has no letter for; the game shows it from the start"));
+  EXPECT_THAT(run.out, HasSubstr("entry 3: note: the word \"ice cream\" has \" \", which the board "
+                                 "has no letter for; the game shows it from the start"));
   EXPECT_THAT(run.out, Not(HasSubstr("entry 4:")));
-  EXPECT_THAT(run.out, HasSubstr("entry 5: the word \"blank\" marks an entry left empty in the editor; the game never plays it"));
+  EXPECT_THAT(run.out, HasSubstr("entry 5: the word \"blank\" marks an entry left empty in the "
+                                 "editor; the game never plays it"));
   EXPECT_THAT(run.out, HasSubstr("entry 6: the word is empty; the game never plays it"));
   EXPECT_THAT(run.out, HasSubstr("entry 7: note: the word's length byte says 30"));
   EXPECT_THAT(run.out, HasSubstr("entry 8: note: the hint's length byte says 50"));
-  EXPECT_THAT(run.out, HasSubstr("entry 9: the word \"42\" has no letter a to z to find on the board"));
+  EXPECT_THAT(run.out,
+              HasSubstr("entry 9: the word \"42\" has no letter a to z to find on the board"));
   EXPECT_THAT(run.out, HasSubstr("entry 10: note: the word \"Ap3le\" has \"3\""));
   EXPECT_THAT(run.out, HasSubstr("LIST.WRD: 10 entries, 3 cannot be won"));
 }
@@ -337,21 +351,23 @@ TEST_F(WordTool, CheckOfPlayableListsAndOfListsTheGameCannotUse) {
 }
 
 TEST_F(WordTool, ImportMakesCapitalsSmallAndGivesAWordAloneTheEmptyHintMarker) {
-  WriteFile("words.txt", "Giraffe\tThe animal with the longest neck\nOWL\nzebra\t\nGnu\tA wild ox\n");
+  WriteFile("words.txt",
+            "Giraffe\tThe animal with the longest neck\nOWL\nzebra\t\nGnu\tA wild ox\n");
 
   const ToolRun run = RunTool({"import", "words.txt", "MISC6.WRD"});
 
   ASSERT_EQ(run.status, kToolDone) << run.err;
-  EXPECT_EQ(LoadWithGameReading("MISC6.WRD"),
-            (std::vector<std::pair<std::string, std::string>>{
-                {"giraffe", "The animal with the longest neck"},
-                {"owl", std::string(kNoHint)},
-                {"zebra", std::string(kNoHint)},
-                {"gnu", "A wild ox"}}));
+  EXPECT_EQ(LoadWithGameReading("MISC6.WRD"), (std::vector<std::pair<std::string, std::string>>{
+                                                  {"giraffe", "The animal with the longest neck"},
+                                                  {"owl", std::string(kNoHint)},
+                                                  {"zebra", std::string(kNoHint)},
+                                                  {"gnu", "A wild ox"}}));
   EXPECT_THAT(run.out, HasSubstr("words.txt:2: no hint"));
   EXPECT_THAT(run.out, HasSubstr("words.txt:3: no hint"));
   // One summary line for all the capitals, not one a word.
-  EXPECT_THAT(run.out, HasSubstr("MISC6.WRD: 4 words were written; 3 words had capitals, written in small letters"));
+  EXPECT_THAT(
+      run.out,
+      HasSubstr("MISC6.WRD: 4 words were written; 3 words had capitals, written in small letters"));
   EXPECT_THAT(run.out, Not(HasSubstr("words.txt:1:")));
 }
 
@@ -365,9 +381,11 @@ TEST_F(WordTool, WithoutFoldingAccentsAreRefusedByName) {
   const ToolRun run = RunTool(args);
 
   ASSERT_EQ(run.status, kToolDone) << run.out << run.err;
-  EXPECT_THAT(run.out, HasSubstr("words.txt:1: the word \"caf\xC3\xA9\" has \"\xC3\xA9\" at column 4"));
+  EXPECT_THAT(run.out,
+              HasSubstr("words.txt:1: the word \"caf\xC3\xA9\" has \"\xC3\xA9\" at column 4"));
   EXPECT_THAT(run.out, HasSubstr("words.txt:3: the hint has \"\xC3\xA0\" at column 11"));
-  EXPECT_THAT(run.out, HasSubstr("3 lines: 1 kept as they were, 0 folded to plain letters, 0 with the hint shortened, 2 refused"));
+  EXPECT_THAT(run.out, HasSubstr("3 lines: 1 kept as they were, 0 folded to plain letters, 0 with "
+                                 "the hint shortened, 2 refused"));
   EXPECT_EQ(LoadWithGameReading("BASIC.WRD"),
             (std::vector<std::pair<std::string, std::string>>{{"owl", "Hoots"}}));
 }
@@ -384,7 +402,8 @@ TEST_F(WordTool, ImportWritesAnyNameWhenAskedTo) {
 // word given twice.
 TEST_F(WordTool, ImportFromKvtmlLeavesOutWhatCannotBePlayed) {
   if (!CanFold()) GTEST_SKIP() << "built without ICU: the accent is not folded";
-  const std::string fixture = std::string(GAME_SOURCE_PATH) + "/tests/unit/words/fixtures/garden.kvtml";
+  const std::string fixture =
+      std::string(GAME_SOURCE_PATH) + "/tests/unit/words/fixtures/garden.kvtml";
 
   const ToolRun run = RunTool({"import", fixture, "MISC5.WRD"});
 
@@ -403,9 +422,12 @@ TEST_F(WordTool, ImportFromKvtmlLeavesOutWhatCannotBePlayed) {
   } reported[] = {
       {29, 3, "the word \"garden gnome\" has a space"},
       {35, 4, "the word \"p\xC3\xA9tale\" was written as \"petale\""},
-      {41, 5, "the word \"forgetmenotsandroses\" has 20 letters; the board shows at most 18; left out"},
+      {41, 5,
+       "the word \"forgetmenotsandroses\" has 20 letters; the board shows at most 18; left out"},
       {47, 6, "no hint"},
-      {52, 7, "the hint \"A small animal with spines that sleeps through the winter\" is longer than the 43 characters that fit"},
+      {52, 7,
+       "the hint \"A small animal with spines that sleeps through the winter\" is longer than the "
+       "43 characters that fit"},
       {58, 8, "the word \"snail\" is already on line 17; left out"},
       {64, 9, "the word \"rake7\" has \"7\""},
   };
@@ -413,7 +435,8 @@ TEST_F(WordTool, ImportFromKvtmlLeavesOutWhatCannotBePlayed) {
     EXPECT_THAT(run.out, HasSubstr(fixture + ":" + std::to_string(problem.line) + " (entry " +
                                    std::to_string(problem.entry) + "): " + problem.says));
   }
-  EXPECT_THAT(run.out, HasSubstr("9 entries: 3 kept as they were, 1 folded to plain letters, 1 with the hint shortened, 4 refused"));
+  EXPECT_THAT(run.out, HasSubstr("9 entries: 3 kept as they were, 1 folded to plain letters, 1 "
+                                 "with the hint shortened, 4 refused"));
   EXPECT_THAT(run.out, HasSubstr("5 words were written; 1 word had capitals"));
 }
 
@@ -426,10 +449,12 @@ TEST_F(WordTool, ImportRefusesXmlThatIsNoVocabularyOrHasNoPlayableWord) {
   } cases[] = {
       {"broken.kvtml", "<kvtml version=\"2.0\">\n<entries>\n<entry>\n</kvtml>", kToolFailed,
        "broken.kvtml: line 4: not well-formed XML"},
-      {"other.xml", "<?xml version=\"1.0\"?><html><body/></html>", kToolFailed, "not a KVTML vocabulary file"},
+      {"other.xml", "<?xml version=\"1.0\"?><html><body/></html>", kToolFailed,
+       "not a KVTML vocabulary file"},
       {"old.kvtml", "<kvtml><e><o>cat</o></e></kvtml>", kToolFailed, "old version 1 form"},
       {"phrases.kvtml",
-       "<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\"><text>good morning</text>"
+       "<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\"><text>good "
+       "morning</text>"
        "</translation></entry></entries></kvtml>",
        kToolProblemsFound, "no word could be kept; nothing was written"},
   };
@@ -463,16 +488,22 @@ TEST_F(WordTool, CommandLineMistakesGetAFriendlyAnswer) {
       {{"import", "missing.txt", "BASIC.WRD"}, kToolFailed, "cannot read missing.txt"},
       {{"import", ".", "BASIC.WRD"}, kToolFailed, "cannot read .: it is a folder"},
       {{"check", "."}, kToolFailed, ". is not a word list file"},
-      {{"import", "words.txt", "no/such/folder/BASIC.WRD"}, kToolFailed, "cannot create a file in no/such/folder"},
+      {{"import", "words.txt", "no/such/folder/BASIC.WRD"},
+       kToolFailed,
+       "cannot create a file in no/such/folder"},
       // Only the names the game reads, spelt as it spells them.
-      {{"import", "words.txt", "FOO.WRD"}, kToolFailed, "the game reads only the word lists BASIC.WRD, ADVCD.WRD"},
+      {{"import", "words.txt", "FOO.WRD"},
+       kToolFailed,
+       "the game reads only the word lists BASIC.WRD, ADVCD.WRD"},
       {{"import", "words.txt", "basic.wrd"}, kToolFailed, "\"basic.wrd\" is none of them"},
       {{"import", "words.txt", "MISC7.WRD"}, kToolFailed, "is none of them"},
       {{"import", "words.txt", "lists/BASIC.WRD.bak"}, kToolFailed, "is none of them"},
       {{"--version"}, kToolDone, "wordtool "},
       {{"check", "--frob", "x.WRD"}, kToolFailed, "unknown option \"--frob\""},
       {{"export", "missing.WRD"}, kToolFailed, "cannot open missing.WRD"},
-      {{"import", "--lang", "german", "words.txt", "BASIC.WRD"}, kToolFailed, "\"german\" is no language code"},
+      {{"import", "--lang", "german", "words.txt", "BASIC.WRD"},
+       kToolFailed,
+       "\"german\" is no language code"},
       {{"import", "words.txt", "BASIC.WRD", "--lang"}, kToolFailed, "--lang needs a language code"},
       {{"import", "words.txt", "BASIC.WRD", "--report"}, kToolFailed, "--report needs a file name"},
   };
