@@ -395,7 +395,7 @@
     }
     inflate(bytes, kLargestLinkText).then(function (text) {
       page.linkedList = text;
-      askText.textContent = 'The link brings a word list. Choose the list it goes into above, then put it in.';
+      askText.textContent = 'The link brings a word list. Choose the list it goes into below, then put it in.';
       askYes.textContent = 'Put it in';
       askNo.textContent = 'Not now';
       ask.hidden = false;
