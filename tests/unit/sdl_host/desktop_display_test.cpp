@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -83,9 +84,10 @@ class PrivateX {
   std::string display_;
 };
 
-bool XvfbInstalled() {
+// Whether a program the tests start is there to be started.
+bool Installed(const char* program) {
   for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"}) {
-    if (access((std::string(dir) + "Xvfb").c_str(), X_OK) == 0) return true;
+    if (access((std::string(dir) + program).c_str(), X_OK) == 0) return true;
   }
   return false;
 }
@@ -94,7 +96,7 @@ bool XvfbInstalled() {
 class DesktopDisplay : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed";
+    if (!Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     x_ = std::make_unique<PrivateX>();
     ASSERT_FALSE(x_->Display().empty()) << "Xvfb did not start";
     setenv("DISPLAY", x_->Display().c_str(), 1);
@@ -149,7 +151,8 @@ class PrivateWeston {
       kill(pid_, SIGTERM);
       waitpid(pid_, nullptr, 0);
     }
-    if (!runtime_.empty()) std::system(("rm -rf '" + runtime_ + "'").c_str());
+    std::error_code ignored;
+    if (!runtime_.empty()) std::filesystem::remove_all(runtime_, ignored);
   }
   bool Ready() const {
     return !runtime_.empty() && access((runtime_ + "/wayland-test").c_str(), F_OK) == 0;
@@ -160,13 +163,6 @@ class PrivateWeston {
   pid_t pid_ = 0;
   std::string runtime_;
 };
-
-bool WestonInstalled() {
-  for (const char* dir : {"/usr/bin/", "/usr/local/bin/", "/bin/"}) {
-    if (access((std::string(dir) + "weston").c_str(), X_OK) == 0) return true;
-  }
-  return false;
-}
 
 std::vector<std::string> MappedLibraries() {
   std::vector<std::string> libraries;
@@ -429,7 +425,7 @@ TEST_F(DesktopDisplay, TheTextCursorRestsLitAndTheProgramSleepsUntilThePointerMo
 
 // On Wayland the same: the window's pixels are shared memory of the program's own.
 TEST(WaylandDisplay, ShowsFramesWithoutTheOpenGlStack) {
-  if (!WestonInstalled() || !XvfbInstalled()) GTEST_SKIP() << "weston or Xvfb is not installed";
+  if (!Installed("weston") || !Installed("Xvfb")) GTEST_SKIP() << "weston or Xvfb is not installed";
   PrivateX x;
   ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
   PrivateWeston weston(x.Display());

@@ -17,6 +17,7 @@
 #include "fold_text.h"
 #include "headless_driver/work_dir.h"
 #include "support/fixture_kit.h"
+#include "support/param_name.h"
 #include "word_tool.h"
 
 namespace fs = std::filesystem;
@@ -141,13 +142,7 @@ TEST_P(ImportLanguage, KeepsEveryWordAndHintAndCountsEveryEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ImportLanguage, ::testing::ValuesIn(kLanguageFiles),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char c : std::string(info.param.file)) {
-                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           }
-                           return name;
-                         });
+                         [](const auto& info) { return test_support::ParamName(info.param.file); });
 
 class Import : public ::testing::Test {
  protected:

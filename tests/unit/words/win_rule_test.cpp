@@ -11,6 +11,7 @@
 #include "game/letter_board.h"
 #include "game/word_picker.h"
 #include "support/fixture_kit.h"
+#include "support/param_name.h"
 #include "word_tool.h"
 
 namespace {
@@ -80,12 +81,7 @@ TEST_P(WinRule, GameAndCheckGiveTheSameAnswer) {
   EXPECT_EQ(checked == kToolDone, game) << report.str() << err.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredWords, WinRule, ::testing::ValuesIn(kWords), [](const auto& info) {
-  std::string name;
-  for (const char c : std::string(info.param.what)) {
-    name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  }
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(StoredWords, WinRule, ::testing::ValuesIn(kWords),
+                         [](const auto& info) { return test_support::ParamName(info.param.what); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "fold_text.h"
 #include "headless_driver/work_dir.h"
 #include "support/fixture_kit.h"
+#include "support/param_name.h"
 #include "word_tool.h"
 
 namespace fs = std::filesystem;
@@ -152,13 +153,7 @@ TEST_P(ImportRejects, OtherwiseLeavesOutOrMendsTheLineAndWritesTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BadLines, ImportRejects, ::testing::ValuesIn(kBadLines),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char c : std::string(info.param.what)) {
-                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           }
-                           return name;
-                         });
+                         [](const auto& info) { return test_support::ParamName(info.param.what); });
 
 class WordTool : public ::testing::Test {
  protected:
