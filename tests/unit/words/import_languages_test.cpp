@@ -18,6 +18,7 @@
 #include "headless_driver/work_dir.h"
 #include "support/fixture_kit.h"
 #include "support/param_name.h"
+#include "tool_run.h"
 #include "word_tool.h"
 
 namespace fs = std::filesystem;
@@ -28,18 +29,6 @@ namespace {
 
 std::string Fixture(const std::string& name) {
   return std::string(GAME_SOURCE_PATH) + "/tests/unit/words/fixtures/" + name;
-}
-
-struct ToolRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunWordTool(args, out, err);
-  return {status, out.str(), err.str()};
 }
 
 std::vector<std::pair<std::string, std::string>> ReadList(const std::string& path) {

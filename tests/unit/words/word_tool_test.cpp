@@ -15,6 +15,7 @@
 #include "headless_driver/work_dir.h"
 #include "support/fixture_kit.h"
 #include "support/param_name.h"
+#include "tool_run.h"
 #include "word_tool.h"
 
 namespace fs = std::filesystem;
@@ -40,18 +41,6 @@ std::vector<std::string> FolderContents() {
   for (const auto& item : fs::directory_iterator(".")) names.push_back(item.path().filename());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-struct ToolRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunWordTool(args, out, err);
-  return {status, out.str(), err.str()};
 }
 
 // A word list file made byte by byte, not by the tool, for check and export.
