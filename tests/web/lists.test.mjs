@@ -61,8 +61,8 @@ async function download(page, button) {
   return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
 }
 
-// A text list with nothing to fold (the page's build has no ICU): capitals, a hint too
-// long, a word with a digit, two words, a comment.
+// A text list with nothing to fold: capitals, a hint too long, a word with a digit, two
+// words, a comment.
 const plainText = [
   '# brought in by a teacher',
   'Giraffe\tThe animal with the longest neck',
@@ -73,13 +73,37 @@ const plainText = [
   '',
 ].join('\n');
 
+// Words from many languages, as a class collects them: accents, letters of their own, a
+// letter typed as a base and combining marks, typographic quotes and dashes, a capital
+// umlaut before small and capital letters (German spells them "Ae" and "AE"), another
+// alphabet, and fullwidth letters.
+const manyLanguages = [
+  '# Wörter, mots, słowa',
+  'Äpfel\tÄpfel und ÖL aus dem Süden',
+  'Straße\tWo die Autos fahren',
+  'pétale\t« Fleur » de l’été…',
+  'cœur\tIl bat – toujours',
+  'źdźbło\tŹdźbło trawy',
+  'příliš\tŽluťoučký kůň',
+  'ışık\tİstanbul’da güneş',
+  'Vie\u0323\u0302t\tTiếng Việt, phở',
+  'niño\t¿Qué tal? ¡Olé!',
+  'Ærø\tÆble og sø',
+  'кошка\tМяукает',
+  'ｈｅｌｌｏ\tFullwidth, typed in Japanese',
+  '',
+].join('\n');
+
 // Each file is imported in the page and by the native tool (with the same options), then
 // written out as text and KVTML: the list, the report and both files must be the same bytes.
 // A list with words is replaced only after asking; a list with none is simply filled.
+// `lang` is the panel's choice of language, given to the tool as --lang.
 const cases = [
-  // Accents: the page refuses what it cannot fold, as the tool does with --no-fold.
-  { name: 'garden.kvtml', bytes: readFileSync(join(fixtures, 'garden.kvtml')), list: 'BASIC', nativeArgs: ['--no-fold'], asks: true },
-  { name: 'animals.txt', bytes: Buffer.from(plainText), list: 'MISC6', nativeArgs: [], asks: false },
+  { name: 'garden.kvtml', bytes: readFileSync(join(fixtures, 'garden.kvtml')), list: 'BASIC', lang: '', asks: true },
+  { name: 'animals.txt', bytes: Buffer.from(plainText), list: 'MISC6', lang: '', asks: false },
+  { name: 'tiere.de.kvtml', bytes: readFileSync(join(fixtures, 'tiere.de.kvtml')), list: 'MISC5', lang: '', asks: false },
+  { name: 'languages.txt', bytes: Buffer.from(manyLanguages), list: 'MISC4', lang: 'de', asks: true },
+  { name: 'languages.txt', bytes: Buffer.from(manyLanguages), list: 'MISC3', lang: 'fr', asks: true },
 ];
 
 test('a KVTML or text file imported in the panel and exported again is byte for byte what wordtool makes', async () => {
@@ -92,9 +116,10 @@ test('a KVTML or text file imported in the panel and exported again is byte for 
       const folder = mkdtempSync(join(tmpdir(), 'wordgallows-lists-'));
       try {
         writeFileSync(join(folder, c.name), c.bytes);
-        const nativeReport = nativeTool(folder, ['import', c.name, `${c.list}.WRD`, ...c.nativeArgs]);
+        const langArgs = c.lang ? ['--lang', c.lang] : [];
+        const nativeReport = nativeTool(folder, ['import', c.name, `${c.list}.WRD`, ...langArgs]);
         nativeTool(folder, ['export', `${c.list}.WRD`, `${c.list}.txt`]);
-        nativeTool(folder, ['export', `${c.list}.WRD`, `${c.list}.kvtml`]);
+        nativeTool(folder, ['export', `${c.list}.WRD`, `${c.list}.kvtml`, ...langArgs]);
         const before = await gameFile(page, `${c.list}.WRD`);
         assert.equal(!!(before && before.length > 0), c.asks, `${c.list} holds words`);
 
@@ -107,6 +132,7 @@ test('a KVTML or text file imported in the panel and exported again is byte for 
         assert.equal(await page.inputValue('#lists-name'), 'BASIC');
         assert.equal(await page.evaluate(() => Module.page.queue.length), 0);
         await page.selectOption('#lists-name', c.list);
+        await page.selectOption('#lists-lang', c.lang);
 
         await page.setInputFiles('#lists-file', { name: c.name, mimeType: 'text/plain', buffer: c.bytes });
         if (c.asks) {

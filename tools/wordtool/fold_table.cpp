@@ -5,17 +5,16 @@
 #include "fold_table.h"
 
 #include <algorithm>
-#include <optional>
-#include <vector>
 
 namespace fold_table {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
 
-// The code points of UTF-8 text; a byte that starts no whole character is nullopt.
-std::vector<std::optional<char32_t>> Decode(std::string_view utf8) {
-  std::vector<std::optional<char32_t>> decoded;
+// The code points of UTF-8 text; a byte that starts no whole character is kNotUtf8.
+std::u32string Decode(std::string_view utf8) {
+  std::u32string decoded;
   for (std::size_t at = 0; at < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[at]);
     const int length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
@@ -30,10 +29,10 @@ std::vector<std::optional<char32_t>> Decode(std::string_view utf8) {
     constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
     whole = whole && c >= kLeast[length] && (c < 0xD800 || c > 0xDFFF) && c <= 0x10FFFF;
     if (whole) {
-      decoded.emplace_back(c);
-      at += length;
+      decoded += c;
+      at += static_cast<std::size_t>(length);
     } else {
-      decoded.emplace_back(std::nullopt);
+      decoded += kNotUtf8;
       ++at;
     }
   }
@@ -74,8 +73,8 @@ const Respelling* FindRespelling(std::span<const Respelling> list, char32_t c) {
 }
 
 int ClassOf(const Tables& tables, char32_t c) {
-  const Letter* letter = FindLetter(tables, c);
-  return letter ? letter->combiningClass : 0;
+  const Mark* mark = Find(tables.marks, c, [](const Mark& m) { return char32_t{m.codePoint}; });
+  return mark ? mark->combiningClass : 0;
 }
 
 void Decompose(const Tables& tables, char32_t c, std::u32string& out) {
@@ -90,11 +89,12 @@ void Decompose(const Tables& tables, char32_t c, std::u32string& out) {
   if (parts->second != 0) Decompose(tables, parts->second, out);
 }
 
-std::optional<char32_t> Compose(const Tables& tables, char32_t first, char32_t second) {
+// The letter the two make, or 0.
+char32_t Compose(const Tables& tables, char32_t first, char32_t second) {
   for (const Decomposition& d : tables.decompositions) {
     if (d.composes && d.first == first && d.second == second) return d.composite;
   }
-  return std::nullopt;
+  return 0;
 }
 
 // Unicode's canonical composition (NFC) over what the tables know: take everything apart,
@@ -103,31 +103,26 @@ std::optional<char32_t> Compose(const Tables& tables, char32_t first, char32_t s
 std::u32string Normalise(const Tables& tables, const std::u32string& text) {
   std::u32string parts;
   for (const char32_t c : text) Decompose(tables, c, parts);
-  for (std::size_t at = 0; at < parts.size();) {
-    if (ClassOf(tables, parts[at]) == 0) {
-      ++at;
-      continue;
+  // Marks are few and runs of them short: each moves back past the marks of a higher
+  // class before it, which keeps marks of one class in the order they were typed.
+  for (std::size_t at = 1; at < parts.size(); ++at) {
+    const int cls = ClassOf(tables, parts[at]);
+    for (std::size_t to = at; cls != 0 && to > 0 && ClassOf(tables, parts[to - 1]) > cls; --to) {
+      std::swap(parts[to - 1], parts[to]);
     }
-    std::size_t end = at;
-    while (end < parts.size() && ClassOf(tables, parts[end]) != 0) ++end;
-    std::stable_sort(parts.begin() + static_cast<std::ptrdiff_t>(at),
-                     parts.begin() + static_cast<std::ptrdiff_t>(end),
-                     [&tables](char32_t a, char32_t b) { return ClassOf(tables, a) < ClassOf(tables, b); });
-    at = end;
   }
   std::u32string composed;
-  std::optional<std::size_t> starter;
+  constexpr std::size_t kNone = std::u32string::npos;
+  std::size_t starter = kNone;
   int lastClass = 0;
   for (const char32_t c : parts) {
     const int cls = ClassOf(tables, c);
-    if (starter) {
-      const bool next = *starter + 1 == composed.size();
+    if (starter != kNone) {
+      const bool next = starter + 1 == composed.size();
       const bool blocked = !next && (lastClass == 0 || lastClass >= cls);
-      if (!blocked) {
-        if (const auto joined = Compose(tables, composed[*starter], c)) {
-          composed[*starter] = *joined;
-          continue;
-        }
+      if (const char32_t joined = blocked ? 0 : Compose(tables, composed[starter], c)) {
+        composed[starter] = joined;
+        continue;
       }
     }
     if (cls == 0) starter = composed.size();
@@ -144,8 +139,8 @@ std::string Fold(std::string_view utf8, std::string_view language, const Tables&
                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
     return std::string(utf8);
   }
-  std::u32string text;
-  for (const auto& c : Decode(utf8)) text += c.value_or(kReplacement);
+  std::u32string text = Decode(utf8);
+  std::replace(text.begin(), text.end(), kNotUtf8, kReplacement);
   text = Normalise(tables, text);
 
   const bool german = language == "de";
@@ -183,9 +178,9 @@ std::string Fold(std::string_view utf8, std::string_view language, const Tables&
 }
 
 std::string Script(std::string_view utf8, const Tables& tables) {
-  for (const auto& c : Decode(utf8)) {
-    if (!c) continue;  // not UTF-8; the caller names the byte
-    const auto run = std::upper_bound(tables.scriptStarts.begin(), tables.scriptStarts.end(), *c) - 1;
+  for (const char32_t c : Decode(utf8)) {
+    if (c == kNotUtf8) continue;  // the caller names the byte
+    const auto run = std::upper_bound(tables.scriptStarts.begin(), tables.scriptStarts.end(), c) - 1;
     const std::uint8_t name = tables.scriptOfRun[static_cast<std::size_t>(run - tables.scriptStarts.begin())];
     if (name != 0) return tables.scriptNames[name];
   }

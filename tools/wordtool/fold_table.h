@@ -23,13 +23,19 @@ enum Trait : std::uint8_t {
 };
 
 // A code point of the covered ranges that is not left alone by "Latin-ASCII" or has a
-// trait or a combining class. Sorted by code point.
+// trait. Sorted by code point.
 struct Letter {
   char16_t codePoint;
   std::uint16_t at;  // its spelling in `Tables::text`
   std::uint8_t length;
   std::uint8_t traits;
-  std::uint8_t combiningClass;  // canonical combining class, for putting marks in order
+};
+
+// A combining mark of the covered ranges with its canonical combining class, which puts
+// marks in order before they are joined to a letter. Sorted by code point.
+struct Mark {
+  char16_t codePoint;
+  std::uint8_t combiningClass;
 };
 
 // A spelling that replaces the usual one: German's, or one used only before a lower-case
@@ -58,6 +64,7 @@ struct Range {
 struct Tables {
   std::span<const Range> covered;  // where ICU's spellings were asked for
   std::span<const Letter> letters;
+  std::span<const Mark> marks;
   std::span<const Respelling> beforeLowercase;        // "Latin-ASCII"'s, before a lower-case letter
   std::span<const Respelling> german;                 // where "de-ASCII" differs from "Latin-ASCII"
   std::span<const Respelling> germanBeforeLowercase;  // "de-ASCII"'s, before a lower-case letter

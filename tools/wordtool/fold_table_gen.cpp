@@ -134,6 +134,7 @@ int WriteTables(const char* path) {
 
   SpellingText text;
   std::ostringstream letters;
+  std::ostringstream marks;
   std::ostringstream decompositions;
   std::vector<std::pair<UChar32, std::pair<int, int>>> beforeLowercase, germanOwn,
       germanBeforeLowercase;
@@ -157,12 +158,13 @@ int WriteTables(const char* path) {
       } else if (!mark && latin(icu::UnicodeString(alone).append(kLoneMark)) == spelled) {
         traits |= fold_table::kTakesMarks;
       }
-      const int combiningClass = u_getCombiningClass(c);
-      if (traits != 0 || combiningClass != 0) {
+      if (traits != 0) {
         const auto [at, length] = text.Add((traits & fold_table::kSpelled) ? spelled : "");
-        letters << "    {" << Hex(c) << ", " << at << ", " << length << ", " << int{traits} << ", "
-                << combiningClass << "},\n";
+        letters << "    {" << Hex(c) << ", " << at << ", " << length << ", " << int{traits} << "},\n";
         ++letterCount;
+      }
+      if (const int combiningClass = u_getCombiningClass(c); combiningClass != 0) {
+        marks << "    {" << Hex(c) << ", " << combiningClass << "},\n";
       }
       // The context: what "a" after it shows about a spelling before lower case.
       for (const std::string* withA : {&spelledBeforeLowercase, &spelledGermanBeforeLowercase}) {
@@ -233,6 +235,7 @@ int WriteTables(const char* path) {
     out << "\n    {" << Hex(range.first) << ", " << Hex(range.last) << "},";
   }
   out << "\n};\nconstexpr Letter kLetters[] = {\n" << letters.str() << "};\n";
+  out << "constexpr Mark kMarks[] = {\n" << marks.str() << "};\n";
   WriteRespellings(out, "kBeforeLowercase", beforeLowercase);
   WriteRespellings(out, "kGerman", germanOwn);
   WriteRespellings(out, "kGermanBeforeLowercase", germanBeforeLowercase);
@@ -248,10 +251,11 @@ int WriteTables(const char* path) {
   if (all.empty()) out << " \"\"";
   out << ";\n\n}  // namespace\n\n";
   auto span = [&out](const char* name, std::size_t count) {
-    out << "    std::span(" << name << ", " << count << "),\n";
+    out << "    std::span(" << name << ", std::size_t{" << count << "}),\n";
   };
   out << "const Tables kTables = {\n    kCovered,\n";
   span("kLetters", static_cast<std::size_t>(letterCount));
+  out << "    kMarks,\n";
   span("kBeforeLowercase", beforeLowercase.size());
   span("kGerman", germanOwn.size());
   span("kGermanBeforeLowercase", germanBeforeLowercase.size());
