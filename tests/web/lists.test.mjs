@@ -167,6 +167,42 @@ test('a KVTML or text file imported in the panel and exported again is byte for 
   });
 });
 
+// Windows of 4:3 leave the picture little or no margin: 1024x768 a narrow one at each
+// side, 1280x960 none at all at a whole multiple. During a game the panel's button is
+// still there, beside the picture and on none of it, and a click on it opens the panel.
+test('in a 4:3 window the panel\'s button is beside the picture during a game, and opens the panel', async () => {
+  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  for (const [width, height, touch] of [[1024, 768, false], [1280, 960, false], [800, 600, false], [1024, 768, true]]) {
+    await withGame({ width, height, touch }, async (game) => {
+      const page = game.page;
+      const where = `${width}x${height}${touch ? ' touch' : ''}`;
+      await game.open(server.url);
+      await game.start();
+      // From the main menu to the play screen.
+      for (const [x, y] of [[80, 57], [145, 135]]) {
+        if (touch) await game.tap(x, y);
+        else await game.click(x, y);
+      }
+      await game.screenshot(`lists-button-${width}x${height}${touch ? '-touch' : ''}`);
+      assert.ok(await page.isVisible('#lists-open'), `${where}: the button shows`);
+      const button = await page.locator('#lists-open').boundingBox();
+      const picture = await page.locator('#screen').boundingBox();
+      assert.ok(!overlaps(button, picture), `${where}: the button ${JSON.stringify(button)} is off the picture ${JSON.stringify(picture)}`);
+      assert.ok(button.x >= 0 && button.y >= 0 && button.x + button.width <= width && button.y + button.height <= height,
+                `${where}: the button is inside the window`);
+      assert.ok(button.width >= 24 && button.height >= 24, `${where}: the button is big enough to hit`);
+      // Playwright's click lands only on what is on top at the button's centre.
+      if (touch) await page.tap('#lists-open');
+      else await page.click('#lists-open');
+      await page.waitForSelector('#lists:not([hidden])');
+      const panel = await page.locator('#lists').boundingBox();
+      assert.ok(!overlaps(panel, await page.locator('#screen').boundingBox()), `${where}: the panel is beside the picture`);
+      await page.click('#lists-close');
+      await page.waitForSelector('#lists-open:not([hidden])');
+    });
+  }
+});
+
 test('a list passed by link goes into the list its player picks, after asking, and lasts', async () => {
   let link, sent;
   await withGame({}, async (game) => {
