@@ -17,7 +17,12 @@ std::u32string Decode(std::string_view utf8) {
   std::u32string decoded;
   for (std::size_t at = 0; at < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[at]);
-    const int length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    const int length = lead < 0x80   ? 1
+                       : lead < 0xC2 ? 0
+                       : lead < 0xE0 ? 2
+                       : lead < 0xF0 ? 3
+                       : lead < 0xF5 ? 4
+                                     : 0;
     char32_t c = length == 1 ? lead : lead & (0x7F >> length);
     bool whole = length != 0 && at + length <= utf8.size();
     for (int n = 1; whole && n < length; ++n) {
@@ -78,9 +83,8 @@ int ClassOf(const Tables& tables, char32_t c) {
 }
 
 void Decompose(const Tables& tables, char32_t c, std::u32string& out) {
-  const Decomposition* parts = Find(tables.decompositions, c, [](const Decomposition& d) {
-    return char32_t{d.composite};
-  });
+  const Decomposition* parts =
+      Find(tables.decompositions, c, [](const Decomposition& d) { return char32_t{d.composite}; });
   if (!parts) {
     out += c;
     return;
@@ -180,8 +184,10 @@ std::string Fold(std::string_view utf8, std::string_view language, const Tables&
 std::string Script(std::string_view utf8, const Tables& tables) {
   for (const char32_t c : Decode(utf8)) {
     if (c == kNotUtf8) continue;  // the caller names the byte
-    const auto run = std::upper_bound(tables.scriptStarts.begin(), tables.scriptStarts.end(), c) - 1;
-    const std::uint8_t name = tables.scriptOfRun[static_cast<std::size_t>(run - tables.scriptStarts.begin())];
+    const auto run =
+        std::upper_bound(tables.scriptStarts.begin(), tables.scriptStarts.end(), c) - 1;
+    const std::uint8_t name =
+        tables.scriptOfRun[static_cast<std::size_t>(run - tables.scriptStarts.begin())];
     if (name != 0) return tables.scriptNames[name];
   }
   return {};

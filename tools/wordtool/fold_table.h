@@ -16,10 +16,10 @@ namespace fold_table {
 
 // What a code point is, besides its spelling: what the rules look at around a letter.
 enum Trait : std::uint8_t {
-  kSpelled = 1,         // has a spelling of its own (`at`, `length`); else it stays as it is
-  kLowercase = 2,       // counts as lower case (German writes Ä before one as "Ae", else "AE")
-  kTakesMarks = 4,      // a combining mark after it is dropped
-  kDroppedMark = 8,     // a combining mark, dropped after a letter that takes marks
+  kSpelled = 1,      // has a spelling of its own (`at`, `length`); else it stays as it is
+  kLowercase = 2,    // counts as lower case (German writes Ä before one as "Ae", else "AE")
+  kTakesMarks = 4,   // a combining mark after it is dropped
+  kDroppedMark = 8,  // a combining mark, dropped after a letter that takes marks
 };
 
 // A code point of the covered ranges that is not left alone by "Latin-ASCII" or has a

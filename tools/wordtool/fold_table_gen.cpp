@@ -4,8 +4,8 @@
 // Run by the native build; the page's build compiles what it wrote.
 #include <unicode/normalizer2.h>
 #include <unicode/translit.h>
-#include <unicode/uclean.h>
 #include <unicode/uchar.h>
+#include <unicode/uclean.h>
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
 #include <unicode/uversion.h>
@@ -144,7 +144,8 @@ int WriteTables(const char* path) {
       const icu::UnicodeString alone(c);
       const std::string self = Utf8(c);
       const std::string spelled = latin(alone);
-      const std::string spelledBeforeLowercase = latin(icu::UnicodeString(alone).append(UChar32{'a'}));
+      const std::string spelledBeforeLowercase =
+          latin(icu::UnicodeString(alone).append(UChar32{'a'}));
       const std::string spelledGerman = german(alone);
       const std::string spelledGermanBeforeLowercase =
           german(icu::UnicodeString(alone).append(UChar32{'a'}));
@@ -160,7 +161,8 @@ int WriteTables(const char* path) {
       }
       if (traits != 0) {
         const auto [at, length] = text.Add((traits & fold_table::kSpelled) ? spelled : "");
-        letters << "    {" << Hex(c) << ", " << at << ", " << length << ", " << int{traits} << "},\n";
+        letters << "    {" << Hex(c) << ", " << at << ", " << length << ", " << int{traits}
+                << "},\n";
         ++letterCount;
       }
       if (const int combiningClass = u_getCombiningClass(c); combiningClass != 0) {
@@ -175,8 +177,8 @@ int WriteTables(const char* path) {
         }
       }
       if (spelledBeforeLowercase != spelled + "a") {
-        beforeLowercase.emplace_back(c, text.Add(spelledBeforeLowercase.substr(
-                                            0, spelledBeforeLowercase.size() - 1)));
+        beforeLowercase.emplace_back(
+            c, text.Add(spelledBeforeLowercase.substr(0, spelledBeforeLowercase.size() - 1)));
       }
       if (spelledGerman != spelled || spelledGermanBeforeLowercase != spelledBeforeLowercase) {
         germanOwn.emplace_back(c, text.Add(spelledGerman));
@@ -247,7 +249,8 @@ int WriteTables(const char* path) {
   out << "};\n";
   out << "constexpr char kText[] =";
   const std::string& all = text.Text();
-  for (std::size_t at = 0; at < all.size(); at += 60) out << "\n    " << CString(all.substr(at, 60));
+  for (std::size_t at = 0; at < all.size(); at += 60)
+    out << "\n    " << CString(all.substr(at, 60));
   if (all.empty()) out << " \"\"";
   out << ";\n\n}  // namespace\n\n";
   auto span = [&out](const char* name, std::size_t count) {

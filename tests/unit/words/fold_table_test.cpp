@@ -110,11 +110,21 @@ TEST(FoldTable, WasWrittenFromIcu) {
 // (a combining mark is dropped after one, or joins it).
 TEST(FoldTable, SpellsEveryCoveredCodePointAsIcuDoes) {
   const char* const around[][2] = {
-      {"", ""},         {"", "a"},         {"", "A"},         {"", "\xC3\xA9"} /* é */,
-      {"", "\xC3\x89"} /* É */,            {"", "\xCC\xB5"} /* combining short stroke */,
-      {"", "\xCC\x81"} /* combining acute */, {"", " b"},     {"a", ""},
-      {"A", "b"},       {"o", "\xCC\x88"},  {".", ""},        {"\xC3\x84", ""} /* Ä */,
-      {"\xE2\x80\x99", ""} /* ’ */,        {"\xD0\x96", ""} /* Ж */,
+      {"", ""},
+      {"", "a"},
+      {"", "A"},
+      {"", "\xC3\xA9"} /* é */,
+      {"", "\xC3\x89"} /* É */,
+      {"", "\xCC\xB5"} /* combining short stroke */,
+      {"", "\xCC\x81"} /* combining acute */,
+      {"", " b"},
+      {"a", ""},
+      {"A", "b"},
+      {"o", "\xCC\x88"},
+      {".", ""},
+      {"\xC3\x84", ""} /* Ä */,
+      {"\xE2\x80\x99", ""} /* ’ */,
+      {"\xD0\x96", ""} /* Ж */,
   };
   Differences differences;
   int checked = 0;
@@ -138,34 +148,102 @@ TEST(FoldTable, SpellsEveryCoveredCodePointAsIcuDoes) {
 TEST(FoldTable, FoldsWordsOfManyLanguagesAsIcuDoes) {
   const char* const words[] = {
       // German
-      "\xC3\x84pfel", "\xC3\x84PFEL", "Stra\xC3\x9F" "e", "STRA\xE1\xBA\x9E" "E", "\xC3\x9C" "bermut",
-      "Gr\xC3\xB6\xC3\x9F" "e", "\xC3\x96l und \xC3\x84pfel", "A\xCC\x88pfel", "U\xCC\x88" "ber",
+      "\xC3\x84pfel",
+      "\xC3\x84PFEL",
+      "Stra\xC3\x9F"
+      "e",
+      "STRA\xE1\xBA\x9E"
+      "E",
+      "\xC3\x9C"
+      "bermut",
+      "Gr\xC3\xB6\xC3\x9F"
+      "e",
+      "\xC3\x96l und \xC3\x84pfel",
+      "A\xCC\x88pfel",
+      "U\xCC\x88"
+      "ber",
       // French
-      "p\xC3\xA9tale", "c\xC5\x93ur", "gar\xC3\xA7on", "\xC2\xAB Bonjour \xC2\xBB", "l\xE2\x80\x99\xC3\xA9t\xC3\xA9\xE2\x80\xA6",
-      "\xC5\x92uvre", "na\xC3\xAFve", "e\xCC\x81t\xC3\xA9",
+      "p\xC3\xA9tale",
+      "c\xC5\x93ur",
+      "gar\xC3\xA7on",
+      "\xC2\xAB Bonjour \xC2\xBB",
+      "l\xE2\x80\x99\xC3\xA9t\xC3\xA9\xE2\x80\xA6",
+      "\xC5\x92uvre",
+      "na\xC3\xAFve",
+      "e\xCC\x81t\xC3\xA9",
       // Polish
-      "\xC5\xBA" "d\xC5\xBA" "b\xC5\x82o", "\xC5\x81\xC3\xB3" "d\xC5\xBA", "G\xC4\x99\xC5\x9B",
+      "\xC5\xBA"
+      "d\xC5\xBA"
+      "b\xC5\x82o",
+      "\xC5\x81\xC3\xB3"
+      "d\xC5\xBA",
+      "G\xC4\x99\xC5\x9B",
       // Czech
-      "p\xC5\x99\xC3\xAD" "li\xC5\xA1 \xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD k\xC5\xAF\xC5\x88",
+      "p\xC5\x99\xC3\xAD"
+      "li\xC5\xA1 \xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD k\xC5\xAF\xC5\x88",
       // Turkish
-      "\xC4\xB1\xC5\x9F\xC4\xB1k", "\xC4\xB0stanbul", "a\xC4\x9F" "a\xC3\xA7", "\xC5\x9Ei\xC5\x9F" "e",
+      "\xC4\xB1\xC5\x9F\xC4\xB1k",
+      "\xC4\xB0stanbul",
+      "a\xC4\x9F"
+      "a\xC3\xA7",
+      "\xC5\x9Ei\xC5\x9F"
+      "e",
       // Vietnamese, whole and typed with marks (dot below and circumflex in both orders)
-      "Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t", "ph\xE1\xBB\x9F", "Nguy\xE1\xBB\x85n", "Vie\xCC\xA3\xCC\x82t",
-      "Vie\xCC\x82\xCC\xA3t", "Vi\xC3\xAA\xCC\xA3t", "\xC6\xAF\xC6\xA1" "c", "\xC4\x90\xC3\xA0 N\xE1\xBA\xB5ng",
+      "Ti\xE1\xBA\xBFng Vi\xE1\xBB\x87t",
+      "ph\xE1\xBB\x9F",
+      "Nguy\xE1\xBB\x85n",
+      "Vie\xCC\xA3\xCC\x82t",
+      "Vie\xCC\x82\xCC\xA3t",
+      "Vi\xC3\xAA\xCC\xA3t",
+      "\xC6\xAF\xC6\xA1"
+      "c",
+      "\xC4\x90\xC3\xA0 N\xE1\xBA\xB5ng",
       // Spanish
-      "\xC2\xBFQu\xC3\xA9 tal?", "ni\xC3\xB1o", "\xC2\xA1Ol\xC3\xA9!", "ping\xC3\xBCino",
+      "\xC2\xBFQu\xC3\xA9 tal?",
+      "ni\xC3\xB1o",
+      "\xC2\xA1Ol\xC3\xA9!",
+      "ping\xC3\xBCino",
       // Danish, Norwegian, Icelandic, Swedish
-      "\xC3\x86" "ble", "\xC3\x86R\xC3\x98", "s\xC3\xB8", "\xC3\x9E\xC3\xB3r", "\xC3\xB0",
-      "\xC3\x85" "ngstr\xC3\xB6m", "\xE2\x84\xAB",
+      "\xC3\x86"
+      "ble",
+      "\xC3\x86R\xC3\x98",
+      "s\xC3\xB8",
+      "\xC3\x9E\xC3\xB3r",
+      "\xC3\xB0",
+      "\xC3\x85"
+      "ngstr\xC3\xB6m",
+      "\xE2\x84\xAB",
       // Romanian (comma and cedilla), Hungarian, Dutch, Portuguese, Catalan, Maltese
-      "\xC8\x99" "coal\xC4\x83 \xC5\x9F" "i \xC8\x9B" "ar\xC4\x83", "\xC5\x91r \xC5\xB1r", "\xC4\xB3s",
-      "a\xC3\xA7\xC3\xA3o", "col\xC2\xB7legi", "\xC4\xA7" "obbs",
+      "\xC8\x99"
+      "coal\xC4\x83 \xC5\x9F"
+      "i \xC8\x9B"
+      "ar\xC4\x83",
+      "\xC5\x91r \xC5\xB1r",
+      "\xC4\xB3s",
+      "a\xC3\xA7\xC3\xA3o",
+      "col\xC2\xB7legi",
+      "\xC4\xA7"
+      "obbs",
       // German context: Ä before a lower-case letter written with marks or accents
-      "\xC3\x84\xC3\xA9", "\xC3\x84\xC3\x89", "\xC3\x84\xCC\xA3x", "A\xCC\xA3\xCC\x88", "\xC3\x84 b",
+      "\xC3\x84\xC3\xA9",
+      "\xC3\x84\xC3\x89",
+      "\xC3\x84\xCC\xA3x",
+      "A\xCC\xA3\xCC\x88",
+      "\xC3\x84 b",
       // Signs and forms from other keyboards
-      "\xEF\xBD\x88\xEF\xBD\x85\xEF\xBD\x8C\xEF\xBD\x8C\xEF\xBD\x8F", "\xEF\xAC\x81sh",
-      "5\xE2\x80\x93" "10 \xE2\x80\x94 \xE2\x80\x9Cquoted\xE2\x80\x9D", "20\xC2\xB0" "C", "\xE2\x82\xAC" "5",
-      "caf\xC3\xA9\xC2\xA0noir", "\xC2\xBD cup", "x\xC2\xB2", "\xE2\x84\x96" "5",
+      "\xEF\xBD\x88\xEF\xBD\x85\xEF\xBD\x8C\xEF\xBD\x8C\xEF\xBD\x8F",
+      "\xEF\xAC\x81sh",
+      "5\xE2\x80\x93"
+      "10 \xE2\x80\x94 \xE2\x80\x9Cquoted\xE2\x80\x9D",
+      "20\xC2\xB0"
+      "C",
+      "\xE2\x82\xAC"
+      "5",
+      "caf\xC3\xA9\xC2\xA0noir",
+      "\xC2\xBD cup",
+      "x\xC2\xB2",
+      "\xE2\x84\x96"
+      "5",
   };
   Differences differences;
   for (const char* word : words) {
@@ -180,9 +258,14 @@ TEST(FoldTable, CapitalUmlautsAreSpelledByTheLetterAfterThemInGerman) {
     const char* language;
     const char* folded;
   } cases[] = {
-      {"\xC3\x84pfel", "de", "Aepfel"},    {"\xC3\x84PFEL", "de", "AEPFEL"},
-      {"\xC3\x84", "de", "AE"},            {"\xC3\x96l", "de", "Oel"},
-      {"\xC3\x84pfel", "fr", "Apfel"},     {"\xC3\x86" "ble", "da", "AEble"},
+      {"\xC3\x84pfel", "de", "Aepfel"},
+      {"\xC3\x84PFEL", "de", "AEPFEL"},
+      {"\xC3\x84", "de", "AE"},
+      {"\xC3\x96l", "de", "Oel"},
+      {"\xC3\x84pfel", "fr", "Apfel"},
+      {"\xC3\x86"
+       "ble",
+       "da", "AEble"},
       {"A\xCC\x88pfel", "de", "Aepfel"},  // typed as A and a combining diaeresis
   };
   for (const auto& c : cases) {
