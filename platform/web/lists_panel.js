@@ -63,20 +63,36 @@
     notice.style.bottom = page.panelOpen && tall ? (window.innerHeight - panel.offsetTop) + 'px' : '';
   }
 
-  // The button that opens the panel goes into a margin beside or under the picture; a
-  // window the picture fills has it among the touch keys or on the start notice only.
+  // The button that opens the panel goes into a margin beside or under the picture, or
+  // among the touch keys. Where the margins are narrow (a window of about 4:3) it stands
+  // on end in the margin at the right; where there is none, the picture is made to leave
+  // one (page.roomForListsButton), so a running game never hides the button or lies
+  // under it.
   var kButtonRoom = { w: 130, h: 52 };
-  page.placeListsButton = function () {
+  // stale: the window has changed and the game has yet to place its picture in it.
+  page.placeListsButton = function (stale) {
     var show = !page.panelOpen;
+    var upright = false;
     if (show && picture && page.started && page.exitCode === null) {
       var right = window.innerWidth - (picture.x + picture.w);
       var below = window.innerHeight - (picture.y + picture.h);
-      show = right >= kButtonRoom.w || below >= kButtonRoom.h ||
-             (page.touch && window.innerHeight >= window.innerWidth);
+      var level = right >= kButtonRoom.w || below >= kButtonRoom.h ||
+                  (page.touch && window.innerHeight >= window.innerWidth);
+      upright = !level && right >= page.kListsButtonColumn;
+      show = level || upright;
+      if (!show && !page.touch && !page.roomForListsButton && stale !== true) {
+        // The game may place its picture again before layOut returns, and this button
+        // with it: nothing is left to do here after it.
+        page.roomForListsButton = true;
+        openButton.hidden = true;
+        page.layOut();
+        return;
+      }
     }
+    openButton.classList.toggle('upright', upright);
     openButton.hidden = !show;
   };
-  window.addEventListener('resize', page.placeListsButton);
+  window.addEventListener('resize', function () { page.placeListsButton(true); });
   page.placeListsButton();
   // Once the game has ended, the picture is gone: the button shows wherever it fits.
   var ended = page.ended;

@@ -294,7 +294,10 @@
     if (last && last.kind === 5) return;
     push({ kind: 5 });
   }
-  window.addEventListener('resize', layOut);
+  window.addEventListener('resize', function () {
+    page.roomForListsButton = false;  // a new window is measured afresh
+    layOut();
+  });
 
   // ---- Picture --------------------------------------------------------------------------
 
@@ -306,6 +309,11 @@
   var kControlsRows = 124;
   var kPanelColumn = 320;
   var kPanelRows = 300;
+  // A window the picture fills up to its right edge (exactly 4:3, or nearly, at a whole
+  // multiple) has no margin for the word-list panel's button: the picture then leaves it
+  // a column this wide at the right, at the largest size that fits beside it.
+  page.kListsButtonColumn = 32;
+  page.roomForListsButton = false;
   page.panelOpen = false;
   function pictureArea() {
     var w = window.innerWidth, h = window.innerHeight;
@@ -314,7 +322,12 @@
       if (tall) h = Math.max(120, h - kPanelRows);
       else w = Math.max(160, w - kPanelColumn);
     }
-    if (!page.touch) return { w: w, h: h, fill: false };
+    if (!page.touch) {
+      if (page.roomForListsButton && !page.panelOpen) {
+        return { w: Math.max(160, w - page.kListsButtonColumn), h: h, fill: true };
+      }
+      return { w: w, h: h, fill: false };
+    }
     if (tall) return { w: w, h: Math.max(120, Math.min(Math.ceil(w * 3 / 4), h - kControlsRows)), fill: true };
     return { w: Math.max(160, w - kControlsColumn), h: h, fill: true };
   }
@@ -456,6 +469,7 @@
     page.started = true;
     notice.hidden = true;
     controls.hidden = !page.touch;
+    if (page.placeListsButton) page.placeListsButton();
     canvas.focus({ preventScroll: true });
     try {
       var Context = window.AudioContext || window.webkitAudioContext;

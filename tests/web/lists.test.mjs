@@ -61,8 +61,8 @@ async function download(page, button) {
   return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
 }
 
-// A text list with nothing to fold (the page's build has no ICU): capitals, a hint too
-// long, a word with a digit, two words, a comment.
+// A text list with nothing to fold: capitals, a hint too long, a word with a digit, two
+// words, a comment.
 const plainText = [
   '# brought in by a teacher',
   'Giraffe\tThe animal with the longest neck',
@@ -73,13 +73,37 @@ const plainText = [
   '',
 ].join('\n');
 
+// Words from many languages, as a class collects them: accents, letters of their own, a
+// letter typed as a base and combining marks, typographic quotes and dashes, a capital
+// umlaut before small and capital letters (German spells them "Ae" and "AE"), another
+// alphabet, and fullwidth letters.
+const manyLanguages = [
+  '# Wörter, mots, słowa',
+  'Äpfel\tÄpfel und ÖL aus dem Süden',
+  'Straße\tWo die Autos fahren',
+  'pétale\t« Fleur » de l’été…',
+  'cœur\tIl bat – toujours',
+  'źdźbło\tŹdźbło trawy',
+  'příliš\tŽluťoučký kůň',
+  'ışık\tİstanbul’da güneş',
+  'Vie\u0323\u0302t\tTiếng Việt, phở',
+  'niño\t¿Qué tal? ¡Olé!',
+  'Ærø\tÆble og sø',
+  'кошка\tМяукает',
+  'ｈｅｌｌｏ\tFullwidth, typed in Japanese',
+  '',
+].join('\n');
+
 // Each file is imported in the page and by the native tool (with the same options), then
 // written out as text and KVTML: the list, the report and both files must be the same bytes.
 // A list with words is replaced only after asking; a list with none is simply filled.
+// `lang` is the panel's choice of language, given to the tool as --lang.
 const cases = [
-  // Accents: the page refuses what it cannot fold, as the tool does with --no-fold.
-  { name: 'garden.kvtml', bytes: readFileSync(join(fixtures, 'garden.kvtml')), list: 'BASIC', nativeArgs: ['--no-fold'], asks: true },
-  { name: 'animals.txt', bytes: Buffer.from(plainText), list: 'MISC6', nativeArgs: [], asks: false },
+  { name: 'garden.kvtml', bytes: readFileSync(join(fixtures, 'garden.kvtml')), list: 'BASIC', lang: '', asks: true },
+  { name: 'animals.txt', bytes: Buffer.from(plainText), list: 'MISC6', lang: '', asks: false },
+  { name: 'tiere.de.kvtml', bytes: readFileSync(join(fixtures, 'tiere.de.kvtml')), list: 'MISC5', lang: '', asks: false },
+  { name: 'languages.txt', bytes: Buffer.from(manyLanguages), list: 'MISC4', lang: 'de', asks: true },
+  { name: 'languages.txt', bytes: Buffer.from(manyLanguages), list: 'MISC3', lang: 'fr', asks: true },
 ];
 
 test('a KVTML or text file imported in the panel and exported again is byte for byte what wordtool makes', async () => {
@@ -92,9 +116,10 @@ test('a KVTML or text file imported in the panel and exported again is byte for 
       const folder = mkdtempSync(join(tmpdir(), 'wordgallows-lists-'));
       try {
         writeFileSync(join(folder, c.name), c.bytes);
-        const nativeReport = nativeTool(folder, ['import', c.name, `${c.list}.WRD`, ...c.nativeArgs]);
+        const langArgs = c.lang ? ['--lang', c.lang] : [];
+        const nativeReport = nativeTool(folder, ['import', c.name, `${c.list}.WRD`, ...langArgs]);
         nativeTool(folder, ['export', `${c.list}.WRD`, `${c.list}.txt`]);
-        nativeTool(folder, ['export', `${c.list}.WRD`, `${c.list}.kvtml`]);
+        nativeTool(folder, ['export', `${c.list}.WRD`, `${c.list}.kvtml`, ...langArgs]);
         const before = await gameFile(page, `${c.list}.WRD`);
         assert.equal(!!(before && before.length > 0), c.asks, `${c.list} holds words`);
 
@@ -107,6 +132,7 @@ test('a KVTML or text file imported in the panel and exported again is byte for 
         assert.equal(await page.inputValue('#lists-name'), 'BASIC');
         assert.equal(await page.evaluate(() => Module.page.queue.length), 0);
         await page.selectOption('#lists-name', c.list);
+        await page.selectOption('#lists-lang', c.lang);
 
         await page.setInputFiles('#lists-file', { name: c.name, mimeType: 'text/plain', buffer: c.bytes });
         if (c.asks) {
@@ -139,6 +165,42 @@ test('a KVTML or text file imported in the panel and exported again is byte for 
     }
     await game.screenshot('lists-panel');
   });
+});
+
+// Windows of 4:3 leave the picture little or no margin: 1024x768 a narrow one at each
+// side, 1280x960 none at all at a whole multiple. During a game the panel's button is
+// still there, beside the picture and on none of it, and a click on it opens the panel.
+test('in a 4:3 window the panel\'s button is beside the picture during a game, and opens the panel', async () => {
+  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  for (const [width, height, touch] of [[1024, 768, false], [1280, 960, false], [800, 600, false], [1024, 768, true]]) {
+    await withGame({ width, height, touch }, async (game) => {
+      const page = game.page;
+      const where = `${width}x${height}${touch ? ' touch' : ''}`;
+      await game.open(server.url);
+      await game.start();
+      // From the main menu to the play screen.
+      for (const [x, y] of [[80, 57], [145, 135]]) {
+        if (touch) await game.tap(x, y);
+        else await game.click(x, y);
+      }
+      await game.screenshot(`lists-button-${width}x${height}${touch ? '-touch' : ''}`);
+      assert.ok(await page.isVisible('#lists-open'), `${where}: the button shows`);
+      const button = await page.locator('#lists-open').boundingBox();
+      const picture = await page.locator('#screen').boundingBox();
+      assert.ok(!overlaps(button, picture), `${where}: the button ${JSON.stringify(button)} is off the picture ${JSON.stringify(picture)}`);
+      assert.ok(button.x >= 0 && button.y >= 0 && button.x + button.width <= width && button.y + button.height <= height,
+                `${where}: the button is inside the window`);
+      assert.ok(button.width >= 24 && button.height >= 24, `${where}: the button is big enough to hit`);
+      // Playwright's click lands only on what is on top at the button's centre.
+      if (touch) await page.tap('#lists-open');
+      else await page.click('#lists-open');
+      await page.waitForSelector('#lists:not([hidden])');
+      const panel = await page.locator('#lists').boundingBox();
+      assert.ok(!overlaps(panel, await page.locator('#screen').boundingBox()), `${where}: the panel is beside the picture`);
+      await page.click('#lists-close');
+      await page.waitForSelector('#lists-open:not([hidden])');
+    });
+  }
 });
 
 test('a list passed by link goes into the list its player picks, after asking, and lasts', async () => {

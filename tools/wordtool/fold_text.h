@@ -1,7 +1,8 @@
 // Folding text from other languages to what the game can show: the board has only the
 // letters a to z and the fonts only printable ASCII. Built on ICU's transliterators
-// where the build has ICU; without it (the web page) nothing is folded, and every
-// character outside ASCII is refused as `--no-fold` refuses it.
+// where the build has ICU; the web page folds by tables written from ICU's answers when
+// the game is built (fold_table.h), and a native build without ICU folds nothing: every
+// character outside ASCII is refused there as `--no-fold` refuses it.
 #pragma once
 
 #include <string>

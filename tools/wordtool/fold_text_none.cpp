@@ -1,5 +1,5 @@
-// A build without ICU (the web page) folds nothing: every character outside ASCII stays,
-// and the entry rules refuse it by name, as they do under --no-fold.
+// A native build without ICU folds nothing: every character outside ASCII stays, and the
+// entry rules refuse it by name, as they do under --no-fold.
 #include "fold_text.h"
 
 bool CanFold() { return false; }

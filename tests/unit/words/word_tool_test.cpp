@@ -355,7 +355,7 @@ TEST_F(WordTool, ImportMakesCapitalsSmallAndGivesAWordAloneTheEmptyHintMarker) {
   EXPECT_THAT(run.out, Not(HasSubstr("words.txt:1:")));
 }
 
-// --no-fold, and a build without ICU (the web page's), refuse by name what would need
+// --no-fold, and a native build without ICU, refuse by name what would need
 // folding; the rest is written.
 TEST_F(WordTool, WithoutFoldingAccentsAreRefusedByName) {
   WriteFile("words.txt", "caf\xC3\xA9\tCoffee\nowl\tHoots\ncat\tPurrs \xC3\xA0 la maison\n");
