@@ -204,6 +204,9 @@ int Latency(Display* d, const char* name, const std::string& kind, int count,
   Window child = 0;
   XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &originX, &originY, &child);
   const KeyCode letter = XKeysymToKeycode(d, XK_l), backSpace = XKeysymToKeycode(d, XK_BackSpace);
+  // Keys go to the window with the focus, and there is no window manager to give it: a
+  // program that took the focus and ended (the previous session's game) leaves it nowhere.
+  if (keys) XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);
   for (int i = 0; i < count; ++i) {
     int rx, ry, rw, rh, wx = 0, wy = 0;
     if (keys) {
