@@ -15,7 +15,9 @@
 #   - input to frame: from the probe sending the input through XTEST, as a device would, to
 #     the changed pixels on the screen, for pointer moves at the main menu and for keys on
 #     the text screen (median and 95th percentile); on Wayland this includes the compositor
-#     passing the input on and showing the frame at its next refresh
+#     passing the input on and showing the frame at its next refresh; the game's own share,
+#     from the input event reaching it to its commit of the frame, comes from its Wayland
+#     protocol log (WAYLAND_DEBUG) in one more session
 #   - lines the program printed on the terminal it was started from
 # Every figure but the latencies is the median of RUNS sessions (default 3); latencies
 # pool the samples of all sessions. The compositor's own CPU is not counted.
@@ -79,7 +81,8 @@ game_env() {  # system [wayland socket]
     echo env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME="$work/run-$1/data"
   else
     echo env -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work/runtime" \
-      WAYLAND_DISPLAY="${2:-wayland-bench}" XDG_DATA_HOME="$work/run-$1/data"
+      WAYLAND_DISPLAY="${2:-wayland-bench}" XDG_DATA_HOME="$work/run-$1/data" \
+      ${protocol_log:+WAYLAND_DEBUG=client}
   fi
 }
 
@@ -145,6 +148,27 @@ session() {  # system
   echo "$first $hwm $menu $config $play $blinking $resting $(stray_lines "$log")"
 }
 
+# The game's own share of the Wayland latencies, from its protocol log (WAYLAND_DEBUG): from
+# the input event reaching it to its commit of the new frame, in microseconds.
+own_share() {  # log event-pattern
+  tr -d '\000' <"$1" | awk -v pattern="$2" '
+    $0 ~ pattern { gsub(/[][]/, "", $1); at = $1 }
+    /wl_surface@[0-9]+\.commit\(/ && at { gsub(/[][]/, "", $1); printf "%d\n", ($1 - at) * 1000; at = 0 }'
+}
+own_session() {
+  local run="$work/run-wayland" log="$work/own.log"
+  rm -rf "$run"; cp -r "$game" "$run"; cd "$run"; : >"$log"
+  protocol_log=1 start wayland "$log"
+  sleep 2
+  "$probe" latency "$(window_of wayland)" pointer 20 150 45 170 47 >/dev/null || true
+  own_share "$log" 'wl_pointer@[0-9]+[.]motion[(]' >>"$work/own.pointer"
+  : >"$log"
+  sleep 1; click wayland 80 82; sleep 1.5; click wayland 160 68; sleep 1
+  "$probe" latency "$(window_of wayland)" key 20 25 10 >/dev/null || true
+  own_share "$log" 'wl_keyboard@[0-9]+[.]key[(].*, 1[)]$' >>"$work/own.key"
+  stop
+}
+
 # The window with its title bar: memory once the menu has stood for 3 s.
 decorated() {
   local run="$work/run-decorated"
@@ -160,6 +184,7 @@ decorated() {
 for i in $(seq "$runs"); do
   echo "session $i of $runs ..." >&2
   for sys in x11 wayland; do session "$sys" >>"$work/$sys.runs"; done
+  own_session
 done
 # Its window would cover the kiosk's on the same display, so this weston comes last.
 kill "${pids[1]}"
@@ -189,4 +214,5 @@ echo "| idle, editor text screen, cursor blinking | $(col x11 6) % | $(col wayla
 echo "| idle, editor text screen from 12 s after input | $(col x11 7) % | $(col wayland 7) % |"
 echo "| pointer move to frame, median / p95 (samples) | $(lat x11 pointer) | $(lat wayland pointer) |"
 echo "| key to frame on the text screen, median / p95 | $(lat x11 key) | $(lat wayland key) |"
+echo "| of which the game's own: input event to its commit (protocol log), pointer / key | | $(lat own pointer); $(lat own key) |"
 echo "| lines printed on the terminal | $(col x11 8) | $(col wayland 8) |"
