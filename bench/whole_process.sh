@@ -2,21 +2,28 @@
 # Whole-process figures of the desktop game, side by side in one run on the two window
 # systems of a Linux desktop: as an X11 client of a virtual X display (Xvfb, no window
 # manager), and as a native Wayland client of weston (its X11 backend showing the desktop
-# on the same Xvfb, pixman renderer, kiosk shell: the window full screen).
+# on the same Xvfb, pixman renderer, kiosk shell: the window full screen). Weston's screen
+# is 960x720, the size the game's window takes on X11, so both show the same pixels.
+# A third weston with its desktop shell shows the window as GNOME does, with the title bar
+# and borders the game draws itself (libdecor), for one more figure: memory at the menu.
 #   - exec to first frame: from exec to the first picture on the screen (read back from X)
 #   - peak resident memory: VmHWM at the end of the session
 #   - idle CPU over 10 s at the main menu, at the configuration screen, in play waiting
 #     for a letter, and on the word-list editor's text screen: over 5 s while the cursor
 #     blinks (1 s after the last input) and over 10 s from 12 s after the last input, when
 #     the cursor rests (every thread of the game, from /proc/PID/task/*/schedstat)
-#   - input to frame: from the X event xdotool sends to the changed pixels, for pointer
-#     moves at the main menu and for keys on the text screen (median and 95th percentile)
+#   - input to frame: from the probe sending the input through XTEST, as a device would, to
+#     the changed pixels on the screen, for pointer moves at the main menu and for keys on
+#     the text screen (median and 95th percentile); on Wayland this includes the compositor
+#     passing the input on and showing the frame at its next refresh; the game's own share,
+#     from the input event reaching it to its commit of the frame, comes from its Wayland
+#     protocol log (WAYLAND_DEBUG) in one more session
 #   - lines the program printed on the terminal it was started from
 # Every figure but the latencies is the median of RUNS sessions (default 3); latencies
 # pool the samples of all sessions. The compositor's own CPU is not counted.
 #
 # Usage: bench/whole_process.sh [RUNS]
-# Needs: xvfb, xdotool, weston, libx11-dev, libxi-dev, libpng-dev.
+# Needs: xvfb, xdotool, weston, libx11-dev, libxtst-dev, libpng-dev.
 # Builds build/release and the probe in build/bench.
 set -euo pipefail
 
@@ -47,11 +54,14 @@ pids+=($!)
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
 export DISPLAY=":$(head -1 "$work/display")"
 mkdir -m 700 "$work/runtime"
-XDG_RUNTIME_DIR="$work/runtime" weston --backend=x11-backend.so --use-pixman --shell=kiosk-shell.so \
-  --socket=wayland-bench --width=1280 --height=1024 --idle-time=0 >"$work/weston.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [[ -S "$work/runtime/wayland-bench" ]] && break; sleep 0.05; done
-[[ -S "$work/runtime/wayland-bench" ]] || { echo "weston did not start" >&2; exit 1; }
+start_weston() {  # shell socket width height
+  XDG_RUNTIME_DIR="$work/runtime" weston --backend=x11-backend.so --use-pixman --shell="$1.so" \
+    --socket="$2" --width="$3" --height="$4" --idle-time=0 >"$work/$2.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do [[ -S "$work/runtime/$2" ]] && break; sleep 0.05; done
+  [[ -S "$work/runtime/$2" ]] || { echo "weston did not start" >&2; exit 1; }
+}
+start_weston kiosk-shell wayland-bench 960 720
 sleep 1
 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
@@ -66,12 +76,13 @@ p95() { sort -n | awk '{a[NR] = $1} END {if (NR) {i = int(NR * 0.95 + 0.999); if
 
 # What the probe watches, and how the game is started, on each window system.
 window_of() { [[ "$1" == x11 ]] && echo "Word Gallows" || echo "Weston Compositor"; }
-game_env() {
+game_env() {  # system [wayland socket]
   if [[ "$1" == x11 ]]; then
     echo env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME="$work/run-$1/data"
   else
-    echo env -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work/runtime" WAYLAND_DISPLAY=wayland-bench \
-      XDG_DATA_HOME="$work/run-$1/data"
+    echo env -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work/runtime" \
+      WAYLAND_DISPLAY="${2:-wayland-bench}" XDG_DATA_HOME="$work/run-$1/data" \
+      ${protocol_log:+WAYLAND_DEBUG=client}
   fi
 }
 
@@ -137,17 +148,57 @@ session() {  # system
   echo "$first $hwm $menu $config $play $blinking $resting $(stray_lines "$log")"
 }
 
+# The game's own share of the Wayland latencies, from its protocol log (WAYLAND_DEBUG): from
+# the input event reaching it to its commit of the new frame, in microseconds.
+own_share() {  # log event-pattern
+  tr -d '\000' <"$1" | awk -v pattern="$2" '
+    $0 ~ pattern { gsub(/[][]/, "", $1); at = $1 }
+    /wl_surface@[0-9]+\.commit\(/ && at { gsub(/[][]/, "", $1); printf "%d\n", ($1 - at) * 1000; at = 0 }'
+}
+own_session() {
+  local run="$work/run-wayland" log="$work/own.log"
+  rm -rf "$run"; cp -r "$game" "$run"; cd "$run"; : >"$log"
+  protocol_log=1 start wayland "$log"
+  sleep 2
+  "$probe" latency "$(window_of wayland)" pointer 20 150 45 170 47 >/dev/null || true
+  own_share "$log" 'wl_pointer@[0-9]+[.]motion[(]' >>"$work/own.pointer"
+  : >"$log"
+  sleep 1; click wayland 80 82; sleep 1.5; click wayland 160 68; sleep 1
+  "$probe" latency "$(window_of wayland)" key 20 25 10 >/dev/null || true
+  own_share "$log" 'wl_keyboard@[0-9]+[.]key[(].*, 1[)]$' >>"$work/own.key"
+  stop
+}
+
+# The window with its title bar: memory once the menu has stood for 3 s.
+decorated() {
+  local run="$work/run-decorated"
+  rm -rf "$run"; cp -r "$game" "$run"; cd "$run"
+  # shellcheck disable=SC2046
+  $(game_env wayland wayland-desktop) ./wordgallows n >>"$work/decorated.log" 2>&1 &
+  game_pid=$!
+  sleep 3
+  hwm_kb "$game_pid"
+  stop
+}
+
 for i in $(seq "$runs"); do
   echo "session $i of $runs ..." >&2
   for sys in x11 wayland; do session "$sys" >>"$work/$sys.runs"; done
+  own_session
 done
+# Its window would cover the kiosk's on the same display, so this weston comes last.
+kill "${pids[1]}"
+start_weston desktop-shell wayland-desktop 1280 1024
+sleep 1
+for i in $(seq "$runs"); do decorated >>"$work/decorated.runs"; done
 
 col() { awk -v c="$2" '{print $c}' "$work/$1.runs" | median; }
 lat() { [[ -s "$work/$1.$2" ]] && echo "$(median <"$work/$1.$2" | awk '{printf "%.2f", $1 / 1000}') / $(p95 <"$work/$1.$2" | awk '{printf "%.2f", $1 / 1000}') ms ($(wc -l <"$work/$1.$2"))" || echo "-"; }
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
 
 echo
-echo "Medians of $runs sessions each, Xvfb 1280x1024x24; X11: no window manager; Wayland: weston"
+echo "Medians of $runs sessions each, Xvfb 1280x1024x24; X11: no window manager, window 960x720;"
+echo "Wayland: weston on a 960x720 screen"
 echo "$(weston --version 2>&1 | head -1 | awk '{print $2}') (X11 backend, pixman, kiosk shell); sound off (n);"
 echo "machine load average $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores."
 echo
@@ -155,6 +206,7 @@ echo "| | X11 | Wayland (native) |"
 echo "|---|---|---|"
 echo "| exec to first frame | $(col x11 1) ms | $(col wayland 1) ms |"
 echo "| peak resident memory | $(mb "$(col x11 2)") | $(mb "$(col wayland 2)") |"
+echo "| peak resident at the menu, window with its title bar (weston desktop shell) | | $(mb "$(col decorated 1)") |"
 echo "| idle, main menu | $(col x11 3) % | $(col wayland 3) % |"
 echo "| idle, configuration | $(col x11 4) % | $(col wayland 4) % |"
 echo "| idle, play waiting for a letter | $(col x11 5) % | $(col wayland 5) % |"
@@ -162,4 +214,5 @@ echo "| idle, editor text screen, cursor blinking | $(col x11 6) % | $(col wayla
 echo "| idle, editor text screen from 12 s after input | $(col x11 7) % | $(col wayland 7) % |"
 echo "| pointer move to frame, median / p95 (samples) | $(lat x11 pointer) | $(lat wayland pointer) |"
 echo "| key to frame on the text screen, median / p95 | $(lat x11 key) | $(lat wayland key) |"
+echo "| of which the game's own: input event to its commit (protocol log), pointer / key | | $(lat own pointer); $(lat own key) |"
 echo "| lines printed on the terminal | $(col x11 8) | $(col wayland 8) |"

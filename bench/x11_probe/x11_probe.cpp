@@ -10,16 +10,17 @@
 //   x11_probe shot NAME FILE.png        writes the window's picture
 //   x11_probe latency NAME pointer N X1 Y1 X2 Y2
 //       moves the pointer N times, alternately to the screen pixels (X1, Y1) and (X2, Y2)
-//       of the game's 320x200 picture, each move sent by xdotool; prints one line per
-//       move: the microseconds from the X server handing out the motion event to the
-//       pixels under the pointer's new place changing.
+//       of the game's 320x200 picture, each move sent through XTEST as a mouse's would be;
+//       prints one line per move: the microseconds from sending the motion to the pixels
+//       under the pointer's new place changing ("none" when they did not within 2 s).
 //   x11_probe latency NAME key N COLUMN ROW
-//       types N keys, alternately "l" and BackSpace, through xdotool; times each from the
-//       key event to the text cell (COLUMN, ROW) showing something new. The cell is watched
+//       types N keys through XTEST, alternately "l" and BackSpace; times each from sending
+//       the key to the text cell (COLUMN, ROW) showing something new. The cell is watched
 //       through a whole blink cycle first, so the blinking cursor is not taken for an answer.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -198,32 +199,21 @@ int Latency(Display* d, const char* name, const std::string& kind, int count,
   if (std::getenv("X11_PROBE_DEBUG"))
     std::fprintf(stderr, "window %lu %dx%d\n", w, a.width, a.height);
   const bool keys = kind == "key";
-  // Pointer motion reaches a watcher only through the input extension once the program
-  // itself takes motion from it, as SDL does; keys come the core way.
-  int xi = 0, firstEvent = 0, firstError = 0;
-  if (!keys) {
-    int major = 2, minor = 0;
-    if (!XQueryExtension(d, "XInputExtension", &xi, &firstEvent, &firstError) ||
-        XIQueryVersion(d, &major, &minor) != Success) {
-      return 1;
-    }
-    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-    XISetMask(bits, XI_Motion);
-    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
-    XISelectEvents(d, w, &mask, 1);
-  } else {
-    XSelectInput(d, w, KeyPressMask);
-  }
-  const std::string id = std::to_string(w);
+  // The input goes in through XTEST, as a real device's does, in the screen's coordinates.
+  int originX = 0, originY = 0;
+  Window child = 0;
+  XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &originX, &originY, &child);
+  const KeyCode letter = XKeysymToKeycode(d, XK_l), backSpace = XKeysymToKeycode(d, XK_BackSpace);
+  // Keys go to the window with the focus, and there is no window manager to give it: a
+  // program that took the focus and ended (the previous session's game) leaves it nowhere.
+  if (keys) XSetInputFocus(d, w, RevertToPointerRoot, CurrentTime);
   for (int i = 0; i < count; ++i) {
-    int rx, ry, rw, rh;
-    std::vector<std::string> command;
+    int rx, ry, rw, rh, wx = 0, wy = 0;
     if (keys) {
       rx = f.x + at[0] * f.w / 80;
       ry = f.y + at[1] * f.h / 25;
       rw = std::max(1, f.w / 80);
       rh = std::max(1, f.h / 25);
-      command = {"xdotool", "key", i % 2 ? "BackSpace" : "l"};
     } else {
       const int sx = i % 2 ? at[2] : at[0], sy = i % 2 ? at[3] : at[1];
       // The pointer's arrow sits below and right of its hot spot.
@@ -231,8 +221,8 @@ int Latency(Display* d, const char* name, const std::string& kind, int count,
       ry = f.y + sy * f.h / 200;
       rw = 6 * f.w / 320;
       rh = 6 * f.h / 200;
-      const int wx = f.x + (2 * sx + 1) * f.w / 640, wy = f.y + (2 * sy + 1) * f.h / 400;
-      command = {"xdotool", "mousemove", "--window", id, std::to_string(wx), std::to_string(wy)};
+      wx = f.x + (2 * sx + 1) * f.w / 640;
+      wy = f.y + (2 * sy + 1) * f.h / 400;
     }
     // Every picture the place shows while nothing happens: one, or both blink phases.
     std::vector<Pixels> before;
@@ -243,22 +233,19 @@ int Latency(Display* d, const char* name, const std::string& kind, int count,
       if (std::find(before.begin(), before.end(), now) == before.end()) before.push_back(now);
       SleepMicros(2'000);
     } while (NowMicros() < watchUntil);
-    XSync(d, True);  // drop events of earlier rounds
-    const pid_t pid = Spawn(command);
-    long long sent = -1;
-    const long long deadline = NowMicros() + 2'000'000;
-    while (sent < 0 && NowMicros() < deadline) {
-      if (!XPending(d)) {
-        SleepMicros(100);
-        continue;
-      }
-      XEvent e;
-      XNextEvent(d, &e);
-      const bool motion = e.type == GenericEvent && e.xcookie.extension == xi;
-      if ((keys && e.type == KeyPress) || (!keys && motion)) sent = NowMicros();
+    // Timed from just before the input is sent: the X server takes it within that round trip.
+    const long long sent = NowMicros();
+    if (keys) {
+      const KeyCode key = i % 2 ? backSpace : letter;
+      XTestFakeKeyEvent(d, key, True, CurrentTime);
+      XTestFakeKeyEvent(d, key, False, CurrentTime);
+    } else {
+      XTestFakeMotionEvent(d, DefaultScreen(d), originX + wx, originY + wy, CurrentTime);
     }
+    XSync(d, False);
+    const long long deadline = NowMicros() + 2'000'000;
     long long changed = -1;
-    while (sent >= 0 && NowMicros() < deadline) {
+    while (NowMicros() < deadline) {
       if (!Grab(d, w, rx, ry, rw, rh, now)) return 1;
       if (std::find(before.begin(), before.end(), now) == before.end()) {
         changed = NowMicros();
@@ -266,7 +253,6 @@ int Latency(Display* d, const char* name, const std::string& kind, int count,
       }
       SleepMicros(200);
     }
-    waitpid(pid, nullptr, 0);
     if (changed < 0) {
       std::printf("none\n");
     } else {

@@ -326,10 +326,18 @@ void Video::Show(host::Micros now) {
 bool Video::FetchSurface() {
   int w = 0, h = 0;
   SDL_GetWindowSizeInPixels(window_, &w, &h);
-  if (surface_ && w == surfaceW_ && h == surfaceH_) return true;
-  // The old surface is gone once the window changed size; a new one is made.
-  surface_ = wayland_ ? wayland_->Surface(w, h) : SDL_GetWindowSurface(window_);
-  if (!surface_) return false;
+  const bool sameSize = surface_ && w == surfaceW_ && h == surfaceH_;
+  // On Wayland the pixels to draw in may be another buffer at every frame.
+  if (wayland_) {
+    surface_ = wayland_->Surface(w, h);
+    if (!surface_) return false;
+    if (sameSize) return true;
+  } else {
+    if (sameSize) return true;
+    // The old surface is gone once the window changed size; a new one is made.
+    surface_ = SDL_GetWindowSurface(window_);
+    if (!surface_) return false;
+  }
   surfaceW_ = surface_->w;
   surfaceH_ = surface_->h;
   for (int i = 0; i < 16; ++i) {

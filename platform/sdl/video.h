@@ -80,7 +80,8 @@ class Video {
   SDL_Window* window_ = nullptr;
   // On Wayland the pixels are ours (wayland_canvas.h); elsewhere SDL's window surface.
   std::unique_ptr<WaylandCanvas> wayland_;
-  SDL_Surface* surface_ = nullptr;  // the pixels drawn in; fetched again after a resize
+  SDL_Surface* surface_ = nullptr;  // the pixels drawn in; fetched again after a resize,
+                                    // and on Wayland before every frame
   int surfaceW_ = 0, surfaceH_ = 0;
   bool visible_ = false;
   bool wholeDue_ = true;  // the next Show draws everything, bars included

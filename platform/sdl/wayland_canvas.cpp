@@ -16,6 +16,7 @@ struct WaylandCanvas::Buffer {
   wl_buffer* buffer = nullptr;
   void* pixels = nullptr;
   std::size_t bytes = 0;
+  SDL_Surface* view = nullptr;  // the pixels as the game draws in them
   bool busy = false;       // committed and not yet released by the compositor
   bool wholeStale = true;  // lacks everything (new)
   std::vector<SDL_Rect> stale;
@@ -81,7 +82,6 @@ WaylandCanvas::~WaylandCanvas() {
   DropBuffers();
   // Releases already read for the buffers just destroyed hold on to them until handled.
   wl_display_dispatch_queue_pending(display_, queue_);
-  if (picture_) SDL_FreeSurface(picture_);
   if (shm_) wl_shm_destroy(shm_);
   if (queue_) wl_event_queue_destroy(queue_);
 }
@@ -89,50 +89,69 @@ WaylandCanvas::~WaylandCanvas() {
 void WaylandCanvas::DropBuffers() {
   for (const std::unique_ptr<Buffer>& b : buffers_) {
     // The compositor keeps its own mapping of a buffer it still shows.
+    SDL_FreeSurface(b->view);
     wl_buffer_destroy(b->buffer);
     munmap(b->pixels, b->bytes);
   }
   buffers_.clear();
+  front_ = drawing_ = nullptr;
 }
 
 SDL_Surface* WaylandCanvas::Surface(int width, int height) {
-  if (picture_ && picture_->w == width && picture_->h == height) return picture_;
-  DropBuffers();
-  if (picture_) SDL_FreeSurface(picture_);
-  // XRGB8888 is the one format every compositor takes; SDL_CreateRGBSurface clears it.
-  picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
-  return picture_;
+  if (width != width_ || height != height_) {
+    DropBuffers();
+    width_ = width;
+    height_ = height;
+  }
+  Buffer* b = Drawable();
+  return b ? b->view : nullptr;
+}
+
+WaylandCanvas::Buffer* WaylandCanvas::NewBuffer() {
+  if (width_ <= 0 || height_ <= 0) return nullptr;
+  const int stride = width_ * 4;
+  auto b = std::make_unique<Buffer>();
+  b->bytes = static_cast<std::size_t>(stride) * height_;
+  const int fd = memfd_create("wordgallows-picture", MFD_CLOEXEC);
+  if (fd < 0) return nullptr;
+  if (ftruncate(fd, static_cast<off_t>(b->bytes)) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  b->pixels = mmap(nullptr, b->bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (b->pixels == MAP_FAILED) {
+    close(fd);
+    return nullptr;
+  }
+  // XRGB8888 is the one format every compositor takes; a new file reads as zeros: black.
+  b->view = SDL_CreateRGBSurfaceWithFormatFrom(b->pixels, width_, height_, 32, stride,
+                                               SDL_PIXELFORMAT_XRGB8888);
+  if (!b->view) {
+    munmap(b->pixels, b->bytes);
+    close(fd);
+    return nullptr;
+  }
+  wl_shm_pool* pool = wl_shm_create_pool(shm_, fd, static_cast<std::int32_t>(b->bytes));
+  b->buffer =
+      wl_shm_pool_create_buffer(pool, 0, width_, height_, stride, WL_SHM_FORMAT_XRGB8888);
+  wl_shm_pool_destroy(pool);
+  close(fd);
+  wl_buffer_add_listener(b->buffer, &kBufferListener, b.get());
+  buffers_.push_back(std::move(b));
+  return buffers_.back().get();
 }
 
 WaylandCanvas::Buffer* WaylandCanvas::FreeBuffer() {
   wl_display_dispatch_queue_pending(display_, queue_);
+  // The one shown last, where the compositor is done with it: it lacks nothing.
+  if (front_ && !front_->busy) return front_;
   for (const std::unique_ptr<Buffer>& b : buffers_) {
     if (!b->busy) return b.get();
   }
   if (buffers_.size() < kMostBuffers) {
-    const int stride = picture_->w * 4;
-    auto b = std::make_unique<Buffer>();
-    b->bytes = static_cast<std::size_t>(stride) * picture_->h;
-    const int fd = memfd_create("wordgallows-picture", MFD_CLOEXEC);
-    if (fd < 0) return nullptr;
-    if (ftruncate(fd, static_cast<off_t>(b->bytes)) != 0) {
-      close(fd);
-      return nullptr;
-    }
-    b->pixels = mmap(nullptr, b->bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    if (b->pixels == MAP_FAILED) {
-      close(fd);
-      return nullptr;
-    }
-    wl_shm_pool* pool = wl_shm_create_pool(shm_, fd, static_cast<std::int32_t>(b->bytes));
-    b->buffer = wl_shm_pool_create_buffer(pool, 0, picture_->w, picture_->h, stride,
-                                          WL_SHM_FORMAT_XRGB8888);
-    wl_shm_pool_destroy(pool);
-    close(fd);
-    wl_buffer_add_listener(b->buffer, &kBufferListener, b.get());
-    buffers_.push_back(std::move(b));
-    return buffers_.back().get();
+    if (Buffer* made = NewBuffer()) return made;
   }
+  if (buffers_.empty()) return nullptr;
   // Every buffer is still the compositor's (a window it does not repaint, say). Rather than
   // wait on it, write into the one it has had longest: at worst a frame shows half drawn.
   return std::min_element(buffers_.begin(), buffers_.end(),
@@ -140,31 +159,39 @@ WaylandCanvas::Buffer* WaylandCanvas::FreeBuffer() {
       ->get();
 }
 
-void WaylandCanvas::Send(const SDL_Rect* rects, int count) {
-  if (!picture_ || count <= 0) return;
+WaylandCanvas::Buffer* WaylandCanvas::Drawable() {
+  if (drawing_) return drawing_;
   Buffer* b = FreeBuffer();
-  if (!b) return;
-  const int width = picture_->w, height = picture_->h;
-  auto copy = [&](const SDL_Rect& r) {
-    const int x0 = std::clamp(r.x, 0, width), x1 = std::clamp(r.x + r.w, 0, width);
-    const int y0 = std::clamp(r.y, 0, height), y1 = std::clamp(r.y + r.h, 0, height);
-    if (x0 >= x1) return;
-    for (int y = y0; y < y1; ++y) {
-      const auto* from =
-          static_cast<const std::uint8_t*>(picture_->pixels) + y * picture_->pitch + x0 * 4;
-      std::memcpy(
-          static_cast<std::uint8_t*>(b->pixels) + (static_cast<std::size_t>(y) * width + x0) * 4,
-          from, static_cast<std::size_t>(x1 - x0) * 4);
+  if (!b) return nullptr;
+  // What the window shows and this buffer lacks comes from the buffer committed last.
+  if (front_ && front_ != b) {
+    auto copy = [&](const SDL_Rect& r) {
+      const int x0 = std::clamp(r.x, 0, width_), x1 = std::clamp(r.x + r.w, 0, width_);
+      const int y0 = std::clamp(r.y, 0, height_), y1 = std::clamp(r.y + r.h, 0, height_);
+      if (x0 >= x1) return;
+      for (int y = y0; y < y1; ++y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * width_ + x0) * 4;
+        std::memcpy(static_cast<std::uint8_t*>(b->pixels) + at,
+                    static_cast<const std::uint8_t*>(front_->pixels) + at,
+                    static_cast<std::size_t>(x1 - x0) * 4);
+      }
+    };
+    if (b->wholeStale) {
+      copy({0, 0, width_, height_});
+    } else {
+      for (const SDL_Rect& r : b->stale) copy(r);
     }
-  };
-  if (b->wholeStale) {
-    copy({0, 0, width, height});
-  } else {
-    for (const SDL_Rect& r : b->stale) copy(r);
-    for (int i = 0; i < count; ++i) copy(rects[i]);
   }
   b->wholeStale = false;
   b->stale.clear();
+  drawing_ = b;
+  return b;
+}
+
+void WaylandCanvas::Send(const SDL_Rect* rects, int count) {
+  if (count <= 0) return;
+  Buffer* b = Drawable();
+  if (!b) return;
   for (const std::unique_ptr<Buffer>& other : buffers_) {
     if (other.get() == b || other->wholeStale) continue;
     other->stale.insert(other->stale.end(), rects, rects + count);
@@ -187,6 +214,8 @@ void WaylandCanvas::Send(const SDL_Rect* rects, int count) {
   wl_surface_commit(surface_);
   b->busy = true;
   b->sentAt = ++commits_;
+  front_ = b;
+  drawing_ = nullptr;
   wl_display_flush(display_);
 }
 
