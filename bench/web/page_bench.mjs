@@ -87,7 +87,8 @@ async function idleCost(browser, session, seconds = idleSeconds) {
 
 // The same, with a DevTools trace of the window: of the page's main-thread tasks, the time
 // of those V8 posted for itself (garbage collection: v8::internal and cppgc tasks). The
-// trace's own start and end are outside the window measured.
+// trace's own start and end are outside the window measured; the browser's other
+// processes are not reported, as the trace keeps them busy.
 async function idleCostTraced(browser, session, seconds = idleSeconds) {
   const events = [];
   const collect = (e) => events.push(...e.value);
@@ -105,6 +106,7 @@ async function idleCostTraced(browser, session, seconds = idleSeconds) {
   await session.send('Tracing.end');
   await complete;
   session.off('Tracing.dataCollected', collect);
+  cost.cpu = NaN;
   const threads = new Map();
   for (const e of events) if (e.ph === 'M' && e.name === 'thread_name') threads.set(`${e.pid}:${e.tid}`, e.args.name);
   const inWindow = (e) => e.ts / 1e6 >= from && e.ts / 1e6 <= to;
@@ -173,7 +175,8 @@ try {
     const resting = await idleCostTraced(browser, session);
 
     const row = (name, c) =>
-      `  ${name.padEnd(16)} main thread ${(c.task * 1000).toFixed(1).padStart(6)} ms   all processes ${(c.cpu * 1000).toFixed(0).padStart(5)} ms`;
+      `  ${name.padEnd(16)} main thread ${(c.task * 1000).toFixed(1).padStart(6)} ms   all processes ` +
+      (Number.isNaN(c.cpu) ? '  n/a   ' : `${(c.cpu * 1000).toFixed(0).padStart(5)} ms`);
     console.log(`Idle CPU over ${idleSeconds} s, same browser:`);
     console.log(row('empty page', empty));
     console.log(row('main menu', menu));
