@@ -8,7 +8,10 @@
 //     browser: the renderer's main-thread task time (DevTools Performance.getMetrics
 //     TaskDuration) and the CPU time of all the browser's processes, each over 10 s; and
 //     the same on the word-list editor's text screen, over 5 s while its cursor blinks
-//     (from 1 s after the last input) and over 10 s from 12 s after it, when it rests.
+//     (from 1 s after the last input) and over 10 s from 12 s after it, when it rests;
+//     of the resting screen's main-thread time, the part that was V8's own work (its
+//     garbage collector, which tidies the heap once a page goes quiet after activity),
+//     read from a DevTools trace of that window.
 //
 //   node bench/web/page_bench.mjs [page folder]     (default build/web/page)
 //
@@ -82,6 +85,39 @@ async function idleCost(browser, session, seconds = idleSeconds) {
   };
 }
 
+// The same, with a DevTools trace of the window: of the page's main-thread tasks, the time
+// of those V8 posted for itself (garbage collection: v8::internal and cppgc tasks). The
+// trace's own start and end are outside the window measured; the browser's other
+// processes are not reported, as the trace keeps them busy.
+async function idleCostTraced(browser, session, seconds = idleSeconds) {
+  const events = [];
+  const collect = (e) => events.push(...e.value);
+  session.on('Tracing.dataCollected', collect);
+  const complete = new Promise((r) => session.once('Tracing.tracingComplete', r));
+  await session.send('Tracing.start', {
+    transferMode: 'ReportEvents',
+    traceConfig: { includedCategories: ['toplevel', 'v8', 'disabled-by-default-v8.gc'] },
+  });
+  await new Promise((r) => setTimeout(r, 500));
+  const from = (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'Timestamp').value;
+  const cost = await idleCost(browser, session, seconds);
+  const to = (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'Timestamp').value;
+  await new Promise((r) => setTimeout(r, 500));
+  await session.send('Tracing.end');
+  await complete;
+  session.off('Tracing.dataCollected', collect);
+  cost.cpu = NaN;
+  const threads = new Map();
+  for (const e of events) if (e.ph === 'M' && e.name === 'thread_name') threads.set(`${e.pid}:${e.tid}`, e.args.name);
+  const inWindow = (e) => e.ts / 1e6 >= from && e.ts / 1e6 <= to;
+  cost.gc = events
+    .filter((e) => e.ph === 'X' && e.name === 'ThreadControllerImpl::RunTask' && inWindow(e) &&
+                   threads.get(`${e.pid}:${e.tid}`) === 'CrRendererMain' &&
+                   /v8::internal::|cppgc::/.test(e.args?.src_func || ''))
+    .reduce((sum, e) => sum + e.dur / 1e6, 0);
+  return cost;
+}
+
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
@@ -134,15 +170,17 @@ try {
     await game.settle();
     await new Promise((r) => setTimeout(r, 1000));
     const blinking = await idleCost(browser, session, 5);
-    await new Promise((r) => setTimeout(r, 12000 - 6000));
-    const resting = await idleCost(browser, session);
+    // From 12 s after the last input: 1 s and 5 s above, and the trace's half second below.
+    await new Promise((r) => setTimeout(r, 12000 - 6000 - 500));
+    const resting = await idleCostTraced(browser, session);
 
     const row = (name, c) =>
-      `  ${name.padEnd(16)} main thread ${(c.task * 1000).toFixed(1).padStart(6)} ms   all processes ${(c.cpu * 1000).toFixed(0).padStart(5)} ms`;
+      `  ${name.padEnd(16)} main thread ${(c.task * 1000).toFixed(1).padStart(6)} ms   all processes ` +
+      (Number.isNaN(c.cpu) ? '  n/a   ' : `${(c.cpu * 1000).toFixed(0).padStart(5)} ms`);
     console.log(`Idle CPU over ${idleSeconds} s, same browser:`);
     console.log(row('empty page', empty));
     console.log(row('main menu', menu));
-    console.log(row('text, resting', resting));
+    console.log(row('text, resting', resting) + `   (V8's garbage collection ${(resting.gc * 1000).toFixed(1)} ms of the main thread's)`);
     console.log(`Idle CPU over 5 s, text screen with its cursor blinking:`);
     console.log(row('text, blinking', blinking));
   } finally {

@@ -10,8 +10,9 @@
 //
 //   node bench/web/visits_bench.mjs [page folder ...]     (default build/web/page)
 //
-// Several folders (an older build beside the new one) are measured in the same run, one
-// after the other, each on a server of its own.
+// Several folders (an older build beside the new one) are measured in the same run, each
+// on a server of its own, taking turns visit by visit (and Lighthouse run by Lighthouse
+// run), so that a machine that gets busier or quieter meanwhile weighs on each alike.
 //
 // Needs (cd bench/web && npm ci) for Lighthouse and the browser driver.
 import { existsSync } from 'node:fs';
@@ -47,24 +48,21 @@ async function visit(server, browser, game) {
   return { ms, bytes };
 }
 
-async function visits(server, throttled, withWorker) {
-  const first = [], second = [];
-  for (let i = 0; i < runs; ++i) {
-    const browser = await openBrowser();
-    try {
-      const game = new Game(browser.page);
-      await throttle(browser.page, throttled);
-      first.push(await visit(server, browser, game));
-      if (withWorker) {
-        await browser.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
-      }
-      await browser.page.goto('about:blank');
-      second.push(await visit(server, browser, game));
-    } finally {
-      await browser.close();
+// A first visit on a fresh profile, and a second once the offline worker is in charge.
+async function visitTwice(server, throttled, withWorker) {
+  const browser = await openBrowser();
+  try {
+    const game = new Game(browser.page);
+    await throttle(browser.page, throttled);
+    const first = await visit(server, browser, game);
+    if (withWorker) {
+      await browser.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
     }
+    await browser.page.goto('about:blank');
+    return { first, second: await visit(server, browser, game) };
+  } finally {
+    await browser.close();
   }
-  return { first, second };
 }
 
 async function lighthouse(url) {
@@ -93,9 +91,11 @@ async function lighthouse(url) {
   }
 }
 
-for (const pageDir of pageDirs) {
-  const server = await servePage(pageDir, 0, { record: true });
-  try {
+const pages = [];
+try {
+  for (const dir of pageDirs) {
+    const server = await servePage(dir, 0, { record: true });
+    pages.push({ dir, server, withWorker: existsSync(join(dir, 'sw.js')), rows: {}, reports: [] });
     // The server compresses each file once, on its first request; a real server keeps
     // its files compressed, so that is done before anything is timed.
     for (const name of ['', 'index.js', 'index.wasm', 'index.data']) {
@@ -103,33 +103,44 @@ for (const pageDir of pageDirs) {
         await (await fetch(server.url + name, { headers: { 'Accept-Encoding': encoding } })).arrayBuffer();
       }
     }
-    const kb = (b) => `${(b / 1024).toFixed(1)} KiB`;
-    const ms = (v) => `${v.toFixed(0)} ms`;
-    console.log(`${pageDir}`);
-    console.log(`Visits to the main menu (median of ${runs} fresh profiles; bytes of page files sent):`);
-    for (const throttled of [false, true]) {
-      const { first, second } = await visits(server, throttled, existsSync(join(pageDir, 'sw.js')));
-      const name = throttled ? 'throttled  ' : 'unthrottled';
-      for (const [label, rows] of [['first ', first], ['second', second]]) {
-        console.log(`  ${name} ${label} visit  ${ms(median(rows.map((r) => r.ms))).padStart(8)}   ` +
-                    `${kb(median(rows.map((r) => r.bytes))).padStart(10)}   (worst ${ms(Math.max(...rows.map((r) => r.ms)))})`);
+  }
+  for (const throttled of [false, true]) {
+    for (let i = 0; i < runs; ++i) {
+      for (const page of pages) {
+        const { first, second } = await visitTwice(page.server, throttled, page.withWorker);
+        for (const [label, row] of [['first ', first], ['second', second]]) {
+          const key = `${throttled ? 'throttled  ' : 'unthrottled'} ${label}`;
+          (page.rows[key] ??= []).push(row);
+        }
       }
     }
-    // Lighthouse's simulated throttling scales the CPU time it sees, so a busy machine
-    // shows in its figures: the run with the median performance score is reported.
-    const reports = [];
-    for (let i = 0; i < lighthouseRuns; ++i) reports.push(await lighthouse(server.url));
-    reports.sort((a, b) => a.scores.performance - b.scores.performance);
+  }
+  // Lighthouse's simulated throttling scales the CPU time it sees, so a busy machine
+  // shows in its figures: the run with the median performance score is reported.
+  for (let i = 0; i < lighthouseRuns; ++i) {
+    for (const page of pages) page.reports.push(await lighthouse(page.server.url));
+  }
+
+  const kb = (b) => `${(b / 1024).toFixed(1)} KiB`;
+  const ms = (v) => `${v.toFixed(0)} ms`;
+  for (const page of pages) {
+    console.log(`${page.dir}`);
+    console.log(`Visits to the main menu (median of ${runs} fresh profiles; bytes of page files sent):`);
+    for (const [key, rows] of Object.entries(page.rows)) {
+      console.log(`  ${key} visit  ${ms(median(rows.map((r) => r.ms))).padStart(8)}   ` +
+                  `${kb(median(rows.map((r) => r.bytes))).padStart(10)}   (worst ${ms(Math.max(...rows.map((r) => r.ms)))})`);
+    }
+    const reports = [...page.reports].sort((a, b) => a.scores.performance - b.scores.performance);
     const report = reports[Math.floor(reports.length / 2)];
     console.log(`Lighthouse (mobile defaults; the run of median performance of ${lighthouseRuns}; all: ` +
-                `${reports.map((r) => `${r.scores.performance} / TBT ${Math.round(r.tbt)} ms`).join(', ')}):`);
+                `${page.reports.map((r) => `${r.scores.performance} / TBT ${Math.round(r.tbt)} ms`).join(', ')}):`);
     console.log(`  scores ${JSON.stringify(report.scores)}`);
     console.log(`  total blocking time ${ms(report.tbt)}, time to interactive ${report.tti ? ms(report.tti) : 'n/a'}, ` +
                 `first contentful paint ${ms(report.fcp)}, largest contentful paint ${ms(report.lcp)}`);
     console.log(`  main thread: ${report.mainThread}`);
     console.log(`  long tasks: ${report.longTasks}`);
     console.log(`  audits not passed: ${report.failing || 'none'}`);
-  } finally {
-    server.close();
   }
+} finally {
+  for (const page of pages) page.server.close();
 }

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace host_common {
@@ -87,12 +86,20 @@ bool ReplaceFile(const std::string& target, std::span<const char> bytes, std::st
   if (::stat(pending->TemporaryPath().c_str(), &st) == 0) {
     ::chmod(pending->TemporaryPath().c_str(), (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
   }
-  {
-    std::ofstream out(pending->TemporaryPath(), std::ios::binary | std::ios::trunc);
-    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
-      error = "cannot write " + pending->TemporaryPath();
-      return false;
-    }
+  // Plain writes rather than a stream: streams bring the whole of the C++ locale library
+  // into the web page.
+  const int fd = ::open(pending->TemporaryPath().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  std::size_t written = 0;
+  while (fd >= 0 && written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  const bool closed = fd >= 0 && ::close(fd) == 0;
+  if (!closed || written != bytes.size()) {
+    error = "cannot write " + pending->TemporaryPath();
+    return false;
   }
   return pending->Commit(error);
 }

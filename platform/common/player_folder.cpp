@@ -1,7 +1,10 @@
 #include "player_folder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <system_error>
 #include <vector>
 
@@ -20,16 +23,25 @@ bool IsWordList(const fs::path& file) {
 }
 
 // Reads a regular file whole. Anything else (a folder under a library's name) is not read
-// at all: reading a folder through a stream fails in ways a stream reports by throwing.
+// at all. Plain reads rather than a stream: streams bring the whole of the C++ locale
+// library into the web page, a third of its program.
 bool ReadAll(const fs::path& file, std::vector<char>& bytes) {
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return false;
   const std::uintmax_t size = fs::file_size(file, error);
   if (error) return false;
-  std::ifstream in(file, std::ios::binary);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
   bytes.resize(static_cast<std::size_t>(size));
-  return in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) &&
-         in.gcount() == static_cast<std::streamsize>(size);
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return got == bytes.size();
 }
 
 // Whether anything at all, a dangling link included, holds the name: such a name is the

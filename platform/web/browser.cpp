@@ -26,7 +26,9 @@ EM_JS(void, web_wait, (int ms, int forPlayer), {
 });
 
 EM_JS(int, web_save_storage, (),
-      { return Asyncify.handleSleep(function(wakeUp) { Module.page.saveStorage(wakeUp); }); });
+      { return Asyncify.handleSleep(function(wakeUp) { Module.page.saveInTurn(wakeUp); }); });
+
+EM_JS(void, web_start_saving_storage, (), { Module.page.saveAside(); });
 
 EM_JS(int, web_time_of_day, (), {
   var d = new Date();
@@ -118,6 +120,8 @@ Saved SaveStorage() {
     default: return Saved::kRefused;
   }
 }
+void StartSavingStorage() { web_start_saving_storage(); }
+
 void TerminalClear() { web_terminal_clear(); }
 
 void TerminalWrite(std::string_view text, std::uint32_t rgb) {

@@ -58,9 +58,12 @@ void Announce(std::string_view text);
 void PlayTones(const std::vector<double>& hzAndSeconds, double level);
 
 // Writes the page's storage folder to the browser's lasting storage and waits until it is
-// there.
+// there (and until a save started by StartSavingStorage has ended first).
 enum class Saved { kYes, kFull, kRefused };  // kFull: the browser's quota for the page is used up
 Saved SaveStorage();
+// Starts the same save without waiting for it: the program goes on at once. A failure
+// shows only in the page's storage notice.
+void StartSavingStorage();
 
 // Start-up messages, where the page shows them instead of the picture.
 void TerminalClear();

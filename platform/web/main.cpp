@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
   const std::string failed = host_common::RefreshPlayerFolder(kShippedFolder, kPlayerFolder);
   if (!failed.empty()) std::fprintf(stderr, "%s\n", failed.c_str());
   // What was laid out is kept in the browser's storage in one save (a starter list handed
-  // out, the note of those handed out). A browser that keeps nothing says so beside the
-  // game, and the game goes on with the files in memory.
-  browser::SaveStorage();
+  // out, the note of those handed out), made while the game starts: its first picture
+  // does not wait for the browser's storage. A browser that keeps nothing says so beside
+  // the game, and the game goes on with the files in memory.
+  browser::StartSavingStorage();
   if (chdir(kPlayerFolder) != 0) std::perror(kPlayerFolder);
   // The browser gets a turn between laying out the files and the game's start-up, so the
   // page never blocks for the two together.

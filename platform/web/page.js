@@ -60,6 +60,11 @@
 
   // ---- Waiting ----------------------------------------------------------------------
 
+  // Work that would only compete with the game's start (the offline worker, the storage
+  // check) waits until the game first waits for the player.
+  var afterStart = [];
+  page.whenReady = function (task) { afterStart.push(task); };
+
   var wakeUp = null;
   var timer = 0;
   var turn = new MessageChannel();  // a turn of the browser without a timer's delay
@@ -80,7 +85,8 @@
     page.waitingForPlayer = !!forPlayer;
     if (forPlayer && page.readyAt < 0) {
       page.readyAt = performance.now();
-      page.registerWorker();
+      page.whenReady = function (task) { task(); };
+      afterStart.forEach(function (task) { task(); });
     }
     if (ms === 0) turn.port2.postMessage(0);
     else if (ms > 0) timer = setTimeout(wake, ms);
@@ -448,6 +454,23 @@
 
   // ---- Storage ----------------------------------------------------------------------------
 
+  // One save at a time: a save started aside (the folder laid out at start, saved while
+  // the game draws its first picture) holds back a save the game asks for until it ends.
+  // The game waits for each of its own saves, so no more than one is ever held back.
+  var heldBack = null;
+  page.saveAside = function () {
+    heldBack = [];
+    page.saveStorage(function () {
+      var next = heldBack;
+      heldBack = null;
+      next.forEach(function (start) { start(); });
+    });
+  };
+  page.saveInTurn = function (resume) {
+    if (heldBack) heldBack.push(function () { page.saveStorage(resume); });
+    else page.saveStorage(resume);
+  };
+
   page.saveStorage = function (resume) {
     if (!page.storageLasts) {
       setTimeout(function () { resume(0); }, 0);
@@ -530,10 +553,10 @@
 
   // The worker that keeps the page for offline play is fetched once the game waits for
   // the player, so it never competes with the first start.
-  page.registerWorker = function () {
+  page.whenReady(function () {
     if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
     navigator.serviceWorker.register('sw.js').catch(function (error) {
       console.warn('No offline play:', error);
     });
-  };
+  });
 })();

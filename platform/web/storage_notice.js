@@ -91,15 +91,19 @@
     };
   }
 
-  if (navigator.storage && navigator.storage.persist) {
-    navigator.storage.persist().then(function (granted) { state.persisted = granted; },
-                                     function () { state.persisted = false; });
-  }
-  // A refusal of lasting storage is not shown: the browser still keeps the page's
-  // storage, only it may clear it when its disk runs short.
-  probe(function (reason) {
-    state.probe = reason || 'ok';
-    if (reason) show(reason);
+  // Asked once the game waits for the player: the check's own database would otherwise
+  // compete with the reading of the player's folder at start. A refusal of lasting
+  // storage is not shown: the browser still keeps the page's storage, only it may clear it
+  // when its disk runs short.
+  Module.page.whenReady(function () {
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then(function (granted) { state.persisted = granted; },
+                                       function () { state.persisted = false; });
+    }
+    probe(function (reason) {
+      state.probe = reason || 'ok';
+      if (reason) show(reason);
+    });
   });
 
   // A save of the player's folder that fails later (the quota used up in play). A save

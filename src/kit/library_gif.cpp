@@ -113,8 +113,12 @@ void DecodeImage(Reader& in, PixelSink& out) {
   std::vector<std::uint16_t> prefix(kMaxCodes);
   std::vector<std::uint8_t> suffix(kMaxCodes);
   std::vector<std::uint8_t> first(kMaxCodes);
-  std::vector<std::uint8_t> stack;
-  stack.reserve(kMaxCodes);
+  // A code's string, last colour first. Prefix chains only ever lead to smaller codes, so
+  // a string is at most every code long, with the colour added for a code being defined.
+  // An array rather than a growing vector: this runs once per pixel, and the page's
+  // size-optimised build calls the vector's every push and pop.
+  std::array<std::uint8_t, kMaxCodes + 1> stack;
+  std::size_t depth = 0;
   for (int i = 0; i < clear; ++i) {
     suffix[i] = static_cast<std::uint8_t>(i);
     first[i] = static_cast<std::uint8_t>(i);
@@ -145,19 +149,17 @@ void DecodeImage(Reader& in, PixelSink& out) {
     // string and its own first colour.
     int walk = code;
     if (code == next) {
-      stack.push_back(first[previous]);
+      stack[depth++] = first[previous];
       walk = previous;
     }
     while (walk >= clear) {
-      stack.push_back(suffix[walk]);
+      if (depth == stack.size() - 1) return;  // no such chain in a sound file
+      stack[depth++] = suffix[walk];
       walk = prefix[walk];
     }
     const auto head = static_cast<std::uint8_t>(walk);  // the string's first colour
-    stack.push_back(head);
-    while (!stack.empty()) {
-      out.Put(stack.back());
-      stack.pop_back();
-    }
+    stack[depth++] = head;
+    while (depth > 0) out.Put(stack[--depth]);
 
     if (next < kMaxCodes) {
       prefix[next] = static_cast<std::uint16_t>(previous);
