@@ -10,8 +10,8 @@
 //     the same on the word-list editor's text screen, over 5 s while its cursor blinks
 //     (from 1 s after the last input) and over 10 s from 12 s after it, when it rests;
 //     of the resting screen's main-thread time, the part that was V8's own work (its
-//     garbage collector, which tidies the heap once a page goes quiet after activity),
-//     read from a DevTools trace of that window.
+//     garbage collector, which tidies the heap once a page goes quiet after activity) and
+//     the time the page's own code ran, read from a DevTools trace of that window.
 //
 //   node bench/web/page_bench.mjs [page folder]     (default build/web/page)
 //
@@ -86,7 +86,9 @@ async function idleCost(browser, session, seconds = idleSeconds) {
 }
 
 // The same, with a DevTools trace of the window: of the page's main-thread tasks, the time
-// of those V8 posted for itself (garbage collection: v8::internal and cppgc tasks). The
+// of those V8 posted for itself (garbage collection: v8::internal and cppgc tasks), and the
+// time the page's own code ran (timers, callbacks, animation frames, events, promise
+// jobs: the union of those trace events, so nested ones count once) and how often. The
 // trace's own start and end are outside the window measured; the browser's other
 // processes are not reported, as the trace keeps them busy.
 async function idleCostTraced(browser, session, seconds = idleSeconds) {
@@ -96,7 +98,7 @@ async function idleCostTraced(browser, session, seconds = idleSeconds) {
   const complete = new Promise((r) => session.once('Tracing.tracingComplete', r));
   await session.send('Tracing.start', {
     transferMode: 'ReportEvents',
-    traceConfig: { includedCategories: ['toplevel', 'v8', 'disabled-by-default-v8.gc'] },
+    traceConfig: { includedCategories: ['toplevel', 'v8', 'disabled-by-default-v8.gc', 'devtools.timeline'] },
   });
   await new Promise((r) => setTimeout(r, 500));
   const from = (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === 'Timestamp').value;
@@ -115,6 +117,25 @@ async function idleCostTraced(browser, session, seconds = idleSeconds) {
                    threads.get(`${e.pid}:${e.tid}`) === 'CrRendererMain' &&
                    /v8::internal::|cppgc::/.test(e.args?.src_func || ''))
     .reduce((sum, e) => sum + e.dur / 1e6, 0);
+  const pageCode = new Set(['TimerFire', 'FunctionCall', 'FireAnimationFrame', 'EventDispatch', 'RunMicrotasks',
+                            'FireIdleCallback', 'v8.callFunction']);
+  const runs = events
+    .filter((e) => e.ph === 'X' && pageCode.has(e.name) && inWindow(e) && threads.get(`${e.pid}:${e.tid}`) === 'CrRendererMain')
+    .map((e) => [e.ts, e.ts + (e.dur || 0)])
+    .sort((a, b) => a[0] - b[0]);
+  cost.script = 0;
+  cost.scriptRuns = 0;
+  let end = -Infinity;
+  for (const [start, stop] of runs) {
+    if (start >= end) {
+      ++cost.scriptRuns;
+      cost.script += (stop - start) / 1e6;
+      end = stop;
+    } else if (stop > end) {
+      cost.script += (stop - end) / 1e6;
+      end = stop;
+    }
+  }
   return cost;
 }
 
@@ -180,7 +201,8 @@ try {
     console.log(`Idle CPU over ${idleSeconds} s, same browser:`);
     console.log(row('empty page', empty));
     console.log(row('main menu', menu));
-    console.log(row('text, resting', resting) + `   (V8's garbage collection ${(resting.gc * 1000).toFixed(1)} ms of the main thread's)`);
+    console.log(row('text, resting', resting) + `   (V8's garbage collection ${(resting.gc * 1000).toFixed(1)} ms of the main thread's;` +
+                `\n${' '.repeat(20)}the page's own code ${(resting.script * 1000).toFixed(1)} ms in ${resting.scriptRuns} runs)`);
     console.log(`Idle CPU over 5 s, text screen with its cursor blinking:`);
     console.log(row('text, blinking', blinking));
   } finally {

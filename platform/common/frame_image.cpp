@@ -89,6 +89,11 @@ void ComposeTextCell(const host::Frame& frame, int row, int column, bool blinkOn
   }
 }
 
+void ComposeTextCell(const host::Frame& frame, int row, int column, bool blinkOn, bool cursorOn,
+                     std::span<std::uint32_t> out) {
+  ComposeTextCell(frame, row, column, blinkOn, cursorOn, kTextColours, out);
+}
+
 void ComposeText(const host::Frame& frame, bool blinkOn, bool cursorOn,
                  std::span<std::uint32_t> out) {
   for (int row = 0; row < host::kTextRows; ++row) {

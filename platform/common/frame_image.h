@@ -51,6 +51,10 @@ void ComposeGraphics(const host::Frame& frame, std::span<std::uint32_t> out);
 void ComposeTextCell(const host::Frame& frame, int row, int column, bool blinkOn, bool cursorOn,
                      const std::array<std::uint32_t, 16>& colours, std::span<std::uint32_t> out);
 
+// One cell of a text frame -> its 8x16 block of out (640x400) as 0xAARRGGBB.
+void ComposeTextCell(const host::Frame& frame, int row, int column, bool blinkOn, bool cursorOn,
+                     std::span<std::uint32_t> out);
+
 // Text frame -> out (640x400) as 0xAARRGGBB.
 void ComposeText(const host::Frame& frame, bool blinkOn, bool cursorOn,
                  std::span<std::uint32_t> out);

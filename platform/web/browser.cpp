@@ -46,9 +46,11 @@ EM_JS(void, web_window_size, (int* size), {
 EM_JS(void, web_place_canvas, (int x, int y, int w, int h),
       { Module.page.placeCanvas(x, y, w, h); });
 
-EM_JS(void, web_draw, (const std::uint8_t* rgba, int w, int h, int fresh, int text), {
-  Module.page.draw(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h, fresh, text);
-});
+EM_JS(void, web_draw,
+      (const std::uint8_t* rgba, int w, int h, int fresh, int text, int x, int y, int cw, int ch), {
+        Module.page.draw(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h, fresh, text,
+                         x, y, cw, ch);
+      });
 
 EM_JS(void, web_want_typing, (int what), { Module.page.wantTyping(what); });
 
@@ -100,8 +102,9 @@ void WindowSize(int& width, int& height, bool& fill) {
 }
 
 void PlaceCanvas(int x, int y, int width, int height) { web_place_canvas(x, y, width, height); }
-void Draw(const std::uint8_t* rgba, int width, int height, bool fresh, bool text) {
-  web_draw(rgba, width, height, fresh ? 1 : 0, text ? 1 : 0);
+void Draw(const std::uint8_t* rgba, int width, int height, bool fresh, bool text, int x, int y,
+          int changedWidth, int changedHeight) {
+  web_draw(rgba, width, height, fresh ? 1 : 0, text ? 1 : 0, x, y, changedWidth, changedHeight);
 }
 
 void WantTyping(int what) { web_want_typing(what); }

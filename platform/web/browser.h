@@ -44,8 +44,10 @@ void WindowSize(int& width, int& height, bool& fill);
 void PlaceCanvas(int x, int y, int width, int height);
 // Shows width x height pixels, 4 bytes each (red, green, blue, alpha), row by row. fresh:
 // a picture the program presented, not the same one again with the text cursor blinked;
-// text: the text screen.
-void Draw(const std::uint8_t* rgba, int width, int height, bool fresh, bool text);
+// text: the text screen. Only the rectangle (x, y, changedWidth, changedHeight) differs
+// from what the canvas shows, unless the canvas is new or has another size.
+void Draw(const std::uint8_t* rgba, int width, int height, bool fresh, bool text, int x, int y,
+          int changedWidth, int changedHeight);
 
 // What the program waits for: 0 nothing in particular, 1 a line of text, 2 an answer
 // (host::Host::Typing). A touch screen's keyboard and answer buttons follow it.

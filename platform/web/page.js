@@ -376,14 +376,19 @@
   };
 
   // fresh: a picture the game presented, as opposed to the text cursor's blinking; text:
-  // it is the editor's text screen.
-  page.draw = function (rgba, w, h, fresh, text) {
+  // it is the editor's text screen; (x, y, cw, ch): the part that changed, all that is
+  // copied to a canvas that already shows the rest.
+  page.draw = function (rgba, w, h, fresh, text, x, y, cw, ch) {
     page.textScreen = !!text;
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
       canvas.height = h;
+      x = 0;
+      y = 0;
+      cw = w;
+      ch = h;
     }
-    context.putImageData(new ImageData(rgba, w, h), 0, 0);
+    context.putImageData(new ImageData(rgba, w, h), 0, 0, x, y, cw, ch);
     if (!fresh) return;
     page.lastFrameAt = performance.now();
     if (page.firstFrameAt < 0) page.firstFrameAt = page.lastFrameAt;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "browser.h"
+#include "display_fit.h"
 #include "dom_keys.h"
 #include "frame_image.h"
 #include "frame_pacer.h"
@@ -150,22 +151,41 @@ void WebHost::Show(bool fresh) {
   const int width = text ? host_common::kTextWidth : host_common::kGraphicsWidth;
   const int height = text ? host_common::kTextHeight : host_common::kGraphicsHeight;
   std::vector<std::uint32_t>& argb = argb_;
-  argb.resize(static_cast<std::size_t>(width) * height);
-  if (text) {
-    host_common::ComposeText(frame_, shownBlink_.blinkingTextOn, shownBlink_.cursorOn, argb);
+  // A blink of the cursor alone changes its one cell: only that cell is composed and drawn,
+  // as a screen that blinks for seconds after every key should cost next to nothing.
+  const bool cursorCellOnly = !fresh && text && wholeText_ && !blinkingText_ &&
+                              frame_.cursorRow >= 0 && frame_.cursorRow < host::kTextRows &&
+                              frame_.cursorColumn >= 0 && frame_.cursorColumn < host::kTextColumns;
+  host_common::Rect changed{0, 0, width, height};
+  if (cursorCellOnly) {
+    changed = {frame_.cursorColumn * host_common::kCellWidth,
+               frame_.cursorRow * host_common::kCellHeight, host_common::kCellWidth,
+               host_common::kCellHeight};
+    host_common::ComposeTextCell(frame_, frame_.cursorRow, frame_.cursorColumn,
+                                 shownBlink_.blinkingTextOn, shownBlink_.cursorOn, argb);
   } else {
-    host_common::ComposeGraphics(frame_, argb);
+    argb.resize(static_cast<std::size_t>(width) * height);
+    if (text) {
+      host_common::ComposeText(frame_, shownBlink_.blinkingTextOn, shownBlink_.cursorOn, argb);
+    } else {
+      host_common::ComposeGraphics(frame_, argb);
+    }
+    wholeText_ = text;
   }
   // 0xAARRGGBB -> the bytes red, green, blue, alpha of a canvas.
   rgba_.resize(argb.size() * 4);
-  for (std::size_t i = 0; i < argb.size(); ++i) {
-    const std::uint32_t p = argb[i];
-    rgba_[i * 4 + 0] = static_cast<std::uint8_t>(p >> 16);
-    rgba_[i * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
-    rgba_[i * 4 + 2] = static_cast<std::uint8_t>(p);
-    rgba_[i * 4 + 3] = 0xFF;
+  for (int y = changed.y; y < changed.y + changed.h; ++y) {
+    for (int x = changed.x; x < changed.x + changed.w; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * width + x;
+      const std::uint32_t p = argb[i];
+      rgba_[i * 4 + 0] = static_cast<std::uint8_t>(p >> 16);
+      rgba_[i * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
+      rgba_[i * 4 + 2] = static_cast<std::uint8_t>(p);
+      rgba_[i * 4 + 3] = 0xFF;
+    }
   }
-  browser::Draw(rgba_.data(), width, height, fresh, text);
+  browser::Draw(rgba_.data(), width, height, fresh, text, changed.x, changed.y, changed.w,
+                changed.h);
 }
 
 void WebHost::PlayTones(const std::vector<host::Tone>& tones) {

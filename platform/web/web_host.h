@@ -67,6 +67,7 @@ class WebHost final : public host::Host {
   std::vector<std::uint16_t> cells_;
   std::vector<std::uint32_t> argb_;
   std::vector<std::uint8_t> rgba_;
+  bool wholeText_ = false;  // argb_ and rgba_ hold the whole text screen as last shown
   host_common::CursorBlink cursorBlink_;
   bool blinkingText_ = false;  // the text screen has blinking characters
   BlinkState shownBlink_;      // of the text screen as last shown
