@@ -4,8 +4,9 @@
 # manager), and as a native Wayland client of weston (its X11 backend showing the desktop
 # on the same Xvfb, pixman renderer, kiosk shell: the window full screen). Weston's screen
 # is 960x720, the size the game's window takes on X11, so both show the same pixels.
-# A third weston with its desktop shell shows the window as GNOME does, with the title bar
-# and borders the game draws itself (libdecor), for one more figure: memory at the menu.
+# A second weston with its desktop shell shows the window as GNOME does, with the title bar
+# and borders the game draws itself (libdecor), for one more figure: memory at the menu;
+# where mutter is installed, GNOME's compositor itself (headless) gives it too.
 #   - exec to first frame: from exec to the first picture on the screen (read back from X)
 #   - peak resident memory: VmHWM at the end of the session
 #   - idle CPU over 10 s at the main menu, at the configuration screen, in play waiting
@@ -23,7 +24,7 @@
 # pool the samples of all sessions. The compositor's own CPU is not counted.
 #
 # Usage: bench/whole_process.sh [RUNS]
-# Needs: xvfb, xdotool, weston, libx11-dev, libxtst-dev, libpng-dev.
+# Needs: xvfb, xdotool, weston, libx11-dev, libxtst-dev, libpng-dev; mutter and dbus optional.
 # Builds build/release and the probe in build/bench.
 set -euo pipefail
 
@@ -170,11 +171,11 @@ own_session() {
 }
 
 # The window with its title bar: memory once the menu has stood for 3 s.
-decorated() {
+decorated() {  # wayland socket
   local run="$work/run-decorated"
   rm -rf "$run"; cp -r "$game" "$run"; cd "$run"
   # shellcheck disable=SC2046
-  $(game_env wayland wayland-desktop) ./wordgallows n >>"$work/decorated.log" 2>&1 &
+  $(game_env wayland "$1") ./wordgallows n >>"$work/decorated.log" 2>&1 &
   game_pid=$!
   sleep 3
   hwm_kb "$game_pid"
@@ -190,7 +191,19 @@ done
 kill "${pids[1]}"
 start_weston desktop-shell wayland-desktop 1280 1024
 sleep 1
-for i in $(seq "$runs"); do decorated >>"$work/decorated.runs"; done
+for i in $(seq "$runs"); do decorated wayland-desktop >>"$work/decorated.runs"; done
+# And under GNOME's own compositor where it is installed: mutter, headless, with a session
+# bus of its own.
+if command -v mutter >/dev/null && command -v dbus-daemon >/dev/null; then
+  dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
+  pids+=("$(cat "$work/bus.pid")")
+  DBUS_SESSION_BUS_ADDRESS="$(cat "$work/bus")" XDG_RUNTIME_DIR="$work/runtime" mutter --wayland \
+    --no-x11 --headless --virtual-monitor 1280x1024 --wayland-display=wayland-gnome >"$work/mutter.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do [[ -S "$work/runtime/wayland-gnome" ]] && break; sleep 0.05; done
+  sleep 1
+  for i in $(seq "$runs"); do decorated wayland-gnome >>"$work/gnome.runs"; done
+fi
 
 col() { awk -v c="$2" '{print $c}' "$work/$1.runs" | median; }
 lat() { [[ -s "$work/$1.$2" ]] && echo "$(median <"$work/$1.$2" | awk '{printf "%.2f", $1 / 1000}') / $(p95 <"$work/$1.$2" | awk '{printf "%.2f", $1 / 1000}') ms ($(wc -l <"$work/$1.$2"))" || echo "-"; }
@@ -207,6 +220,8 @@ echo "|---|---|---|"
 echo "| exec to first frame | $(col x11 1) ms | $(col wayland 1) ms |"
 echo "| peak resident memory | $(mb "$(col x11 2)") | $(mb "$(col wayland 2)") |"
 echo "| peak resident at the menu, window with its title bar (weston desktop shell) | | $(mb "$(col decorated 1)") |"
+[[ -s "$work/gnome.runs" ]] &&
+  echo "| the same under GNOME's compositor ($(mutter --version | head -1), headless) | | $(mb "$(col gnome 1)") |"
 echo "| idle, main menu | $(col x11 3) % | $(col wayland 3) % |"
 echo "| idle, configuration | $(col x11 4) % | $(col wayland 4) % |"
 echo "| idle, play waiting for a letter | $(col x11 5) % | $(col wayland 5) % |"

@@ -148,6 +148,12 @@ WaylandCanvas::Buffer* WaylandCanvas::FreeBuffer() {
   for (const std::unique_ptr<Buffer>& b : buffers_) {
     if (!b->busy) return b.get();
   }
+  // Many compositors are done with a buffer of shared memory as soon as they have taken its
+  // commit (they copy it). One round trip tells, and spares the memory of a second buffer.
+  if (buffers_.size() == 1 && wl_display_roundtrip_queue(display_, queue_) >= 0 &&
+      !buffers_.front()->busy) {
+    return buffers_.front().get();
+  }
   if (buffers_.size() < kMostBuffers) {
     if (Buffer* made = NewBuffer()) return made;
   }
