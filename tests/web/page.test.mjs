@@ -233,3 +233,33 @@ test('a word added in the editor is still in its list after a reload', async () 
     assert.equal(differ(added, await lastEntry()), 0, 'the new word after a reload');
   });
 });
+
+test('the text cursor blinks in its own cell, and nothing else of the text screen is drawn again', async () => {
+  await withGame(async (game) => {
+    await game.start();
+    await game.click(...menu.misc4);
+    await game.click(...wordMenu.addWords);
+    await game.type('lan');
+    // Samples over a little more than a whole blink cycle (4 steps of 114 ms), compared in
+    // the page: the rectangle of every pixel that changed.
+    const [left, top, right, bottom] = await game.page.evaluate(async () => {
+      const canvas = document.getElementById('screen');
+      const read = () => canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const first = read();
+      let box = [canvas.width, canvas.height, -1, -1];
+      for (let k = 0; k < 10; ++k) {
+        await new Promise((r) => setTimeout(r, 55));
+        const now = read();
+        for (let i = 0; i < now.length; i += 4) {
+          if (now[i] === first[i] && now[i + 1] === first[i + 1] && now[i + 2] === first[i + 2]) continue;
+          const x = (i / 4) % canvas.width, y = Math.floor(i / 4 / canvas.width);
+          box = [Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y)];
+        }
+      }
+      return box;
+    });
+    assert.ok(right >= 0, 'the cursor blinks');
+    assert.equal(Math.floor(left / 8), Math.floor(right / 8), 'in one column of cells');
+    assert.equal(Math.floor(top / 16), Math.floor(bottom / 16), 'in one row of cells');
+  });
+});
