@@ -44,24 +44,6 @@ std::u32string Decode(std::string_view utf8) {
   return decoded;
 }
 
-void Encode(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 template <class Entry, class Key>
 const Entry* Find(std::span<const Entry> list, char32_t c, Key key) {
   const auto found = std::lower_bound(list.begin(), list.end(), c,
@@ -138,6 +120,24 @@ std::u32string Normalise(const Tables& tables, const std::u32string& text) {
 
 }  // namespace
 
+void AppendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
 std::string Fold(std::string_view utf8, std::string_view language, const Tables& tables) {
   if (std::all_of(utf8.begin(), utf8.end(),
                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
@@ -158,7 +158,7 @@ std::string Fold(std::string_view utf8, std::string_view language, const Tables&
     const Letter* letter = FindLetter(tables, c);
     const std::uint8_t traits = letter ? letter->traits : 0;
     if (traits & kDroppedMark) {
-      if (!dropMarks) Encode(c, folded);
+      if (!dropMarks) AppendUtf8(c, folded);
       continue;
     }
     dropMarks = (traits & kTakesMarks) != 0;
@@ -175,7 +175,7 @@ std::string Fold(std::string_view utf8, std::string_view language, const Tables&
     } else if (traits & kSpelled) {
       folded += std::string_view(tables.text + letter->at, letter->length);
     } else {
-      Encode(c, folded);
+      AppendUtf8(c, folded);
     }
   }
   return folded;

@@ -81,6 +81,9 @@ struct Tables {
 // Made when the game is built (fold_table_data.cpp, from fold_table_gen).
 extern const Tables kTables;
 
+// Appends code point c to out as UTF-8.
+void AppendUtf8(char32_t c, std::string& out);
+
 // As FoldToAscii and ForeignScript in fold_text.h, over the tables.
 std::string Fold(std::string_view utf8, std::string_view language, const Tables& tables = kTables);
 std::string Script(std::string_view utf8, const Tables& tables = kTables);
