@@ -107,7 +107,7 @@ void Draw(const std::uint8_t* rgba, int width, int height, bool fresh, bool text
   web_draw(rgba, width, height, fresh ? 1 : 0, text ? 1 : 0, x, y, changedWidth, changedHeight);
 }
 
-void WantTyping(int what) { web_want_typing(what); }
+void WantTyping(Typing what) { web_want_typing(static_cast<int>(what)); }
 
 void Announce(std::string_view text) { web_announce(text.data(), static_cast<int>(text.size())); }
 
@@ -115,13 +115,12 @@ void PlayTones(const std::vector<double>& hzAndSeconds, double level) {
   web_play_tones(hzAndSeconds.data(), static_cast<int>(hzAndSeconds.size() / 2), level);
 }
 
-// page.saveStorage resumes with 1 (saved), 2 (the quota is used up) or 0 (refused).
+// page.saveStorage resumes with one of Saved's numbers; anything else is a refusal.
 Saved SaveStorage() {
-  switch (web_save_storage()) {
-    case 1: return Saved::kYes;
-    case 2: return Saved::kFull;
-    default: return Saved::kRefused;
-  }
+  const int result = web_save_storage();
+  if (result == static_cast<int>(Saved::kYes) || result == static_cast<int>(Saved::kFull))
+    return static_cast<Saved>(result);
+  return Saved::kRefused;
 }
 void StartSavingStorage() { web_start_saving_storage(); }
 

@@ -30,7 +30,7 @@
       // Until the game has placed its picture: under it or beside it, as it will be.
       var tall = window.innerHeight >= window.innerWidth;
       panel.classList.toggle('tall', tall);
-      panel.style.top = tall ? Math.max(0, window.innerHeight - 300) + 'px' : '0px';
+      panel.style.top = tall ? Math.max(0, window.innerHeight - page.layoutSize('--panel-rows')) + 'px' : '0px';
     }
     openButton.setAttribute('aria-expanded', String(open));
     page.placeListsButton();
@@ -66,19 +66,31 @@
   // The button that opens the panel goes into a margin beside or under the picture, or
   // among the touch keys. Where the margins are narrow (a window of about 4:3) it stands
   // on end in the margin at the right; where there is none, the picture is made to leave
-  // one (page.roomForListsButton), so a running game never hides the button or lies
-  // under it.
-  var kButtonRoom = { w: 130, h: 52 };
+  // one (page.roomForListsButton), so the button never hides the picture or lies under
+  // it, before the start as during the game.
+  var keys = $('controls');
   // stale: the window has changed and the game has yet to place its picture in it.
   page.placeListsButton = function (stale) {
     var show = !page.panelOpen;
     var upright = false;
-    if (show && picture && page.started && page.exitCode === null) {
+    // On a touch screen it is one of the keys, placed with them.
+    var inKeys = page.touch && page.started && page.exitCode === null;
+    if (inKeys !== (openButton.parentNode === keys)) {
+      if (inKeys) keys.appendChild(openButton);
+      else panel.parentNode.insertBefore(openButton, panel);
+      if (show) page.layOut();
+    }
+    if (inKeys) {
+      openButton.classList.remove('upright');
+      openButton.hidden = !show;
+      return;
+    }
+    if (show && picture && page.exitCode === null) {
       var right = window.innerWidth - (picture.x + picture.w);
       var below = window.innerHeight - (picture.y + picture.h);
-      var level = right >= kButtonRoom.w || below >= kButtonRoom.h ||
-                  (page.touch && window.innerHeight >= window.innerWidth);
-      upright = !level && right >= page.kListsButtonColumn;
+      var level = right >= page.layoutSize('--lists-button-room-width') ||
+                  below >= page.layoutSize('--lists-button-room-height');
+      upright = !level && right >= page.layoutSize('--lists-button-column');
       show = level || upright;
       if (!show && !page.touch && !page.roomForListsButton && stale !== true) {
         // The game may place its picture again before layOut returns, and this button
@@ -95,11 +107,7 @@
   window.addEventListener('resize', function () { page.placeListsButton(true); });
   page.placeListsButton();
   // Once the game has ended, the picture is gone: the button shows wherever it fits.
-  var ended = page.ended;
-  page.ended = function (code) {
-    ended(code);
-    page.placeListsButton();
-  };
+  page.on('ended', function () { page.placeListsButton(); });
 
   function say(text) {
     status.textContent = text;
@@ -192,12 +200,9 @@
     var temporary = kPlayerFolder + fileOf(list) + '.new';
     FS.writeFile(temporary, bytes);
     FS.rename(temporary, kPlayerFolder + fileOf(list));
+    // Saved as the game saves (and by the tab that has the folder only).
     return new Promise(function (resolve) {
-      if (!page.storageLasts) {
-        resolve(false);
-        return;
-      }
-      FS.syncfs(false, function (error) { resolve(!error); });
+      page.saveStorage(function (result) { resolve(result === Module.bridge.saved.yes); });
     });
   }
 
@@ -235,12 +240,15 @@
     files[inName] = bytes;
     say('Reading ' + source + '...');
     return runTool(files, args, [fileOf(list)]).then(function (result) {
-      showReport(result.output + result.errors);
+      var toolReport = result.output + result.errors;
       var listBytes = result.files[fileOf(list)];
       if (result.code !== 0 || !listBytes) {
+        showReport(toolReport);
         say('Nothing was put into ' + list + '; the report says why.');
         return false;
       }
+      // The tool's report tells what it wrote; it is shown once the list really holds it.
+      showReport('');
       var words = Math.floor(listBytes.length / 70);
       return folderReady().then(function () {
         return confirmReplace(list, words, 'Replace');
@@ -249,6 +257,7 @@
           say(list + ' is unchanged.');
           return false;
         }
+        showReport(toolReport);
         return putList(list, listBytes).then(function (kept) {
           say(list + ' now holds ' + words + (words === 1 ? ' word' : ' words') +
               (kept ? '.' : ', until the page is closed: the browser keeps no files for it.'));
@@ -411,25 +420,44 @@
     }
     inflate(bytes, kLargestLinkText).then(function (text) {
       page.linkedList = text;
-      askText.textContent = 'The link brings a word list. Choose the list it goes into below, then put it in.';
-      askYes.textContent = 'Put it in';
-      askNo.textContent = 'Not now';
-      ask.hidden = false;
-      askYes.onclick = function () {
-        ask.hidden = true;
-        askNo.textContent = 'Cancel';
-        importInto(listName.value, 'link.txt', text, 'the link');
-      };
-      askNo.onclick = function () {
-        ask.hidden = true;
-        askNo.textContent = 'Cancel';
-        say('The list of the link was not put in.');
-      };
-      listName.focus();
+      offerLinked();
     }).catch(function (error) {
       say('The link is damaged: ' + error.message + '.');
     });
   }
+  // The offer of the link's list, made again from its button for as long as the list is
+  // not put in: a Cancel or a "Not now" does not lose it.
+  var linkedAgain = $('lists-linked');
+  function offerLinked() {
+    var text = page.linkedList;
+    linkedAgain.hidden = true;
+    askText.textContent = 'The link brings a word list. Choose the list it goes into below, then put it in.';
+    askYes.textContent = 'Put it in';
+    askNo.textContent = 'Not now';
+    ask.hidden = false;
+    function notNow() {
+      linkedAgain.hidden = false;
+      say('The list of the link was not put in.');
+    }
+    askYes.onclick = function () {
+      ask.hidden = true;
+      askNo.textContent = 'Cancel';
+      importInto(listName.value, 'link.txt', text, 'the link').then(function (put) {
+        if (put) page.linkedList = null;
+        else linkedAgain.hidden = false;
+      });
+    };
+    askNo.onclick = function () {
+      ask.hidden = true;
+      askNo.textContent = 'Cancel';
+      notNow();
+    };
+    listName.focus();
+  }
+  linkedAgain.addEventListener('click', function () {
+    if (page.linkedList) offerLinked();
+  });
+
   offerLinkedList();
   window.addEventListener('hashchange', offerLinkedList);
 })();

@@ -15,6 +15,9 @@
   var controls = document.getElementById('controls');
   var typing = document.getElementById('typing');
   var spoken = document.getElementById('spoken');
+  var letterKeys = document.getElementById('letters');
+  var bridge = Module.bridge;
+  var kEvent = bridge.event, kTyping = bridge.typing, kSaved = bridge.saved, kModifier = bridge.modifier;
 
   var page = {
     queue: [],
@@ -31,11 +34,23 @@
     storageReadAt: -1, // and when the player's folder was read in
     exitCode: null,
     touch: false,     // the player has a touch screen: keys and keyboard on the page
-    typingWanted: 0,  // what the game waits for: 0 nothing, 1 a line of text, 2 an answer
+    typingWanted: kTyping.none,  // what the game waits for (a line of text, an answer, a letter)
     textScreen: false, // the editor's text screen is showing
-    announcements: [] // the latest things said to a screen reader, for the tests
+    announcements: [], // the latest things said to a screen reader, for the tests
+    ownsFolder: false, // this tab has the player's folder (one tab at a time has it)
+    handedOver: false  // another tab has taken the game over: this one does nothing more
   };
   Module.page = page;
+
+  // What the page tells the other scripts of the page (the word-list panel): they listen
+  // with page.on(name, listener) instead of wrapping the page's own functions.
+  var listeners = {};
+  page.on = function (name, listener) {
+    (listeners[name] = listeners[name] || []).push(listener);
+  };
+  function emit(name, detail) {
+    (listeners[name] || []).forEach(function (listener) { listener(detail); });
+  }
 
   // "?n" in the address starts the game with sound off, as "n" on the command line does.
   Module.arguments = /^\?n$/i.test(location.search) ? ['n'] : [];
@@ -44,10 +59,23 @@
   // starts as soon as this script has run (the file system's code is defined by then), so
   // it goes on while the program's code downloads and compiles (which always ends later
   // than this, so the program cannot start before the folder is read in).
+  //
+  // Only one tab at a time has the folder: each tab keeps the whole folder in memory and
+  // saves it whole, so two tabs playing at once would undo each other's saves. The first
+  // tab takes the folder's lock (Web Locks); a later one says the game is open in another
+  // tab and offers to play here, and then asks the first (BroadcastChannel) to save and
+  // let go before it reads the folder in.
   Promise.resolve().then(function () {
     addRunDependency('storage');
     FS.mkdir('/game');
     FS.mount(IDBFS, {}, '/game');
+    takeFolder(false).then(function (owned) {
+      if (owned) readFolder();
+      else elsewhere('Word Gallows is open in another tab.');
+    });
+  });
+
+  function readFolder() {
     FS.syncfs(true, function (error) {
       page.storageReadAt = performance.now();
       if (error) {
@@ -56,7 +84,102 @@
       }
       removeRunDependency('storage');
     });
-  });
+  }
+
+  // ---- One tab at a time --------------------------------------------------------------
+
+  var kFolderLock = 'wordgallows-folder';
+  var handOvers = window.BroadcastChannel ? new BroadcastChannel(kFolderLock) : null;
+  var letGo = null;  // lets go of the lock
+
+  // Resolves true once this tab has the folder; with wait false, false at once when
+  // another tab has it. A browser without Web Locks (an insecure address) has one owner
+  // per tab, as before there were locks.
+  function takeFolder(wait) {
+    if (!navigator.locks || !navigator.locks.request) {
+      page.ownsFolder = true;
+      return Promise.resolve(true);
+    }
+    return new Promise(function (resolve) {
+      navigator.locks.request(kFolderLock, wait ? {} : { ifAvailable: true }, function (lock) {
+        if (!lock) {
+          resolve(false);
+          return undefined;
+        }
+        page.ownsFolder = true;
+        resolve(true);
+        return new Promise(function (release) { letGo = release; });
+      }).catch(function (error) {
+        console.warn('No lock on the player\'s folder:', error);
+        page.ownsFolder = true;
+        resolve(true);
+      });
+    });
+  }
+
+  // Another tab has the game (or has just taken it): this one shows why it does nothing,
+  // and offers to play here.
+  function elsewhere(text) {
+    page.elsewhere = true;
+    noticeText.textContent = text;
+    noticeText.hidden = false;
+    noticeButton.textContent = 'Play here';
+    notice.hidden = false;
+    controls.hidden = true;
+    letterKeys.hidden = true;
+    page.announce(text + ' Play here?');
+  }
+
+  // The player wants to play in this tab: the tab that has the game saves and lets go,
+  // then this one reads the folder in and starts.
+  function playHere() {
+    page.elsewhere = false;
+    if (page.handedOver) {
+      // This tab's game is stopped for good: a fresh start takes the folder back.
+      location.reload();
+      return;
+    }
+    noticeText.textContent = 'Taking the game over from the other tab...';
+    noticeButton.hidden = true;
+    takeFolder(true).then(function () {
+      noticeText.hidden = true;
+      noticeButton.hidden = false;
+      readFolder();
+      start();
+    });
+    if (handOvers) handOvers.postMessage('hand over');
+  }
+
+  // Saves done by the file system that have not called back yet.
+  var savesUnderWay = 0;
+
+  if (handOvers) {
+    handOvers.onmessage = function (message) {
+      if (message.data !== 'hand over' || !page.ownsFolder || page.handedOver) return;
+      // The game stops where it is (it waits for the player or for a save; it is never
+      // woken again), everything is saved, and then the folder goes to the other tab. A
+      // folder that was never read in is not saved: it would overwrite the one stored.
+      page.handedOver = true;
+      page.ownsFolder = false;
+      if (page.voice) page.voice.stop(page.audio.currentTime);
+      page.wantTyping(kTyping.none);
+      var readIn = page.storageReadAt >= 0 && page.storageLasts;
+      (function whenSaved() {
+        if (savesUnderWay > 0) {
+          setTimeout(whenSaved, 20);
+          return;
+        }
+        var done = function () {
+          if (letGo) letGo();
+          letGo = null;
+          canvas.hidden = true;
+          elsewhere('The game went on in another tab.');
+        };
+        if (readIn) FS.syncfs(false, done);
+        else done();
+      })();
+    };
+  }
 
   // ---- Waiting ----------------------------------------------------------------------
 
@@ -70,7 +193,7 @@
   var turn = new MessageChannel();  // a turn of the browser without a timer's delay
 
   function wake() {
-    if (!wakeUp) return;
+    if (!wakeUp || page.handedOver) return;
     var resume = wakeUp;
     wakeUp = null;
     page.waitingForPlayer = false;
@@ -93,6 +216,7 @@
   };
 
   function push(event) {
+    if (page.handedOver) return;
     page.queue.push(event);
     wake();
   }
@@ -100,9 +224,10 @@
   // ---- Input --------------------------------------------------------------------------
 
   function modifiers(e) {
-    return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
-           (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0) |
-           (e.getModifierState && e.getModifierState('CapsLock') ? 16 : 0);
+    return (e.shiftKey ? kModifier.shift : 0) | (e.ctrlKey ? kModifier.ctrl : 0) |
+           (e.altKey ? kModifier.alt : 0) |
+           (e.getModifierState && e.getModifierState('AltGraph') ? kModifier.altGraph : 0) |
+           (e.getModifierState && e.getModifierState('CapsLock') ? kModifier.capsLock : 0);
   }
 
   // Keys the browser keeps for itself: reloading, full screen, its tools, and combinations
@@ -124,7 +249,7 @@
   var held = [false, false, false];
 
   function keyEvent(key, code, mods) {
-    return { kind: 1, key: key, code: code, mods: mods };
+    return { kind: kEvent.key, key: key, code: code, mods: mods };
   }
 
   // The word-list panel and its button are the page's own: their keys and clicks stay
@@ -163,8 +288,8 @@
     if (e.pointerType === 'touch' && !e.isPrimary) return;
     var last = page.queue[page.queue.length - 1];
     // Only the latest position of a run of moves matters.
-    if (last && last.kind === 2) page.queue.pop();
-    push(pointerEvent(2, e, 0));
+    if (last && last.kind === kEvent.pointer) page.queue.pop();
+    push(pointerEvent(kEvent.pointer, e, 0));
   });
 
   window.addEventListener('pointerdown', function (e) {
@@ -184,28 +309,28 @@
     if (e.pointerType === 'touch' || e.pointerType === 'pen') {
       // A tap while the game waits for typed text brings up the device's keyboard; it
       // has to happen here, while the browser counts the tap as the player's own doing.
-      if (page.typingWanted) openKeyboard();
+      if (page.typingWanted === kTyping.line || page.typingWanted === kTyping.answer) openKeyboard();
       // On the editor's text screen a click ends the line being typed, as Enter does;
       // a finger that only wanted the keyboard must not end it (an empty word would be
       // stored as "blank"), so there a tap is only that.
       if (page.textScreen) return;
     }
     held[button] = true;
-    push(pointerEvent(3, e, button));
+    push(pointerEvent(kEvent.buttonDown, e, button));
   });
 
   window.addEventListener('pointerup', function (e) {
     var button = buttonOf[e.button];
     if (button === undefined || !held[button]) return;
     held[button] = false;
-    push(pointerEvent(4, e, button));
+    push(pointerEvent(kEvent.buttonUp, e, button));
   });
 
   window.addEventListener('pointercancel', function (e) {
     var button = buttonOf[e.button];
     if (button === undefined || !held[button]) return;
     held[button] = false;
-    push({ kind: 4, x: -1, y: -1, button: button });
+    push({ kind: kEvent.buttonUp, x: -1, y: -1, button: button });
   });
 
   // ---- Touch screens: keys and the device's keyboard ---------------------------------
@@ -214,6 +339,8 @@
     if (page.touch) return;
     page.touch = true;
     controls.hidden = !page.started || page.exitCode !== null;
+    letterKeys.hidden = !lettersShown();
+    if (page.placeListsButton) page.placeListsButton();
     layOut();
   }
 
@@ -256,30 +383,60 @@
     }
     var key = button.getAttribute('data-key');
     push(keyEvent(key, keyCodes[key] || key, 0));
-    if (page.typingWanted && page.touch) openKeyboard();
+    if ((page.typingWanted === kTyping.line || page.typingWanted === kTyping.answer) && page.touch) openKeyboard();
   });
 
+  // The board's letters as keys a finger can hit, shown on a touch screen while the game
+  // wants a guess. A key types its letter, as the keyboard does; the gaps between keys
+  // are no key at all, so a tap between two letters guesses neither.
+  'ABCDEFGHIJKLMNOPQRSTUVWXYZ'.split('').forEach(function (letter) {
+    var key = document.createElement('button');
+    key.type = 'button';
+    key.textContent = letter;
+    key.setAttribute('data-letter', letter.toLowerCase());
+    letterKeys.appendChild(key);
+  });
+  letterKeys.addEventListener('click', function (e) {
+    var key = e.target instanceof Element && e.target.closest('[data-letter]');
+    if (!key || !page.started || page.exitCode !== null) return;
+    var letter = key.getAttribute('data-letter');
+    push(keyEvent(letter, 'Key' + letter.toUpperCase(), 0));
+  });
+
+  function lettersShown() {
+    return page.touch && page.started && page.exitCode === null && !page.elsewhere &&
+           page.typingWanted === kTyping.letter;
+  }
+
   page.wantTyping = function (what) {
+    var letters = lettersShown();
     page.typingWanted = what;
-    var answer = what === 2;
+    var answer = what === kTyping.answer;
     var buttons = controls.querySelectorAll('[data-answer]');
     for (var i = 0; i < buttons.length; ++i) buttons[i].hidden = !answer;
+    letterKeys.hidden = !lettersShown();
+    if (letters !== lettersShown()) layOut();
     if (!page.touch) return;
-    if (what) openKeyboard();
+    if (what === kTyping.line || what === kTyping.answer) openKeyboard();
     else if (document.activeElement === typing) typing.blur();
   };
-  page.wantTyping(0);
+  page.wantTyping(kTyping.none);
 
   if (window.matchMedia && matchMedia('(pointer: coarse)').matches) page.touch = true;
 
   // ---- Screen readers ---------------------------------------------------------------------
 
+  // The live region is a log: each announcement is an entry of its own, added after the
+  // last, so a screen reader reads every one in turn, however quickly the next comes (a
+  // guess, then the word lost, then the leave question). Only the latest few are kept.
+  var kSpokenKept = 8;
   page.announce = function (text) {
     page.announcements.push(text);
     if (page.announcements.length > 50) page.announcements.shift();
-    // The same words again are still news (a second question): a live region speaks only
-    // a change, so the text is made to differ.
-    spoken.textContent = spoken.textContent === text ? text + '\u00a0' : text;
+    var entry = document.createElement('p');
+    entry.textContent = text;
+    spoken.appendChild(entry);
+    while (spoken.childElementCount > kSpokenKept) spoken.firstElementChild.remove();
   };
 
   // A button let go outside the page is never reported: let it go when the page loses
@@ -288,7 +445,7 @@
     for (var b = 0; b < 3; ++b) {
       if (held[b]) {
         held[b] = false;
-        push({ kind: 4, x: -1, y: -1, button: b });
+        push({ kind: kEvent.buttonUp, x: -1, y: -1, button: b });
       }
     }
   });
@@ -297,8 +454,8 @@
 
   function layOut() {
     var last = page.queue[page.queue.length - 1];
-    if (last && last.kind === 5) return;
-    push({ kind: 5 });
+    if (last && last.kind === kEvent.resize) return;
+    push({ kind: kEvent.resize });
   }
   window.addEventListener('resize', function () {
     page.roomForListsButton = false;  // a new window is measured afresh
@@ -308,34 +465,67 @@
   // ---- Picture --------------------------------------------------------------------------
 
   // On a touch screen the keys take a strip under the picture (a column beside it when
-  // the window is wider than tall), and the picture fills the rest of the width.
-  // The open word-list panel takes a column at the right (a strip at the bottom when the
-  // window is taller than wide) and the picture the rest: it never covers the game.
-  var kControlsColumn = 136;  // CSS pixels
-  var kControlsRows = 124;
-  var kPanelColumn = 320;
-  var kPanelRows = 300;
+  // the window is wider than tall), the letter keys a strip along the bottom while the
+  // game wants a guess, and the picture fills the rest. The open word-list panel takes a
+  // column at the right (a strip at the bottom when the window is taller than wide) and
+  // the picture the rest: it never covers the game. The sizes are the page's style sheet's
+  // (its custom properties, in CSS pixels), their one home.
+  function size(name) {
+    return parseFloat(getComputedStyle(document.documentElement).getPropertyValue(name)) || 0;
+  }
   // A window the picture fills up to its right edge (exactly 4:3, or nearly, at a whole
   // multiple) has no margin for the word-list panel's button: the picture then leaves it
-  // a column this wide at the right, at the largest size that fits beside it.
-  page.kListsButtonColumn = 32;
+  // a column at the right (--lists-button-column), at the largest size that fits beside it.
+  page.layoutSize = size;
   page.roomForListsButton = false;
   page.panelOpen = false;
+
+  // Height of a block of `count` keys, at least `least` pixels wide each, across `width`;
+  // and the number of columns they take.
+  function keyBlock(count, width, least) {
+    var pad = size('--keys-padding'), gap = size('--key-gap'), key = size('--key-height');
+    var columns = Math.max(1, Math.floor((width - 2 * pad + gap) / (least + gap)));
+    var rows = Math.ceil(count / columns);
+    return { columns: columns, height: rows ? rows * (key + gap) - gap + 2 * pad : 0 };
+  }
+  function keysShown() {
+    return Array.prototype.filter.call(controls.children, function (key) { return !key.hidden; }).length;
+  }
+  // The letter strip's height across the window's width (0 when it is not shown), with no
+  // more than --letters-per-row a row.
+  function letterStrip(width) {
+    if (!lettersShown()) return 0;
+    var block = keyBlock(letterKeys.childElementCount, width, size('--letter-width'));
+    var columns = Math.min(block.columns, size('--letters-per-row'));
+    letterKeys.style.setProperty('--letter-columns', columns);
+    return keyBlock(letterKeys.childElementCount, width, Math.floor(width / columns) - size('--key-gap')).height;
+  }
+
   function pictureArea() {
     var w = window.innerWidth, h = window.innerHeight;
     var tall = h >= w;
     if (page.panelOpen) {
-      if (tall) h = Math.max(120, h - kPanelRows);
-      else w = Math.max(160, w - kPanelColumn);
+      if (tall) h = Math.max(120, h - size('--panel-rows'));
+      else w = Math.max(160, w - size('--panel-column'));
     }
     if (!page.touch) {
       if (page.roomForListsButton && !page.panelOpen) {
-        return { w: Math.max(160, w - page.kListsButtonColumn), h: h, fill: true };
+        return { w: Math.max(160, w - size('--lists-button-column')), h: h, fill: true };
       }
       return { w: w, h: h, fill: false };
     }
-    if (tall) return { w: w, h: Math.max(120, Math.min(Math.ceil(w * 3 / 4), h - kControlsRows)), fill: true };
-    return { w: Math.max(160, w - kControlsColumn), h: h, fill: true };
+    h -= letterStrip(w);
+    var least = size('--key-width');
+    if (tall) {
+      var under = keyBlock(keysShown(), w, least).height;
+      return { w: w, h: Math.max(120, Math.min(Math.ceil(w * 3 / 4), h - under)), fill: true };
+    }
+    // Beside the picture: as many columns of keys as their rows need to fit its height.
+    var pad = size('--keys-padding'), gap = size('--key-gap');
+    var rows = Math.max(1, Math.floor((h - 2 * pad + gap) / (size('--key-height') + gap)));
+    var columns = Math.ceil(keysShown() / rows);
+    var column = Math.max(size('--keys-column'), columns * (least + gap) - gap + 2 * pad);
+    return { w: Math.max(160, w - column), h: h, fill: true };
   }
   page.layOut = layOut;
 
@@ -354,23 +544,30 @@
     style.top = y / ratio + 'px';
     style.width = w / ratio + 'px';
     style.height = h / ratio + 'px';
-    var area = pictureArea();
-    var place = controls.style;
     var tall = window.innerHeight >= window.innerWidth;
+    var panelColumn = page.panelOpen && !tall ? size('--panel-column') : 0;
+    var width = window.innerWidth - panelColumn;
+    var strip = letterStrip(window.innerWidth);
+    var place = controls.style;
+    var right = (x + w) / ratio, bottom = (y + h) / ratio;
     if (tall) {
       place.left = '0px';
-      place.top = (y + h) / ratio + 'px';
-      place.width = window.innerWidth + 'px';
+      place.top = bottom + 'px';
+      place.width = width + 'px';
     } else {
-      place.left = area.w + 'px';
+      // From the picture's right edge to the window's (or the panel's), above the letters.
+      place.left = right + 'px';
       place.top = '0px';
-      place.width = (window.innerWidth - area.w - (page.panelOpen ? kPanelColumn : 0)) + 'px';
+      place.width = Math.max(0, width - right) + 'px';
     }
+    place.maxHeight = (window.innerHeight - strip - (tall ? bottom : 0)) + 'px';
+    letterKeys.style.width = width + 'px';
     if (page.placePanel) {
       // Beside or under the picture, and under the keys when there are any.
-      var under = page.touch ? (y + h) / ratio + kControlsRows : (y + h) / ratio;
-      page.placePanel(tall, tall ? Math.min(under, window.innerHeight - kPanelRows) : 0,
-                      tall ? 0 : window.innerWidth - kPanelColumn,
+      var under = page.touch ? bottom + keyBlock(keysShown(), width, size('--key-width')).height + strip : bottom;
+      var rows = size('--panel-rows');
+      page.placePanel(tall, tall ? Math.min(under, window.innerHeight - rows) : 0,
+                      tall ? 0 : window.innerWidth - size('--panel-column'),
                       { x: x / ratio, y: y / ratio, w: w / ratio, h: h / ratio });
     }
   };
@@ -477,14 +674,15 @@
   };
 
   page.saveStorage = function (resume) {
-    if (!page.storageLasts) {
-      setTimeout(function () { resume(0); }, 0);
+    if (!page.storageLasts || !page.ownsFolder) {
+      setTimeout(function () { resume(kSaved.refused); }, 0);
       return;
     }
+    ++savesUnderWay;
     FS.syncfs(false, function (error) {
+      --savesUnderWay;
       if (error) console.warn('Saving to the browser\'s storage failed', error);
-      // 1 saved, 2 the page's quota is used up, 0 refused otherwise.
-      resume(!error ? 1 : error.name === 'QuotaExceededError' ? 2 : 0);
+      resume(!error ? kSaved.yes : error.name === 'QuotaExceededError' ? kSaved.full : kSaved.refused);
     });
   };
 
@@ -493,11 +691,17 @@
   // The first click or key starts the game's sound: browsers let a page make sound only
   // after the player has done something on it.
   function start() {
+    if (page.elsewhere) {
+      playHere();
+      return;
+    }
     if (page.started) return;
     page.started = true;
     notice.hidden = true;
     controls.hidden = !page.touch;
+    letterKeys.hidden = !lettersShown();
     if (page.placeListsButton) page.placeListsButton();
+    if (page.touch) layOut();
     canvas.focus({ preventScroll: true });
     try {
       var Context = window.AudioContext || window.webkitAudioContext;
@@ -532,6 +736,7 @@
     page.started = true;
     page.wantTyping(0);
     controls.hidden = true;
+    letterKeys.hidden = true;
     if (terminal.hidden) canvas.hidden = true;
     noticeText.textContent = 'The game has ended.';
     noticeText.hidden = false;
@@ -541,6 +746,7 @@
     notice.hidden = false;
     noticeButton.focus();
     page.announce('The game has ended. Play again?');
+    emit('ended', code);
   };
 
   // A file of the player's folder, as bytes (null when there is none): for the tests and

@@ -114,11 +114,12 @@
   // So the aborts of the page's transactions are watched, and one that comes while a save
   // is under way ends that save as failed.
   var saving = null;
+  var kSaved = Module.bridge.saved;
   var transaction = IDBDatabase.prototype.transaction;
   IDBDatabase.prototype.transaction = function () {
     var opened = transaction.apply(this, arguments);
     opened.addEventListener('abort', function () {
-      if (saving) saving(opened.error && opened.error.name === 'QuotaExceededError' ? 2 : 0);
+      if (saving) saving(opened.error && opened.error.name === 'QuotaExceededError' ? kSaved.full : kSaved.refused);
     });
     return opened;
   };
@@ -130,7 +131,7 @@
       if (ended) return;
       ended = true;
       saving = null;
-      if (result !== 1) show(result === 2 ? 'full' : state.shown || 'refused');
+      if (result !== kSaved.yes) show(result === kSaved.full ? 'full' : state.shown || 'refused');
       resume(result);
     };
     save(saving);
