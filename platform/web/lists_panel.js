@@ -4,11 +4,10 @@
 // own, loaded when the panel first needs it). Nothing leaves the page: files are read
 // and saved by the browser, and a link carries its list in the address's fragment, which
 // the browser never sends to a server. A list of the player's is replaced only after the
-// player says so. Included in the program's script after page.js (emcc --pre-js).
-(function () {
-  'use strict';
+// player says so. A module of the page, beside page.js.
+import { bridge } from './bridge_codes.js';
+import { page } from './page.js';
 
-  var page = Module.page;
   var $ = function (id) { return document.getElementById(id); };
   var panel = $('lists'), openButton = $('lists-open'), closeButton = $('lists-close');
   var listName = $('lists-name'), language = $('lists-lang'), fileInput = $('lists-file');
@@ -202,7 +201,7 @@
     FS.rename(temporary, kPlayerFolder + fileOf(list));
     // Saved as the game saves (and by the tab that has the folder only).
     return new Promise(function (resolve) {
-      page.saveStorage(function (result) { resolve(result === Module.bridge.saved.yes); });
+      page.saveStorage(function (result) { resolve(result === bridge.saved.yes); });
     });
   }
 
@@ -460,4 +459,3 @@
 
   offerLinkedList();
   window.addEventListener('hashchange', offerLinkedList);
-})();

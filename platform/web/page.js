@@ -1,10 +1,13 @@
 // The page around the game: input from the browser into a queue the host reads, waiting
 // until input or a deadline, the canvas, the speaker on Web Audio, the player's folder in
 // the browser's storage, the start and end notices, the touch screen's keys and keyboard,
-// the screen reader's live region and the offline worker. Included in the program's script
-// ahead of the compiled code (emcc --pre-js); the host calls it through browser.cpp.
-(function () {
-  'use strict';
+// the screen reader's live region and the offline worker. A module that runs before the
+// program's script (index.js), which finds it as Module.page; the host calls it through
+// browser.cpp. The file system and the run dependencies are the program script's, there
+// once it has run.
+import { bridge } from './bridge_codes.js';
+
+const Module = (window.Module = window.Module || {});
 
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', { alpha: false });
@@ -16,7 +19,7 @@
   var typing = document.getElementById('typing');
   var spoken = document.getElementById('spoken');
   var letterKeys = document.getElementById('letters');
-  var bridge = Module.bridge;
+  Module.bridge = bridge;
   var kEvent = bridge.event, kTyping = bridge.typing, kSaved = bridge.saved, kModifier = bridge.modifier;
 
   var page = {
@@ -56,16 +59,17 @@
   Module.arguments = /^\?n$/i.test(location.search) ? ['n'] : [];
 
   // The player's folder lives in IndexedDB; it is read in before the game starts. Reading
-  // starts as soon as this script has run (the file system's code is defined by then), so
-  // it goes on while the program's code downloads and compiles (which always ends later
-  // than this, so the program cannot start before the folder is read in).
+  // starts as soon as the program's script has run (the file system's code is defined by
+  // then: deferred scripts have all run when the document is loaded), so it goes on while
+  // the program's code downloads and compiles (which always ends later than this, so the
+  // program cannot start before the folder is read in).
   //
   // Only one tab at a time has the folder: each tab keeps the whole folder in memory and
   // saves it whole, so two tabs playing at once would undo each other's saves. The first
   // tab takes the folder's lock (Web Locks); a later one says the game is open in another
   // tab and offers to play here, and then asks the first (BroadcastChannel) to save and
   // let go before it reads the folder in.
-  Promise.resolve().then(function () {
+  document.addEventListener('DOMContentLoaded', function () {
     addRunDependency('storage');
     FS.mkdir('/game');
     FS.mount(IDBFS, {}, '/game');
@@ -348,6 +352,8 @@
   // key always has something to take (and tells us so) even when the field looks empty.
   var kKeep = ' ';
   typing.value = kKeep;
+  var keyboardAsked = false;  // the player brought the keyboard up with the Keyboard key
+  typing.addEventListener('blur', function () { keyboardAsked = false; });
 
   function openKeyboard() {
     if (document.activeElement !== typing) typing.focus({ preventScroll: true });
@@ -378,6 +384,9 @@
     var button = e.target instanceof Element && e.target.closest('button');
     if (!button || !page.started || page.exitCode !== null) return;
     if (button.hasAttribute('data-keyboard')) {
+      // The player's own choice: it stays up while the game wants letters, until it is
+      // closed.
+      keyboardAsked = true;
       openKeyboard();
       return;
     }
@@ -418,7 +427,7 @@
     if (letters !== lettersShown()) layOut();
     if (!page.touch) return;
     if (what === kTyping.line || what === kTyping.answer) openKeyboard();
-    else if (document.activeElement === typing) typing.blur();
+    else if (document.activeElement === typing && !(what === kTyping.letter && keyboardAsked)) typing.blur();
   };
   page.wantTyping(kTyping.none);
 
@@ -770,4 +779,5 @@
       console.warn('No offline play:', error);
     });
   });
-})();
+
+export { page };

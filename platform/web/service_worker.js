@@ -12,7 +12,7 @@
 const version = '@PAGE_VERSION@';
 const cacheName = 'wordgallows-' + version;
 // Relative to this file, so the page can live in any folder of a web server.
-const files = ['./', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
+const files = ['./', 'bridge_codes.js', 'page.js', 'storage_notice.js', 'lists_panel.js', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
                'icon-maskable-512.png'];
 // The word tool of the word-list panel. The page never loads it before the panel is used,
 // but the worker (which starts only once the game waits for the player) fetches it with

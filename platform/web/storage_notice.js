@@ -5,17 +5,16 @@
 // desktop (src/data/not_saved.cpp). The game goes on either way: its lists and scores
 // then last until the page is closed.
 //
-// Included in the program's script after page.js (emcc --pre-js); Module.storageNotice
-// tells tests what was found.
-(function () {
-  'use strict';
+// A module of the page, beside page.js; Module.storageNotice tells tests what was found.
+import { bridge } from './bridge_codes.js';
+import { page } from './page.js';
 
   var words = {
     full: 'Not saved: the disk is full',
     refused: 'Not saved: word lists and scores cannot be written',
   };
   var state = { persisted: null, probe: null, shown: null };
-  Module.storageNotice = state;
+  window.Module.storageNotice = state;
 
   function reasonOf(error) {
     return error && error.name === 'QuotaExceededError' ? 'full' : 'refused';
@@ -95,7 +94,7 @@
   // compete with the reading of the player's folder at start. A refusal of lasting
   // storage is not shown: the browser still keeps the page's storage, only it may clear it
   // when its disk runs short.
-  Module.page.whenReady(function () {
+  page.whenReady(function () {
     if (navigator.storage && navigator.storage.persist) {
       navigator.storage.persist().then(function (granted) { state.persisted = granted; },
                                        function () { state.persisted = false; });
@@ -114,7 +113,7 @@
   // So the aborts of the page's transactions are watched, and one that comes while a save
   // is under way ends that save as failed.
   var saving = null;
-  var kSaved = Module.bridge.saved;
+  var kSaved = bridge.saved;
   var transaction = IDBDatabase.prototype.transaction;
   IDBDatabase.prototype.transaction = function () {
     var opened = transaction.apply(this, arguments);
@@ -123,7 +122,6 @@
     });
     return opened;
   };
-  var page = Module.page;
   var save = page.saveStorage;
   page.saveStorage = function (resume) {
     var ended = false;
@@ -136,4 +134,3 @@
     };
     save(saving);
   };
-})();

@@ -13,7 +13,7 @@ import { openBrowser, Game } from './page_driver.mjs';
 
 const pageDir = process.env.WEB_PAGE_DIR ||
   resolve(fileURLToPath(new URL('.', import.meta.url)), '../../build/web/page');
-const pageFiles = ['/', '/index.js', '/index.wasm', '/index.data', '/manifest.webmanifest', '/icon-192.png', '/icon-512.png',
+const pageFiles = ['/', '/bridge_codes.js', '/page.js', '/storage_notice.js', '/lists_panel.js', '/index.js', '/index.wasm', '/index.data', '/manifest.webmanifest', '/icon-192.png', '/icon-512.png',
                    '/icon-maskable-512.png'];
 
 let server;
