@@ -413,7 +413,7 @@ letterKeys.addEventListener('click', function (e) {
 });
 
 function lettersShown() {
-  return page.touch && page.started && page.exitCode === null && !page.elsewhere &&
+  return page.touch && page.started && page.exitCode === null && !page.elsewhere && !page.panelOpen &&
          page.typingWanted === kTyping.letter;
 }
 
@@ -462,6 +462,7 @@ window.addEventListener('blur', function () {
 window.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
 function layOut() {
+  letterKeys.hidden = !lettersShown();
   var last = page.queue[page.queue.length - 1];
   if (last && last.kind === kEvent.resize) return;
   push({ kind: kEvent.resize });
@@ -489,13 +490,14 @@ page.layoutSize = size;
 page.roomForListsButton = false;
 page.panelOpen = false;
 
-// Height of a block of `count` keys, at least `least` pixels wide each, across `width`;
-// and the number of columns they take.
-function keyBlock(count, width, least) {
-  var pad = size('--keys-padding'), gap = size('--key-gap'), key = size('--key-height');
-  var columns = Math.max(1, Math.floor((width - 2 * pad + gap) / (least + gap)));
+// How many keys at least `least` pixels wide go across `width`, and the height of
+// `count` keys in that many columns.
+function columnsIn(width, least) {
+  return Math.max(1, Math.floor((width - 2 * size('--keys-padding') + size('--key-gap')) / (least + size('--key-gap'))));
+}
+function blockHeight(count, columns) {
   var rows = Math.ceil(count / columns);
-  return { columns: columns, height: rows ? rows * (key + gap) - gap + 2 * pad : 0 };
+  return rows ? rows * (size('--key-height') + size('--key-gap')) - size('--key-gap') + 2 * size('--keys-padding') : 0;
 }
 function keysShown() {
   return Array.prototype.filter.call(controls.children, function (key) { return !key.hidden; }).length;
@@ -504,10 +506,9 @@ function keysShown() {
 // more than --letters-per-row a row.
 function letterStrip(width) {
   if (!lettersShown()) return 0;
-  var block = keyBlock(letterKeys.childElementCount, width, size('--letter-width'));
-  var columns = Math.min(block.columns, size('--letters-per-row'));
+  var columns = Math.min(columnsIn(width, size('--letter-width')), size('--letters-per-row'));
   letterKeys.style.setProperty('--letter-columns', columns);
-  return keyBlock(letterKeys.childElementCount, width, Math.floor(width / columns) - size('--key-gap')).height;
+  return blockHeight(letterKeys.childElementCount, columns);
 }
 
 function pictureArea() {
@@ -526,7 +527,7 @@ function pictureArea() {
   h -= letterStrip(w);
   var least = size('--key-width');
   if (tall) {
-    var under = keyBlock(keysShown(), w, least).height;
+    var under = blockHeight(keysShown(), columnsIn(w, least));
     return { w: w, h: Math.max(120, Math.min(Math.ceil(w * 3 / 4), h - under)), fill: true };
   }
   // Beside the picture: as many columns of keys as their rows need to fit its height.
@@ -573,7 +574,7 @@ page.placeCanvas = function (x, y, w, h) {
   letterKeys.style.width = width + 'px';
   if (page.placePanel) {
     // Beside or under the picture, and under the keys when there are any.
-    var under = page.touch ? bottom + keyBlock(keysShown(), width, size('--key-width')).height + strip : bottom;
+    var under = page.touch ? bottom + blockHeight(keysShown(), columnsIn(width, size('--key-width'))) + strip : bottom;
     var rows = size('--panel-rows');
     page.placePanel(tall, tall ? Math.min(under, window.innerHeight - rows) : 0,
                     tall ? 0 : window.innerWidth - size('--panel-column'),

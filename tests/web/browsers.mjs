@@ -30,6 +30,11 @@ export class Tab {
   }
 
   press(key) { return this.raw.keyboard.press(key); }
+
+  // Kept only when WEB_TEST_SHOTS names a folder.
+  async screenshot(name) {
+    if (process.env.WEB_TEST_SHOTS) await this.raw.screenshot({ path: join(process.env.WEB_TEST_SHOTS, name + '.png') });
+  }
   tapAt(x, y) { return this.raw.touchscreen.tap(x, y); }
   clickAt(x, y) { return this.raw.mouse.click(x, y); }
 

@@ -46,6 +46,17 @@ function readText(tab, file) {
   }, file);
 }
 
+// From the start, by taps, to a word being played: the letter keys show.
+async function playOnTouch(tab) {
+  await tab.goto(server.url);
+  await tab.waitForPicture();
+  await tab.tapAt(5, 5);
+  await tab.waitFor(() => Module.page.started && Module.page.touch);
+  await tab.tapScreen(...menu.configuration);
+  await tab.tapScreen(...setup.play);
+  await tab.waitFor(() => !document.getElementById('letters').hidden);
+}
+
 function noticeText(tab) {
   return tab.evaluate(() => (document.getElementById('notice').hidden ? null
                                                                      : document.getElementById('notice-text').textContent));
@@ -178,18 +189,13 @@ for (const name of browserNames) {
     test('touch keys and letters: inside the screen, under no other control, at least 24x24, with and without a question', async () => {
       await withBrowser(name, { width: 360, height: 640, touch: true }, async (browser) => {
         const tab = await browser.newTab();
-        await tab.goto(server.url);
-        await tab.waitForPicture();
-        await tab.tapAt(5, 5);
-        await tab.waitFor(() => Module.page.started && Module.page.touch);
-        await tab.tapScreen(...menu.configuration);
-        await tab.tapScreen(...setup.play);
-        await tab.waitFor(() => !document.getElementById('letters').hidden);
+        await playOnTouch(tab);
         for (const size of viewports) {
           await tab.setSize(...size);
           await tab.settle();
           const playing = await keyRects(tab);
           assert.equal(playing.filter((r) => r.letter).length, 26, `${size}: all the letters`);
+          await tab.screenshot(`${name}-${size.join('x')}-playing`);
           checkKeys(playing, size, `${size} playing`);
           // The lists button is one of the keys.
           assert.ok(playing.some((r) => r.text === 'Word lists'), `${size}: the Word lists key`);
@@ -200,6 +206,7 @@ for (const name of browserNames) {
           const asked = await keyRects(tab);
           assert.ok(asked.some((r) => r.text === 'N No') && asked.some((r) => r.text === 'Keyboard'), `${size}: the answer keys`);
           assert.equal(asked.filter((r) => r.letter).length, 0, `${size}: no letters during the question`);
+          await tab.screenshot(`${name}-${size.join('x')}-question`);
           checkKeys(asked, size, `${size} asked`);
           await tab.press('n');
           await tab.settle();
@@ -211,13 +218,7 @@ for (const name of browserNames) {
       test(`a finger guesses a letter at its centre and its edge, and a tap between two guesses neither (${size})`, async () => {
         await withBrowser(name, { width: size[0], height: size[1], touch: true }, async (browser) => {
           const tab = await browser.newTab();
-          await tab.goto(server.url);
-          await tab.waitForPicture();
-          await tab.tapAt(5, 5);
-          await tab.waitFor(() => Module.page.started && Module.page.touch);
-          await tab.tapScreen(...menu.configuration);
-          await tab.tapScreen(...setup.play);
-          await tab.waitFor(() => !document.getElementById('letters').hidden);
+          await playOnTouch(tab);
           const rects = await keyRects(tab);
           const byLetter = Object.fromEntries(rects.filter((r) => r.letter).map((r) => [r.text, r]));
           for (const r of Object.values(byLetter)) assert.ok(r.w >= 24 && r.h >= 24, `${r.text} is ${r.w}x${r.h}`);
