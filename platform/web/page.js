@@ -284,7 +284,7 @@ window.addEventListener('keydown', function (e) {
 // Controls, the typing field and the notices are the page's own; the game gets pointer
 // events from everywhere else (outside the picture too, as a mouse driver reports them).
 function forTheGame(e) {
-  return !(e.target instanceof Element && e.target.closest('#controls, #typing, #notice, #lists, #lists-open'));
+  return !(e.target instanceof Element && e.target.closest('#controls, #letters, #typing, #notice, #lists, #lists-open'));
 }
 
 window.addEventListener('pointermove', function (e) {
@@ -405,9 +405,22 @@ controls.addEventListener('click', function (e) {
   key.setAttribute('data-letter', letter.toLowerCase());
   letterKeys.appendChild(key);
 });
+// Where the finger came down: a browser may move a tap that lands between two keys onto
+// the nearer one (touch adjustment), and such a tap is no guess.
+var touchedAt = null;
+letterKeys.addEventListener('pointerdown', function (e) {
+  touchedAt = e.pointerType === 'mouse' ? null : { x: e.clientX, y: e.clientY };
+});
+function touchedOn(key, at) {
+  var box = key.getBoundingClientRect();
+  return at.x >= box.left && at.x < box.right && at.y >= box.top && at.y < box.bottom;
+}
 letterKeys.addEventListener('click', function (e) {
   var key = e.target instanceof Element && e.target.closest('[data-letter]');
+  var touched = touchedAt;
+  touchedAt = null;
   if (!key || !page.started || page.exitCode !== null) return;
+  if (touched && e.detail !== 0 && !touchedOn(key, touched)) return;
   var letter = key.getAttribute('data-letter');
   push(keyEvent(letter, 'Key' + letter.toUpperCase(), 0));
 });

@@ -38,10 +38,10 @@ export class Tab {
   tapAt(x, y) { return this.raw.touchscreen.tap(x, y); }
   clickAt(x, y) { return this.raw.mouse.click(x, y); }
 
+  // The window's size; in Firefox this reloads the page, so it comes before goto.
   async setSize(width, height) {
     if (this.playwright) await this.raw.setViewportSize({ width, height });
     else await this.raw.setViewport({ width, height, hasTouch: this.touch, isMobile: this.touch, deviceScaleFactor: this.touch ? 3 : 1 });
-    await this.waitFor(([w, h]) => innerWidth === w && innerHeight === h, [width, height]);
   }
 
   // The game has started and waits for the player.
@@ -67,9 +67,13 @@ export class Tab {
     await this.settle();
   }
 
+  // A click as a player makes it: move there, press, hold a moment, let go.
   async clickScreen(x, y) {
     const at = await this.windowAt(x, y);
-    await this.clickAt(at.x, at.y);
+    await this.raw.mouse.move(at.x, at.y, { steps: 2 });
+    await this.raw.mouse.down();
+    await new Promise((resolve) => setTimeout(resolve, 60));
+    await this.raw.mouse.up();
     await this.settle();
   }
 }
@@ -79,9 +83,11 @@ export async function openIn(name, { width = 960, height = 720, touch = false } 
   const profile = mkdtempSync(join(tmpdir(), `wordgallows-${name}-`));
   let context = null, browser = null;
   const tabs = [];
-  const wrap = (raw) => {
+  const wrap = async (raw) => {
     const tab = new Tab(raw, name === 'chromium');
     tab.touch = touch;
+    // Puppeteer's default viewport does not reach Firefox's first tab.
+    if (!tab.playwright) await tab.setSize(width, height);
     raw.on('pageerror', (error) => console.error(`${name} page error:`, error.message));
     tabs.push(tab);
     return tab;

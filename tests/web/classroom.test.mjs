@@ -187,15 +187,14 @@ for (const name of browserNames) {
     }
 
     test('touch keys and letters: inside the screen, under no other control, at least 24x24, with and without a question', async () => {
-      await withBrowser(name, { width: 360, height: 640, touch: true }, async (browser) => {
+      await withBrowser(name, { touch: true }, async (browser) => {
         const tab = await browser.newTab();
-        await playOnTouch(tab);
         for (const size of viewports) {
           await tab.setSize(...size);
-          await tab.settle();
+          await playOnTouch(tab);
           const playing = await keyRects(tab);
-          assert.equal(playing.filter((r) => r.letter).length, 26, `${size}: all the letters`);
           await tab.screenshot(`${name}-${size.join('x')}-playing`);
+          assert.equal(playing.filter((r) => r.letter).length, 26, `${size}: all the letters`);
           checkKeys(playing, size, `${size} playing`);
           // The lists button is one of the keys.
           assert.ok(playing.some((r) => r.text === 'Word lists'), `${size}: the Word lists key`);
@@ -204,12 +203,10 @@ for (const name of browserNames) {
           await tab.settle();
           await tab.waitFor(() => !document.querySelector('[data-key="n"]').hidden);
           const asked = await keyRects(tab);
+          await tab.screenshot(`${name}-${size.join('x')}-question`);
           assert.ok(asked.some((r) => r.text === 'N No') && asked.some((r) => r.text === 'Keyboard'), `${size}: the answer keys`);
           assert.equal(asked.filter((r) => r.letter).length, 0, `${size}: no letters during the question`);
-          await tab.screenshot(`${name}-${size.join('x')}-question`);
           checkKeys(asked, size, `${size} asked`);
-          await tab.press('n');
-          await tab.settle();
         }
       });
     });
@@ -225,21 +222,26 @@ for (const name of browserNames) {
 
           const said = () => tab.evaluate(() => Module.page.announcements.length);
           const last = () => tab.evaluate(() => Module.page.announcements[Module.page.announcements.length - 1]);
-          // Between two neighbours of one row (Q and R, or the first two of a row): nothing.
-          const [a, b] = [byLetter.Q, byLetter.R].every((r) => r && Math.abs(r.y - byLetter.Q.y) < 1)
-            ? [byLetter.Q, byLetter.R] : [byLetter.A, byLetter.B];
+          const tapAndHear = async (x, y) => {
+            const before = await said();
+            await tab.tapAt(x, y);
+            await tab.waitFor((n) => Module.page.announcements.length > n, before);
+            return last();
+          };
+          // Between two neighbours of one row (the first two of the strip): nothing, not
+          // even after a while.
+          const [a, b] = [byLetter.A, byLetter.B];
+          assert.ok(Math.abs(a.y - b.y) < 1 && b.x > a.x + a.w, 'A and B side by side, with a gap');
           const before = await said();
           await tab.tapAt((a.x + a.w + b.x) / 2, a.y + a.h / 2);
+          await new Promise((resolve) => setTimeout(resolve, 500));
           await tab.settle();
           assert.equal(await said(), before, 'a tap between two letters guessed one');
 
-          // The centre of E, then the very edge of T: each is a guess of its letter.
-          await tab.tapAt(byLetter.E.x + byLetter.E.w / 2, byLetter.E.y + byLetter.E.h / 2);
-          await tab.settle();
-          assert.match(await last(), /^e[: ]/);
-          await tab.tapAt(byLetter.T.x + 1, byLetter.T.y + byLetter.T.h - 1);
-          await tab.settle();
-          assert.match(await last(), /^t[: ]/);
+          // The centre of E, then the very edge of T (its left edge, clear of its rounded
+          // corners): each is a guess of its letter.
+          assert.match(await tapAndHear(byLetter.E.x + byLetter.E.w / 2, byLetter.E.y + byLetter.E.h / 2), /^e[: ]/);
+          assert.match(await tapAndHear(byLetter.T.x + 1, byLetter.T.y + byLetter.T.h / 2), /^t[: ]/);
         });
       });
     }
