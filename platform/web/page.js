@@ -343,7 +343,7 @@ function becomeTouch() {
   if (page.touch) return;
   page.touch = true;
   controls.hidden = !page.started || page.exitCode !== null;
-  letterKeys.hidden = !lettersShown();
+  placeLetters();
   if (page.placeListsButton) page.placeListsButton();
   layOut();
 }
@@ -430,14 +430,43 @@ function lettersShown() {
          page.typingWanted === kTyping.letter;
 }
 
+// The strip keeps its room while a question of the play screen is asked (its keys out of
+// sight), and for a moment after, so the picture does not change size at every word's
+// end: it goes only when the game has wanted no letter for a while (another screen).
+var kLettersLinger = 400;  // ms
+var lettersRoom = false;
+var lettersGoing = 0;
+function placeLetters() {
+  var room = lettersRoom;
+  if (lettersShown()) {
+    clearTimeout(lettersGoing);
+    lettersGoing = 0;
+    lettersRoom = true;
+  } else if (lettersRoom && page.touch && page.started && page.exitCode === null && !page.elsewhere &&
+             !page.panelOpen && page.typingWanted !== kTyping.line) {
+    if (!lettersGoing && page.typingWanted === kTyping.none) {
+      lettersGoing = setTimeout(function () {
+        lettersGoing = 0;
+        if (page.typingWanted === kTyping.answer) return;  // a question after all
+        lettersRoom = false;
+        placeLetters();
+        layOut();
+      }, kLettersLinger);
+    }
+  } else {
+    lettersRoom = false;
+  }
+  letterKeys.hidden = !lettersRoom;
+  letterKeys.style.visibility = lettersShown() ? '' : 'hidden';
+  return room !== lettersRoom;
+}
+
 page.wantTyping = function (what) {
-  var letters = lettersShown();
   page.typingWanted = what;
   var answer = what === kTyping.answer;
   var buttons = controls.querySelectorAll('[data-answer]');
   for (var i = 0; i < buttons.length; ++i) buttons[i].hidden = !answer;
-  letterKeys.hidden = !lettersShown();
-  if (letters !== lettersShown()) layOut();
+  if (placeLetters()) layOut();
   if (!page.touch) return;
   if (what === kTyping.line || what === kTyping.answer) openKeyboard();
   else if (document.activeElement === typing && !(what === kTyping.letter && keyboardAsked)) typing.blur();
@@ -475,7 +504,7 @@ window.addEventListener('blur', function () {
 window.addEventListener('contextmenu', function (e) { e.preventDefault(); });
 
 function layOut() {
-  letterKeys.hidden = !lettersShown();
+  placeLetters();
   var last = page.queue[page.queue.length - 1];
   if (last && last.kind === kEvent.resize) return;
   push({ kind: kEvent.resize });
@@ -518,7 +547,7 @@ function keysShown() {
 // The letter strip's height across the window's width (0 when it is not shown), with no
 // more than --letters-per-row a row.
 function letterStrip(width) {
-  if (!lettersShown()) return 0;
+  if (!lettersRoom) return 0;
   var columns = Math.min(columnsIn(width, size('--letter-width')), size('--letters-per-row'));
   letterKeys.style.setProperty('--letter-columns', columns);
   return blockHeight(letterKeys.childElementCount, columns);
@@ -722,7 +751,7 @@ function start() {
   page.started = true;
   notice.hidden = true;
   controls.hidden = !page.touch;
-  letterKeys.hidden = !lettersShown();
+  placeLetters();
   if (page.placeListsButton) page.placeListsButton();
   if (page.touch) layOut();
   canvas.focus({ preventScroll: true });

@@ -164,7 +164,7 @@ for (const name of browserNames) {
     function keyRects(tab) {
       return tab.evaluate(() => {
         const keys = [...document.querySelectorAll('#controls button, #letters button')]
-          .filter((key) => key.offsetParent !== null && !key.closest('[hidden]'));
+          .filter((key) => !key.closest('[hidden]') && getComputedStyle(key).visibility === 'visible');
         return keys.map((key) => {
           const r = key.getBoundingClientRect();
           const hits = [[0.5, 0.5], [0.05, 0.5], [0.95, 0.5], [0.5, 0.08], [0.5, 0.92]].map(([fx, fy]) => {
