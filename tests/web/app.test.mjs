@@ -223,7 +223,7 @@ test('a screen reader hears the state after a guess, and the end is a clean page
     await game.press('e');
     const tree = await page.locator('body').ariaSnapshot();
     assert.match(tree, /application "Word Gallows/);
-    assert.match(tree, /status: .*e: (right|wrong)\. Word: .* misses? left\./);
+    assert.match(tree, /log "What the game says":[^]*paragraph: "e: (right|wrong)\. Word: .* misses? left\."/);
 
     await game.press('Escape');
     await game.press('y');
