@@ -111,6 +111,22 @@ test('a new version put on the server reaches a player who has the old one', asy
   }
 });
 
+// What an install needs: an id that stays when the page moves within its site, and an
+// icon a home screen may cut to its own shape.
+test('the manifest has an id and a maskable icon, and every icon it names is there', async () => {
+  const manifest = await (await fetch(server.url + 'manifest.webmanifest')).json();
+  assert.equal(typeof manifest.id, 'string');
+  const maskable = manifest.icons.filter((icon) => icon.purpose.split(' ').includes('maskable'));
+  assert.equal(maskable.length, 1);
+  for (const icon of manifest.icons) {
+    const answer = await fetch(server.url + icon.src);
+    assert.equal(answer.status, 200, icon.src);
+    assert.equal(answer.headers.get('content-type'), 'image/png', icon.src);
+    const png = Buffer.from(await answer.arrayBuffer());
+    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
+  }
+});
+
 test('serve.mjs answers a known version with 304 and a changed one in full', async () => {
   const first = await fetch(server.url + 'index.js');
   const etag = first.headers.get('etag');
