@@ -5,7 +5,7 @@
 // Each function below is one call into page.js (Module.page). Waiting and saving suspend
 // the program with Asyncify: their names are listed in the link's ASYNCIFY_IMPORTS.
 
-// fields: kind, x, y, button, modifier bits (1 shift, 2 ctrl, 4 alt, 8 AltGraph, 16 Caps Lock).
+// fields: kind, x, y, button, modifier bits (browser::Modifier).
 EM_JS(int, web_next_event, (int* fields, char* key, int keySize, char* code, int codeSize), {
   var e = Module.page.queue.shift();
   if (!e) return 0;
@@ -78,11 +78,12 @@ Event NextEvent() {
   e.x = fields[1];
   e.y = fields[2];
   e.button = fields[3];
-  e.shift = (fields[4] & 1) != 0;
-  e.ctrl = (fields[4] & 2) != 0;
-  e.alt = (fields[4] & 4) != 0;
-  e.altGraph = (fields[4] & 8) != 0;
-  e.capsLock = (fields[4] & 16) != 0;
+  const auto held = [&](Modifier bit) { return (fields[4] & static_cast<int>(bit)) != 0; };
+  e.shift = held(Modifier::kShift);
+  e.ctrl = held(Modifier::kCtrl);
+  e.alt = held(Modifier::kAlt);
+  e.altGraph = held(Modifier::kAltGraph);
+  e.capsLock = held(Modifier::kCapsLock);
   e.key = key;
   e.code = code;
   return e;

@@ -29,6 +29,9 @@ struct Event {
   bool shift = false, ctrl = false, alt = false, altGraph = false, capsLock = false;
 };
 
+// The bits of an event's modifier keys, as the page sets them (Module.bridge.modifier).
+enum class Modifier { kShift = 1, kCtrl = 2, kAlt = 4, kAltGraph = 8, kCapsLock = 16 };
+
 // Takes the oldest event of the page's queue; Kind::kNone when it is empty.
 Event NextEvent();
 // Whether an event is waiting.

@@ -31,6 +31,7 @@ test('the page names every code of the program with its number, and no other', a
     { page: bridge.event, program: programCodes('Kind') },
     { page: bridge.typing, program: programCodes('Typing') },
     { page: bridge.saved, program: programCodes('Saved') },
+    { page: bridge.modifier, program: programCodes('Modifier') },
   ];
   for (const { page, program } of cases) assert.deepEqual({ ...page }, program);
 });
