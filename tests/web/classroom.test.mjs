@@ -118,9 +118,13 @@ for (const name of browserNames) {
           window.logged = [];
           new MutationObserver((changes) => {
             for (const change of changes) {
-              for (const node of change.addedNodes) window.logged.push(node.textContent);
+              for (const node of change.addedNodes) {
+                // An entry of its own: an element added to the region, not its text replaced.
+                window.logged.push(node.nodeType === Node.ELEMENT_NODE && node.parentNode === change.target
+                  ? node.textContent : { replaced: node.textContent });
+              }
             }
-          }).observe(document.getElementById('spoken'), { childList: true, subtree: true, characterData: true });
+          }).observe(document.getElementById('spoken'), { childList: true });
           window.saidBefore = Module.page.announcements.length;
         });
         await tab.clickAt(5, 5);
@@ -143,7 +147,10 @@ for (const name of browserNames) {
         await tab.press('Enter');
         await tab.settle();
 
-        const [said, logged] = await tab.evaluate(() => [Module.page.announcements.slice(window.saidBefore), window.logged]);
+        const [said, logged, role] = await tab.evaluate(() => [Module.page.announcements.slice(window.saidBefore), window.logged,
+                                                                document.getElementById('spoken').getAttribute('role')]);
+        // A log: a screen reader reads each entry added, whatever comes after it.
+        assert.equal(role, 'log');
         assert.deepEqual(logged, said, 'each announcement is its own entry of the log, in order');
         // The name's letters read back as typed, and its erase key says what it took.
         const name = said.indexOf('A');
