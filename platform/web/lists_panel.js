@@ -4,7 +4,8 @@
 // own, loaded when the panel first needs it). Nothing leaves the page: files are read
 // and saved by the browser, and a link carries its list in the address's fragment, which
 // the browser never sends to a server. A list of the player's is replaced only after the
-// player says so. A module of the page, beside page.js.
+// player says so. A module of the page, loaded by page.js once the game waits for the
+// player.
 import { bridge } from './bridge_codes.js';
 import { page } from './page.js';
 
@@ -70,7 +71,8 @@ function placeNotice() {
 var keys = $('controls');
 // stale: the window has changed and the game has yet to place its picture in it.
 page.placeListsButton = function (stale) {
-  var show = !page.panelOpen;
+  // Shown once the picture's place is known, so that it is never put on the picture.
+  var show = !page.panelOpen && picture !== null;
   var upright = false;
   // On a touch screen it is one of the keys, placed with them.
   var inKeys = page.touch && page.started && page.exitCode === null;
@@ -459,3 +461,6 @@ linkedAgain.addEventListener('click', function () {
 
 offerLinkedList();
 window.addEventListener('hashchange', offerLinkedList);
+
+// The game places its picture again, and with it the button.
+page.layOut();

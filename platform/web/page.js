@@ -812,6 +812,16 @@ page.readGameFile = function (name) {
   }
 };
 
+// ---- The word-list panel ----------------------------------------------------------------
+
+// Its module (the panel and its button) is loaded once the game waits for the player, so
+// a first visit downloads nothing of it before the main menu.
+page.whenReady(function () {
+  import('./lists_panel.js').catch(function (error) {
+    console.warn('No word-list panel:', error);
+  });
+});
+
 // ---- Offline ----------------------------------------------------------------------------
 
 // The worker that keeps the page for offline play is fetched once the game waits for

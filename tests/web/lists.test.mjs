@@ -181,7 +181,7 @@ test('in a 4:3 window the panel\'s button is beside the picture before the start
       const where = `${width}x${height}${touch ? ' touch' : ''}`;
       await game.open(server.url);
       // Before the start, too, the button is off the picture.
-      assert.ok(await page.isVisible('#lists-open'), `${where}: the button shows before the start`);
+      await page.waitForSelector('#lists-open:not([hidden])', { timeout: 5000 });
       const early = await page.locator('#lists-open').boundingBox();
       assert.ok(!overlaps(early, await page.locator('#screen').boundingBox()), `${where}: the button is off the picture before the start`);
       await game.start();
@@ -216,6 +216,7 @@ test('a list passed by link goes into the list its player picks, after asking, a
     const page = game.page;
     await game.open(server.url);
     // The keyboard reaches the panel from the start notice without starting the game.
+    await page.waitForSelector('#lists-open:not([hidden])');
     await page.focus('#notice-button');
     await page.keyboard.press('Shift+Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'lists-open');
