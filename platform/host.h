@@ -235,10 +235,12 @@ class Host {
   // What the program waits for now (its last call holds): typed text or nothing in
   // particular. kLine: a line of typed text (a name, a word, a hint); kAnswer: a letter
   // that answers the question on screen (Y / N and the like); kNone: the pointer and keys
-  // as they come. The program calls it when it starts and stops waiting so, never in a
-  // loop. A host with an on-screen keyboard brings it up while text is wanted (and may
-  // offer buttons for Y and N); a host with a real keyboard may ignore it.
-  enum class Typing { kNone, kLine, kAnswer };
+  // as they come; kLetter: a letter of the play screen's board, a guess. The program calls
+  // it when it starts and stops waiting so, never in a loop. A host with an on-screen
+  // keyboard brings it up while text is wanted (and may offer buttons for Y and N, or keys
+  // for the board's letters, large enough for a finger); a host with a real keyboard may
+  // ignore it.
+  enum class Typing { kNone, kLine, kAnswer, kLetter };
   virtual void TypingWanted(Typing) {}
 
   // What a player who cannot see the picture needs to know now, as one short plain

@@ -1,6 +1,6 @@
 // What a player of the web page feels, measured in headless Chromium on this machine:
-//   - the page's size as it travels: index.html, index.js, index.wasm and index.data,
-//     gzip-compressed (level 9, as serve.mjs sends them);
+//   - the page's size as it travels: index.html, the page's modules, index.js, index.wasm
+//     and index.data, gzip-compressed (level 9, as serve.mjs sends them);
 //   - the time from the start of loading to the main menu waiting for the player, on a
 //     fresh browser profile (first visit: nothing cached, the storage made and filled) and
 //     on a reload (the storage already there);
@@ -16,7 +16,7 @@
 //   node bench/web/page_bench.mjs [page folder]     (default build/web/page)
 //
 // Needs the browser driver of the tests: (cd tests/web && npm ci).
-import { readFileSync, readdirSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { join, resolve } from 'node:path';
 import { servePage } from '../../platform/web/serve.mjs';
@@ -30,14 +30,17 @@ const clockTicks = 100;  // USER_HZ of /proc/<pid>/stat on Linux
 function sizes() {
   let raw = 0, packed = 0;
   const rows = [];
-  for (const name of ['index.html', 'index.js', 'index.wasm', 'index.data']) {
+  // The page's own modules where it has them (a page built before them has none).
+  const names = ['index.html', 'bridge_codes.js', 'page.js', 'storage_notice.js', 'lists_panel.js', 'index.js',
+                 'index.wasm', 'index.data'];
+  for (const name of names.filter((file) => existsSync(join(pageDir, file)))) {
     const bytes = readFileSync(join(pageDir, name));
     const gz = gzipSync(bytes, { level: 9 }).length;
-    rows.push(`  ${name.padEnd(11)} ${String(bytes.length).padStart(8)} B   gzip ${String(gz).padStart(7)} B`);
+    rows.push(`  ${name.padEnd(17)} ${String(bytes.length).padStart(8)} B   gzip ${String(gz).padStart(7)} B`);
     raw += bytes.length;
     packed += gz;
   }
-  rows.push(`  ${'total'.padEnd(11)} ${String(raw).padStart(8)} B   gzip ${String(packed).padStart(7)} B (${(packed / 1024).toFixed(1)} KiB)`);
+  rows.push(`  ${'total'.padEnd(17)} ${String(raw).padStart(8)} B   gzip ${String(packed).padStart(7)} B (${(packed / 1024).toFixed(1)} KiB)`);
   return { rows, packed };
 }
 

@@ -12,18 +12,29 @@
 const version = '@PAGE_VERSION@';
 const cacheName = 'wordgallows-' + version;
 // Relative to this file, so the page can live in any folder of a web server.
-const files = ['./', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
-// The word tool of the word-list panel is fetched only when the panel is first used, and
-// kept from then on.
-const onDemand = ['wordtool.js', 'wordtool.wasm'];
+const files = ['./', 'bridge_codes.js', 'page.js', 'storage_notice.js', 'lists_panel.js', 'index.js', 'index.wasm', 'index.data', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
+               'icon-maskable-512.png'];
+// The word tool of the word-list panel. The page never loads it before the panel is used,
+// but the worker (which starts only once the game waits for the player) fetches it with
+// each version, so the panel works offline from the second visit on and after an update.
+// A worker that could not fetch it still keeps the game; the tool is then kept the first
+// time the panel loads it.
+const tool = ['wordtool.js', 'wordtool.wasm'];
+
+// Asked of the server again even where the browser's own cache holds a copy: a copy that
+// has not expired may still be of the old version. A server that knows its files answers
+// with a short "not modified".
+const fresh = (file) => new Request(file, { cache: 'no-cache' });
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(cacheName);
-    // Asked of the server again even where the browser's own cache holds a copy: a copy
-    // that has not expired may still be of the old version. A server that knows its files
-    // answers with a short "not modified".
-    await cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })));
+    await cache.addAll(files.map(fresh));
+    try {
+      await cache.addAll(tool.map(fresh));
+    } catch (error) {
+      console.warn('The word tool is not kept for offline use yet:', error);
+    }
     await self.skipWaiting();
   })());
 });
@@ -48,7 +59,7 @@ self.addEventListener('fetch', (event) => {
     if (kept) return kept;
     const response = await fetch(request);
     const name = new URL(request.url).pathname.split('/').pop();
-    if (response.ok && onDemand.includes(name) && new URL(request.url).search === '') {
+    if (response.ok && tool.includes(name) && new URL(request.url).search === '') {
       await cache.put(request, response.clone());
     }
     return response;

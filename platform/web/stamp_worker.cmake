@@ -2,7 +2,7 @@
 # of every file the worker keeps, so a new build of any of them is a new version.
 cmake_minimum_required(VERSION 3.25)
 set(hashes "")
-foreach(name index.html index.js index.wasm index.data manifest.webmanifest icon-192.png icon-512.png
+foreach(name index.html bridge_codes.js page.js storage_notice.js lists_panel.js index.js index.wasm index.data manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png
              wordtool.js wordtool.wasm)
   if(NOT EXISTS ${PAGE}/${name})
     message(FATAL_ERROR "${PAGE}/${name} is missing")

@@ -198,7 +198,12 @@ void WebHost::PlayTones(const std::vector<host::Tone>& tones) {
   browser::PlayTones(hzAndSeconds, host_common::ToneSynth::kLevel);
 }
 
-void WebHost::TypingWanted(Typing what) { browser::WantTyping(static_cast<int>(what)); }
+static_assert(
+    static_cast<int>(host::Host::Typing::kNone) == static_cast<int>(browser::Typing::kNone) &&
+    static_cast<int>(host::Host::Typing::kLine) == static_cast<int>(browser::Typing::kLine) &&
+    static_cast<int>(host::Host::Typing::kAnswer) == static_cast<int>(browser::Typing::kAnswer) &&
+    static_cast<int>(host::Host::Typing::kLetter) == static_cast<int>(browser::Typing::kLetter));
+void WebHost::TypingWanted(Typing what) { browser::WantTyping(static_cast<browser::Typing>(what)); }
 
 void WebHost::Announce(std::string_view text) { browser::Announce(text); }
 

@@ -182,11 +182,20 @@ void Guess(std::uint8_t key, int buttons, int x, int y) {
 }
 
 void PlayLoop() {
+  // A host with a touch screen offers keys for the board's letters while a guess is
+  // wanted; a question or another screen in between takes them away, so they are offered
+  // again after every action of the player.
+  bool lettersOffered = false;
   while (!game.leave) {
+    if (!lettersOffered) {
+      kit::WantTyping(kit::Typing::kLetter);
+      lettersOffered = true;
+    }
     std::uint8_t key = 0, aux = 0;
     int x = 0, y = 0, buttons = 0;
     kit::PollKey(key, aux);
     kit::MousePosition(x, y, buttons);
+    if (key != 0 || aux != 0 || buttons == 1) lettersOffered = false;
 
     if (key == pc_keys::kEsc.character) {
       ClickSound();
@@ -203,6 +212,7 @@ void PlayLoop() {
       Guess(key, buttons, x, y);
     }
   }
+  kit::WantTyping(kit::Typing::kNone);
 }
 
 // The list gave no word at the start: the player is told on the play screen, and the

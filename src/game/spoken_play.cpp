@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "services/spoken_text.h"
+
 namespace {
 
 bool Tried(const UsedLetters& used, char letter) {
@@ -9,9 +11,7 @@ bool Tried(const UsedLetters& used, char letter) {
          used.letters.begin() + used.count;
 }
 
-std::string MissesLeft(int left) {
-  return left == 1 ? "1 miss left." : std::to_string(left) + " misses left.";
-}
+std::string MissesLeft(int left) { return Counted(left, "miss", "misses") + " left."; }
 
 }  // namespace
 
@@ -30,8 +30,8 @@ std::string SpokenWord(const WordState& word, const UsedLetters& used) {
 }
 
 std::string SpokenNewWord(const WordState& word, const UsedLetters& used, int level) {
-  return "New word of " + std::to_string(word.guessWord.size()) +
-         " places: " + SpokenWord(word, used) + ". " + MissesLeft(level - word.misses);
+  return "New word of " + Counted(static_cast<int>(word.guessWord.size()), "place", "places") +
+         ": " + SpokenWord(word, used) + ". " + MissesLeft(level - word.misses);
 }
 
 std::string SpokenGuess(const WordState& word, const UsedLetters& used, int level, bool won,

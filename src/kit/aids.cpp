@@ -6,7 +6,8 @@
 namespace kit {
 
 static_assert(static_cast<int>(Typing::kLine) == static_cast<int>(host::Host::Typing::kLine) &&
-              static_cast<int>(Typing::kAnswer) == static_cast<int>(host::Host::Typing::kAnswer));
+              static_cast<int>(Typing::kAnswer) == static_cast<int>(host::Host::Typing::kAnswer) &&
+              static_cast<int>(Typing::kLetter) == static_cast<int>(host::Host::Typing::kLetter));
 
 void WantTyping(Typing what) {
   if (host::Host* host = detail::S().host)

@@ -166,7 +166,7 @@ void SetCapsLock(int on);
 // What the program waits for (host::Host::TypingWanted): a line of typed text, a letter
 // that answers a question, or nothing in particular. A touch screen's keyboard comes up
 // for the first two.
-enum class Typing { kNone, kLine, kAnswer };
+enum class Typing { kNone, kLine, kAnswer, kLetter };
 void WantTyping(Typing what);
 // A short sentence for a player who cannot see the picture (host::Host::Announce).
 void Announce(std::string_view text);

@@ -9,6 +9,7 @@
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "services/spoken_text.h"
 #include "services/wait_for_player.h"
 
 namespace {
@@ -49,7 +50,7 @@ std::string DrawNotSaved(const ScoreBoard& board) {
 }
 
 std::string SpokenEntry(const ScoreEntry& entry) {
-  return entry.name + ", " + std::to_string(entry.wordsWon) + " words won of " +
+  return entry.name + ", " + Counted(entry.wordsWon, "word", "words") + " won of " +
          std::to_string(entry.wordsPlayed) + ", level " + std::to_string(entry.level) + ".";
 }
 

@@ -15,6 +15,7 @@
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "services/spoken_text.h"
 #include "services/zone_menu.h"
 #include "settings/configuration_layout.h"
 #include "settings/game_settings.h"
@@ -158,6 +159,8 @@ void NameEntry(int) {
     bool erase = in.aux == pc_keys::kLeft.scan || in.aux == pc_keys::kDelete.scan ||
                  in.key == pc_keys::kBackspace.character;
     if (erase) {
+      // The name's erase key takes the whole name, and says so.
+      kit::Announce(SpokenRemoval(settings.playerName));
       settings.playerName.clear();
       screen.nameCursorX = kNameStartX;
       kit::MouseVisible(0);
@@ -176,6 +179,7 @@ void NameEntry(int) {
       kit::DrawFontString(std::string_view(&typed, 1), 1);
       settings.playerName += typed;
       screen.nameCursorX += kNameAdvance;
+      kit::Announce(SpokenCharacter(typed));
     }
 
     kit::WaitTicks(1);

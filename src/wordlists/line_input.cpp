@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "pc_keys.h"
+#include "services/spoken_text.h"
 #include "wordlists/not_saved_line.h"
 
 namespace {
@@ -50,13 +51,18 @@ std::string LineInput(int column, int row, int maxLength) {
       kit::ConsoleReadKey();  // the second code of an extended key: swallowed
       continue;
     }
+    // Each letter is read back as it is typed, and a Backspace says what it took, so a
+    // player who cannot see the field knows what it holds.
     if (key == pc_keys::kBackspace.character) {
+      kit::Announce(SpokenRemoval(text.empty() ? std::string_view()
+                                               : std::string_view(text).substr(text.size() - 1)));
       if (!text.empty()) {
         text.pop_back();
         ShowField(column, row, std::string(static_cast<std::size_t>(maxLength), ' '));
       }
     } else if (key >= 32 && key <= 128 && static_cast<int>(text.size()) < maxLength) {
       text.push_back(static_cast<char>(key));
+      kit::Announce(SpokenCharacter(static_cast<char>(key)));
     }
     ShowField(column, row, text);
     if (key == pc_keys::kEnter.character || key == pc_keys::kEsc.character) break;

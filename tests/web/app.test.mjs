@@ -13,7 +13,8 @@ import { openBrowser, Game } from './page_driver.mjs';
 
 const pageDir = process.env.WEB_PAGE_DIR ||
   resolve(fileURLToPath(new URL('.', import.meta.url)), '../../build/web/page');
-const pageFiles = ['/', '/index.js', '/index.wasm', '/index.data', '/manifest.webmanifest', '/icon-192.png', '/icon-512.png'];
+const pageFiles = ['/', '/bridge_codes.js', '/page.js', '/storage_notice.js', '/lists_panel.js', '/index.js', '/index.wasm', '/index.data', '/manifest.webmanifest', '/icon-192.png', '/icon-512.png',
+                   '/icon-maskable-512.png'];
 
 let server;
 before(async () => { server = await servePage(pageDir, 0, { record: true }); });
@@ -107,6 +108,22 @@ test('a new version put on the server reaches a player who has the old one', asy
   } finally {
     copy.close();
     rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// What an install needs: an id that stays when the page moves within its site, and an
+// icon a home screen may cut to its own shape.
+test('the manifest has an id and a maskable icon, and every icon it names is there', async () => {
+  const manifest = await (await fetch(server.url + 'manifest.webmanifest')).json();
+  assert.equal(typeof manifest.id, 'string');
+  const maskable = manifest.icons.filter((icon) => icon.purpose.split(' ').includes('maskable'));
+  assert.equal(maskable.length, 1);
+  for (const icon of manifest.icons) {
+    const answer = await fetch(server.url + icon.src);
+    assert.equal(answer.status, 200, icon.src);
+    assert.equal(answer.headers.get('content-type'), 'image/png', icon.src);
+    const png = Buffer.from(await answer.arrayBuffer());
+    assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src);
   }
 });
 
@@ -222,7 +239,7 @@ test('a screen reader hears the state after a guess, and the end is a clean page
     await game.press('e');
     const tree = await page.locator('body').ariaSnapshot();
     assert.match(tree, /application "Word Gallows/);
-    assert.match(tree, /status: .*e: (right|wrong)\. Word: .* misses? left\./);
+    assert.match(tree, /log "What the game says":[^]*paragraph: "e: (right|wrong)\. Word: .* misses? left\."/);
 
     await game.press('Escape');
     await game.press('y');

@@ -143,6 +143,8 @@ test('a KVTML or text file imported in the panel and exported again is byte for 
           await page.click('#lists-ask-no');
           await status(page, /is unchanged/);
           assert.deepEqual(await gameFile(page, `${c.list}.WRD`), before);
+          // No report of words written into a list that was left as it was.
+          assert.equal(await page.isVisible('#lists-report'), false, 'a report after Cancel');
         }
         await page.click('#lists-import');
         if (c.asks) {
@@ -168,15 +170,20 @@ test('a KVTML or text file imported in the panel and exported again is byte for 
 });
 
 // Windows of 4:3 leave the picture little or no margin: 1024x768 a narrow one at each
-// side, 1280x960 none at all at a whole multiple. During a game the panel's button is
-// still there, beside the picture and on none of it, and a click on it opens the panel.
-test('in a 4:3 window the panel\'s button is beside the picture during a game, and opens the panel', async () => {
+// side, 1280x960 none at all at a whole multiple. Before the start and during a game the
+// panel's button is there, beside the picture and on none of it, and a click on it opens
+// the panel.
+test('in a 4:3 window the panel\'s button is beside the picture before the start and during a game, and opens the panel', async () => {
   const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   for (const [width, height, touch] of [[1024, 768, false], [1280, 960, false], [800, 600, false], [1024, 768, true]]) {
     await withGame({ width, height, touch }, async (game) => {
       const page = game.page;
       const where = `${width}x${height}${touch ? ' touch' : ''}`;
       await game.open(server.url);
+      // Before the start, too, the button is off the picture.
+      await page.waitForSelector('#lists-open:not([hidden])', { timeout: 5000 });
+      const early = await page.locator('#lists-open').boundingBox();
+      assert.ok(!overlaps(early, await page.locator('#screen').boundingBox()), `${where}: the button is off the picture before the start`);
       await game.start();
       // From the main menu to the play screen.
       for (const [x, y] of [[80, 57], [145, 135]]) {
@@ -209,6 +216,7 @@ test('a list passed by link goes into the list its player picks, after asking, a
     const page = game.page;
     await game.open(server.url);
     // The keyboard reaches the panel from the start notice without starting the game.
+    await page.waitForSelector('#lists-open:not([hidden])');
     await page.focus('#notice-button');
     await page.keyboard.press('Shift+Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'lists-open');
@@ -238,6 +246,13 @@ test('a list passed by link goes into the list its player picks, after asking, a
     await page.click('#lists-ask-no');
     await status(page, /MISC3 is unchanged/);
     assert.deepEqual(await gameFile(page, 'MISC3.WRD'), before);
+    assert.equal(await page.isVisible('#lists-report'), false, 'no report of words written after Cancel');
+    // The offer can be made again, and turned down again.
+    await page.click('#lists-linked');
+    await page.waitForSelector('#lists-ask:not([hidden]) >> text=Put it in');
+    await page.click('#lists-ask-no');
+    await status(page, /The list of the link was not put in/);
+    assert.ok(await page.isVisible('#lists-linked'));
 
     // The same link again, and this time the list goes in.
     await page.goto(link);
@@ -257,6 +272,43 @@ test('a list passed by link goes into the list its player picks, after asking, a
     await again.open(server.url);
     assert.deepEqual(await gameFile(again.page, 'MISC3.WRD'), sent, 'kept in the browser\'s storage');
     assert.equal(await again.page.isVisible('#lists'), false, 'a plain visit offers nothing');
+  });
+});
+
+// The worker keeps the tool with the page once the game has started: offline, the panel
+// works from the second visit on though it was never opened, and the first visit fetches
+// nothing of it before the main menu.
+test('the panel\'s tool works offline from the second visit though the panel was never opened', async () => {
+  await withGame({ width: 1280, height: 720 }, async (game) => {
+    const page = game.page;
+    const fetched = [];
+    page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
+    await game.open(server.url);
+    assert.deepEqual(fetched.filter((path) => path.startsWith('/wordtool')), [], 'fetched before the menu');
+    await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null,
+                               null, { timeout: 20000 });
+    await page.waitForFunction(async () => {
+      for (const name of await caches.keys()) {
+        const cache = await caches.open(name);
+        if (await cache.match('wordtool.wasm') && await cache.match('wordtool.js')) return true;
+      }
+      return false;
+    }, null, { timeout: 20000, polling: 100 });
+
+    await page.context().setOffline(true);
+    await page.reload();
+    await game.waitForPicture();
+    await openPanel(page);
+    await page.selectOption('#lists-name', 'MISC5');
+    const had = await gameFile(page, 'MISC5.WRD');
+    const kvtml = readFileSync(join(fixtures, 'garden.kvtml'));
+    await page.setInputFiles('#lists-file', { name: 'garden.kvtml', mimeType: 'text/plain', buffer: kvtml });
+    await page.click('#lists-import');
+    if (had && had.length > 0) {
+      await page.waitForSelector('#lists-ask:not([hidden])');
+      await page.click('#lists-ask-yes');
+    }
+    await status(page, /MISC5 now holds \d+ words?\./);
   });
 });
 

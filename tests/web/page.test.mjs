@@ -126,10 +126,12 @@ test('the main menu appears, answers the pointer and takes the game keys from th
 test('the canvas keeps 4:3, by whole multiples where the window allows', async () => {
   await withGame(async (game) => {
     const cases = [
-      { window: [960, 720], box: [0, 0, 960, 720] },
+      // Filled to its right edge: the picture leaves the Word lists button its column.
+      { window: [960, 720], box: [0, 12, 928, 696] },
       { window: [1000, 700], box: [180, 110, 640, 480] },
       { window: [1280, 500], box: [320, 10, 640, 480] },
-      { window: [300, 200], box: [17, 0, 266, 200] },  // smaller than 320x240: the largest 4:3 that fits
+      // Smaller than 320x240: the largest 4:3 that fits beside the Word lists button's column.
+      { window: [300, 200], box: [1, 0, 266, 199] },
     ];
     for (const c of cases) {
       await game.page.setViewportSize({ width: c.window[0], height: c.window[1] });

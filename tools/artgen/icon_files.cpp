@@ -1,6 +1,7 @@
 #include "icon_files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -132,6 +133,29 @@ std::string WindowIconSource(const Canvas& icon, const std::array<std::uint8_t, 
   return source.str();
 }
 
+// The icon for a home screen that cuts icons to its own shape (a circle, a rounded
+// square): opaque black, the page's background, with the icon at the largest whole
+// multiple that stays inside the safe circle of 80% of the width, centred.
+std::vector<std::uint8_t> Maskable(const Canvas& icon, int size,
+                                   const std::array<std::uint8_t, 768>& palette) {
+  const int safe = static_cast<int>(size * 0.8 / std::sqrt(2.0));
+  const int inner = std::max(1, safe / icon.Width()) * icon.Width();
+  const std::vector<std::uint8_t> drawn = Resample(icon, inner, palette);
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+  const int at = (size - inner) / 2;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      std::uint8_t* out = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+      out[3] = 255;
+      if (x < at || y < at || x >= at + inner || y >= at + inner) continue;
+      const std::uint8_t* in = &drawn[(static_cast<std::size_t>(y - at) * inner + (x - at)) * 4];
+      // Over black: the colour weighted by its opacity.
+      for (int k = 0; k < 3; ++k) out[k] = static_cast<std::uint8_t>(in[k] * in[3] / 255);
+    }
+  }
+  return rgba;
+}
+
 void WriteText(const std::filesystem::path& path, const std::string& text) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream file(path, std::ios::binary);
@@ -154,6 +178,7 @@ void WriteIconFiles(const std::filesystem::path& out, const std::string& name, c
     WriteRgbaPng(out / "web" / ("icon-" + std::to_string(size) + ".png"), size, size,
                  Resample(icon, size, palette));
   }
+  WriteRgbaPng(out / "web" / "icon-maskable-512.png", 512, 512, Maskable(icon, 512, palette));
   WriteText(out / "hicolor" / "scalable" / "apps" / (name + ".svg"), Svg(icon, palette));
   WriteText(out / "window_icon_art.inc", WindowIconSource(icon, palette));
 }

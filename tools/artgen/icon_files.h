@@ -13,7 +13,8 @@
 namespace artgen {
 
 // Writes, under `out`, hicolor/NxN/apps/NAME.png, hicolor/scalable/apps/NAME.svg,
-// web/icon-192.png and web/icon-512.png (the web page's manifest) and window_icon_art.inc.
+// web/icon-192.png, web/icon-512.png and web/icon-maskable-512.png (the web page's
+// manifest) and window_icon_art.inc.
 void WriteIconFiles(const std::filesystem::path& out, const std::string& name, const Canvas& icon,
                     const std::array<std::uint8_t, 768>& palette);
 

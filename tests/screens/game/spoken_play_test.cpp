@@ -26,6 +26,7 @@ class SpokenPlayTest : public PlayTest {
 TEST_F(SpokenPlayTest, EveryGuessTellsTheWordTheResultAndTheMissesLeft) {
   Start({"Tea Cup"}, Game{.level = 2});
   const std::vector<std::string> opening = Heard();
+  EXPECT_EQ(D().Host().Typing(), host::Host::Typing::kLetter);
   ASSERT_EQ(opening.size(), 1u);
   EXPECT_NE(opening[0].find("Playing list BASIC, level 2"), std::string::npos) << opening[0];
   EXPECT_NE(opening[0].find("blank, blank, blank, space, blank, blank, blank. 2 misses left."),
@@ -49,11 +50,12 @@ TEST_F(SpokenPlayTest, EveryGuessTellsTheWordTheResultAndTheMissesLeft) {
     ASSERT_FALSE(heard.empty()) << c.typed;
     EXPECT_EQ(heard.front(), c.heard);
   }
-  // The leave question comes last, and waits for a typed answer.
+  // The leave question comes last, and waits for a typed answer instead of a letter.
   EXPECT_EQ(D().Host().Announcements().back(), "Leave? Y or N.");
   EXPECT_EQ(D().Host().Typing(), host::Host::Typing::kAnswer);
   D().Type("n");
-  EXPECT_EQ(D().Host().Typing(), host::Host::Typing::kNone);
+  // The next word wants a letter of the board again.
+  EXPECT_EQ(D().Host().Typing(), host::Host::Typing::kLetter);
   const std::vector<std::string> next = Heard();
   ASSERT_FALSE(next.empty());
   EXPECT_EQ(next.back().rfind("New word of 7 places", 0), 0u) << next.back();
@@ -68,8 +70,16 @@ TEST_F(SpokenPlayTest, AWonWordAndTheScoreTableAreSaid) {
   const std::vector<std::string> table = Heard();
   ASSERT_FALSE(table.empty());
   EXPECT_EQ(
-      table.back().rfind("High scores of list BASIC. Best: Zed, 1 words won of 1, level 1.", 0), 0u)
+      table.back().rfind("High scores of list BASIC. Best: Zed, 1 word won of 1, level 1.", 0), 0u)
       << table.back();
+}
+
+TEST_F(SpokenPlayTest, ALengthOrACountOfOneIsSaidInTheSingular) {
+  Start({"a"}, Game{.level = 1});
+  const std::vector<std::string> opening = Heard();
+  ASSERT_EQ(opening.size(), 1u);
+  EXPECT_NE(opening[0].find("New word of 1 place: blank. 1 miss left."), std::string::npos)
+      << opening[0];
 }
 
 }  // namespace

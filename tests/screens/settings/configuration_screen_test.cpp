@@ -371,6 +371,22 @@ TEST_F(ConfigurationTest, TypedLettersAppearOneByOneAfterThePrompt) {
   EXPECT_EQ(GlyphAt(135, 97, 1), 'C');
 }
 
+TEST_F(ConfigurationTest, EachLetterOfTheNameIsReadBackAndAnEraseSaysWhatItTook) {
+  WriteListFile("BASIC.WRD");
+  Open();
+  ClickZone("Name");
+  const std::size_t before = D().Host().Announcements().size();
+  D().Type("a b");
+  D().Key(pc_keys::kBackspace);
+  D().Key(pc_keys::kBackspace);
+  const auto& all = D().Host().Announcements();
+  const std::vector<std::string> heard(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                       all.end());
+  const std::vector<std::string> expected = {"A", "space", "B", "A, space, B removed.",
+                                             "Nothing to remove."};
+  EXPECT_EQ(heard, expected);
+}
+
 TEST_F(ConfigurationTest, AButtonStillHeldAfterTheClickOnNameEndsTheEntryEmpty) {
   WriteListFile("BASIC.WRD");
   Open();

@@ -238,4 +238,20 @@ TEST_F(AddWordsTest, ATypedEntryIsPlayedNextGame) {
   EXPECT_EQ(picked, (Entry{"zebra", "striped horse"}));
 }
 
+TEST_F(AddWordsTest, TypedLettersAreReadBackAndBackspaceSaysWhatItRemoved) {
+  auto d = Start();
+  const std::size_t before = d->Host().Announcements().size();
+  d->Type("a b");
+  d->Key(pc_keys::kBackspace);
+  d->Key(pc_keys::kBackspace);
+  d->Key(pc_keys::kBackspace);
+  d->Key(pc_keys::kBackspace);
+  const auto& all = d->Host().Announcements();
+  const std::vector<std::string> heard(all.begin() + static_cast<std::ptrdiff_t>(before),
+                                       all.end());
+  const std::vector<std::string> expected = {
+      "a", "space", "b", "b removed.", "space removed.", "a removed.", "Nothing to remove."};
+  EXPECT_EQ(heard, expected);
+}
+
 }  // namespace

@@ -1,0 +1,17 @@
+// Small pieces of the sentences a screen reader hears, shared by the screens that speak:
+// a count with its noun in the right number, and one typed character read back.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// "1 word", "0 words", "7 words".
+std::string Counted(int count, std::string_view one, std::string_view many);
+
+// A typed character as a screen reader should say it: the character itself, or its name
+// where it would be read as nothing ("space").
+std::string SpokenCharacter(char typed);
+
+// What a Backspace in a line of typed text took away: "e removed", or "Nothing to remove."
+// when the line was empty.
+std::string SpokenRemoval(std::string_view removed);
