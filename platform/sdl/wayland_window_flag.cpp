@@ -55,9 +55,18 @@ extern "C" __attribute__((visibility("default"))) void* vkGetInstanceProcAddr(vo
 
 namespace sdl {
 
+bool NeedsVulkanStandIn(const SDL_version& version) {
+  return SDL_VERSIONNUM(version.major, version.minor, version.patch) < SDL_VERSIONNUM(2, 30, 0);
+}
+
 Uint32 WaylandWindowFlag() {
+  SDL_version linked;
+  SDL_GetVersion(&linked);
+  if (!NeedsVulkanStandIn(linked)) return 0;
   // The empty name is the program itself: SDL looks the entry point up there.
   return SDL_Vulkan_LoadLibrary("") == 0 ? SDL_WINDOW_VULKAN : 0;
 }
+
+void DropWaylandWindowFlag() { SDL_Vulkan_UnloadLibrary(); }
 
 }  // namespace sdl
