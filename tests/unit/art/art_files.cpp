@@ -43,8 +43,7 @@ const fgi::Picture& Picture(std::string_view name) {
   static std::map<std::string, fgi::Picture, std::less<>> cache;
   auto it = cache.find(name);
   if (it == cache.end())
-    it = cache.emplace(std::string(name), fgi::DecodePcx(FindItem("PCXLIB.FGI", name).bytes))
-             .first;
+    it = cache.emplace(std::string(name), fgi::DecodePcx(FindItem("PCXLIB.FGI", name).bytes)).first;
   return it->second;
 }
 
