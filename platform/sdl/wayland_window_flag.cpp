@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -56,7 +57,8 @@ extern "C" __attribute__((visibility("default"))) void* vkGetInstanceProcAddr(vo
 namespace sdl {
 
 bool NeedsVulkanStandIn(const SDL_version& version) {
-  return SDL_VERSIONNUM(version.major, version.minor, version.patch) < SDL_VERSIONNUM(2, 30, 0);
+  // Compared part by part: SDL_VERSIONNUM's sum counts 3.2 as less than 2.30.
+  return std::tuple(version.major, version.minor, version.patch) < std::tuple(2, 30, 0);
 }
 
 Uint32 WaylandWindowFlag() {
