@@ -2,6 +2,8 @@
 #
 #   1. In the layers: screens -> services -> kit -> host interface, hosts beside the game
 #      and below it, tools on top (the areas below).
+#      The game (src/, the kit included) includes nothing of the system but the C++
+#      standard library: no SDL, Emscripten, Wayland, X11 or POSIX header (<unistd.h>).
 #   2. In the libraries (with MANIFEST, which the configure step writes): every source and
 #      header of src/ and platform/ belongs to a library, and a file may include a file of
 #      a library only when its own target is that library or links it, directly or through
@@ -119,6 +121,10 @@ foreach(file ${files} ${linked_only_files})
       set(name ${CMAKE_MATCH_1})
       if(NOT layered)
         continue()
+      elseif(file MATCHES "^src/" AND name MATCHES "[./]")
+        # The game and its kit are plain C++: the outside (SDL, Emscripten, Wayland, X11,
+        # POSIX, any library) comes only through the host interface.
+        list(APPEND faults "${file}: <${name}> is no header of the C++ standard library, which is all src/ may include")
       elseif(name MATCHES "${sdl_only}" AND NOT area STREQUAL "platform/sdl/")
         list(APPEND faults "${file}: <${name}> belongs to the desktop host only")
       elseif(name MATCHES "${test_only}" AND NOT file STREQUAL "tools/headless_driver/screen_driver.cpp")
