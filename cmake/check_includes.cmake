@@ -30,8 +30,10 @@ set(search_folders src platform platform/common tests tools tools/fgi tools/artg
 # Each area, the most specific first: what its quoted includes may reach (file or folder
 # prefixes, relative to ROOT). The host interface is platform/host.h with the PC key codes
 # beside it.
-set(interface "platform/host.h;platform/pc_keys.h")
+# The facts library lies under everything and includes nothing of the project.
+set(interface "platform/host.h;platform/pc_keys.h;src/facts/")
 set(areas
+  "src/facts/"
   "src/kit/"
   "src/data/"
   "src/services/"
@@ -44,6 +46,7 @@ set(areas
   "platform/web/"
   "platform/"
   "tools/")
+set(allowed_src/facts/ "src/facts/")
 set(allowed_src/kit/ "src/kit/;${interface}")
 set(allowed_src/data/ "src/data/;src/kit/;${interface}")
 set(allowed_src/services/ "src/services/;src/kit/;${interface}")

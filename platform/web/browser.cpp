@@ -5,7 +5,7 @@
 // Each function below is one call into page.js (Module.page). Waiting and saving suspend
 // the program with Asyncify: their names are listed in the link's ASYNCIFY_IMPORTS.
 
-// fields: kind, x, y, button, modifier bits (1 shift, 2 ctrl, 4 alt, 8 AltGraph, 16 Caps Lock).
+// fields: kind, x, y, button, modifier bits (page_bridge.h has the codes of both).
 EM_JS(int, web_next_event, (int* fields, char* key, int keySize, char* code, int codeSize), {
   var e = Module.page.queue.shift();
   if (!e) return 0;
@@ -78,11 +78,11 @@ Event NextEvent() {
   e.x = fields[1];
   e.y = fields[2];
   e.button = fields[3];
-  e.shift = (fields[4] & 1) != 0;
-  e.ctrl = (fields[4] & 2) != 0;
-  e.alt = (fields[4] & 4) != 0;
-  e.altGraph = (fields[4] & 8) != 0;
-  e.capsLock = (fields[4] & 16) != 0;
+  e.shift = (fields[4] & page_bridge::kShiftBit) != 0;
+  e.ctrl = (fields[4] & page_bridge::kCtrlBit) != 0;
+  e.alt = (fields[4] & page_bridge::kAltBit) != 0;
+  e.altGraph = (fields[4] & page_bridge::kAltGraphBit) != 0;
+  e.capsLock = (fields[4] & page_bridge::kCapsLockBit) != 0;
   e.key = key;
   e.code = code;
   return e;
@@ -107,7 +107,7 @@ void Draw(const std::uint8_t* rgba, int width, int height, bool fresh, bool text
   web_draw(rgba, width, height, fresh ? 1 : 0, text ? 1 : 0, x, y, changedWidth, changedHeight);
 }
 
-void WantTyping(int what) { web_want_typing(what); }
+void WantTyping(page_bridge::Typing what) { web_want_typing(static_cast<int>(what)); }
 
 void Announce(std::string_view text) { web_announce(text.data(), static_cast<int>(text.size())); }
 
@@ -115,11 +115,11 @@ void PlayTones(const std::vector<double>& hzAndSeconds, double level) {
   web_play_tones(hzAndSeconds.data(), static_cast<int>(hzAndSeconds.size() / 2), level);
 }
 
-// page.saveStorage resumes with 1 (saved), 2 (the quota is used up) or 0 (refused).
+// page.saveStorage resumes with a page_bridge::SaveResult.
 Saved SaveStorage() {
-  switch (web_save_storage()) {
-    case 1: return Saved::kYes;
-    case 2: return Saved::kFull;
+  switch (static_cast<page_bridge::SaveResult>(web_save_storage())) {
+    case page_bridge::SaveResult::kSaved: return Saved::kYes;
+    case page_bridge::SaveResult::kQuotaFull: return Saved::kFull;
     default: return Saved::kRefused;
   }
 }

@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "facts/page_bridge.h"
+
 namespace browser {
 
 // One input event of the page, in the order the browser delivered it.
 struct Event {
-  enum class Kind { kNone, kKey, kPointer, kButtonDown, kButtonUp, kResize };
+  using Kind = page_bridge::EventKind;
   Kind kind = Kind::kNone;
   int x = 0,
       y = 0;  // pointer: window position in device pixels; resize: window size in device pixels
@@ -49,9 +51,9 @@ void PlaceCanvas(int x, int y, int width, int height);
 void Draw(const std::uint8_t* rgba, int width, int height, bool fresh, bool text, int x, int y,
           int changedWidth, int changedHeight);
 
-// What the program waits for: 0 nothing in particular, 1 a line of text, 2 an answer
-// (host::Host::Typing). A touch screen's keyboard and answer buttons follow it.
-void WantTyping(int what);
+// What the program waits for (host::Host::Typing): a touch screen's keyboard and answer
+// buttons follow it.
+void WantTyping(page_bridge::Typing what);
 // Hands text to the page's live region, which screen readers speak.
 void Announce(std::string_view text);
 

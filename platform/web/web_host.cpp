@@ -198,7 +198,13 @@ void WebHost::PlayTones(const std::vector<host::Tone>& tones) {
   browser::PlayTones(hzAndSeconds, host_common::ToneSynth::kLevel);
 }
 
-void WebHost::TypingWanted(Typing what) { browser::WantTyping(static_cast<int>(what)); }
+void WebHost::TypingWanted(Typing what) {
+  switch (what) {
+    case Typing::kNone: browser::WantTyping(page_bridge::Typing::kNothing); break;
+    case Typing::kLine: browser::WantTyping(page_bridge::Typing::kLine); break;
+    case Typing::kAnswer: browser::WantTyping(page_bridge::Typing::kAnswer); break;
+  }
+}
 
 void WebHost::Announce(std::string_view text) { browser::Announce(text); }
 

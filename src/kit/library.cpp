@@ -47,7 +47,8 @@ class ChainWalk {
 // A stored name as text: up to its first NUL.
 std::string SlotName(const std::uint8_t* slot) {
   std::string name;
-  for (int i = 0; i < 12 && slot[i] != 0; ++i) name += static_cast<char>(slot[i]);
+  for (int i = 0; i < library_format::kNameSize && slot[i] != 0; ++i)
+    name += static_cast<char>(slot[i]);
   return name;
 }
 
@@ -77,16 +78,18 @@ int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
       const std::uint8_t* s = block.data() + slot * kDirectorySlotSize;
       if (s[0] == 0xFF) break;
       if (std::equal(key.begin(), key.end(), s)) {
-        entry.offset = Get32(s + 12);
-        entry.size = Get32(s + 16);
-        entry.type = s[20];
-        entry.width = static_cast<std::uint16_t>(s[22] | s[23] << 8);
+        entry.offset = Get32(s + library_format::kOffsetAt);
+        entry.size = Get32(s + library_format::kSizeAt);
+        entry.type = s[library_format::kTypeAt];
+        entry.width = static_cast<std::uint16_t>(s[library_format::kWidthAt] |
+                                                 s[library_format::kWidthAt + 1] << 8);
         return 0;
       }
     }
     // A block without an end slot has no more entries to offer.
     if (slot == kDirectorySlots) return -2;
-    const std::uint32_t next = Get32(block.data() + slot * kDirectorySlotSize + 12);
+    const std::uint32_t next =
+        Get32(block.data() + slot * kDirectorySlotSize + library_format::kOffsetAt);
     if (next == 0) return -2;
     if (!chain.Enter(next)) return -1;
     if (!readBlock(next, block)) return -1;
@@ -123,11 +126,12 @@ kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t
       if (slot >= whole) return {kit::LibraryDamage::kDirectoryPastEnd, {}, {}};
       const std::uint8_t* s = block.data() + slot * kDirectorySlotSize;
       if (s[0] == 0xFF) {
-        offset = Get32(s + 12);
+        offset = Get32(s + library_format::kOffsetAt);
         more = offset != 0;
         break;
       }
-      Listed item{Get32(s + 12), std::uint64_t{Get32(s + 12)} + Get32(s + 16), SlotName(s), {}};
+      const std::uint32_t at = Get32(s + library_format::kOffsetAt);
+      Listed item{at, std::uint64_t{at} + Get32(s + library_format::kSizeAt), SlotName(s), {}};
       std::copy(s, s + item.key.size(), item.key.begin());
       listed.push_back(std::move(item));
     }
@@ -159,12 +163,12 @@ kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t
 
 int DrawLibraryItem(const LibraryEntry& entry, std::span<const std::uint8_t> bytes) {
   switch (entry.type) {
-    case 1: return DrawPcx(bytes);
-    case 2: return DrawGif(bytes);
-    case 3: DrawPixelRuns(bytes, entry.width, false); return 0;
-    case 4: DrawPixelRuns(bytes, entry.width, true); return 0;
-    case 5:
-    case 6:
+    case library_format::kPcxItem: return DrawPcx(bytes);
+    case library_format::kGifItem: return DrawGif(bytes);
+    case library_format::kPixelRunItem: DrawPixelRuns(bytes, entry.width, false); return 0;
+    case library_format::kPackedRunItem: DrawPixelRuns(bytes, entry.width, true); return 0;
+    case library_format::kFlicItem:
+    case library_format::kFlicItemToo:
       return PlayFlic(bytes, [](std::int64_t micros) {
         State& s = S();
         if (s.host) WaitUntil(s.host->Now() + micros);

@@ -8,16 +8,17 @@
 #include <span>
 #include <string_view>
 
+#include "facts/library_format.h"
 #include "kit/kit.h"
 
 namespace kit::detail {
 
-inline constexpr int kDirectoryBlockSize = 792;  // 33 slots of 24 bytes
-inline constexpr int kDirectorySlotSize = 24;
-inline constexpr int kDirectorySlots = kDirectoryBlockSize / kDirectorySlotSize;
+inline constexpr int kDirectoryBlockSize = library_format::kDirectoryBlockSize;
+inline constexpr int kDirectorySlotSize = library_format::kSlotSize;
+inline constexpr int kDirectorySlots = library_format::kSlotsPerBlock;
 
 using DirectoryBlock = std::array<std::uint8_t, kDirectoryBlockSize>;
-using LibraryKey = std::array<std::uint8_t, 12>;
+using LibraryKey = std::array<std::uint8_t, library_format::kNameSize>;
 
 struct LibraryEntry {
   std::uint32_t offset = 0;

@@ -240,16 +240,17 @@ std::vector<std::uint8_t> BuildLibrary(const std::vector<Item>& items) {
       const std::size_t slot = blockAt + i * kSlotSize;
       const std::string name = StoredName(item.name);
       std::copy(name.begin(), name.end(), out.begin() + static_cast<std::ptrdiff_t>(slot));
-      Put32(out, slot + 12, offset);
-      Put32(out, slot + 16, static_cast<std::uint32_t>(item.bytes.size()));
-      out[slot + 20] = static_cast<std::uint8_t>(item.type);
-      Put16(out, slot + 22, static_cast<unsigned>(item.width));
+      Put32(out, slot + library_format::kOffsetAt, offset);
+      Put32(out, slot + library_format::kSizeAt, static_cast<std::uint32_t>(item.bytes.size()));
+      out[slot + library_format::kTypeAt] = static_cast<std::uint8_t>(item.type);
+      Put16(out, slot + library_format::kWidthAt, static_cast<unsigned>(item.width));
       offset += static_cast<std::uint32_t>(item.bytes.size());
     }
     const std::size_t end = blockAt + count * kSlotSize;
     out[end] = 0xFF;
     const bool last = b + 1 == blocks;
-    Put32(out, end + 12, last ? 0 : static_cast<std::uint32_t>(blockAt + kDirectoryBlockSize));
+    Put32(out, end + library_format::kOffsetAt,
+          last ? 0 : static_cast<std::uint32_t>(blockAt + kDirectoryBlockSize));
   }
   for (const Item& item : items) out.insert(out.end(), item.bytes.begin(), item.bytes.end());
   return out;
@@ -276,13 +277,13 @@ std::vector<Item> ParseLibrary(std::span<const std::uint8_t> bytes) {
       Item item;
       for (int i = 0; i < 12 && bytes[at + i] != 0; ++i)
         item.name.push_back(static_cast<char>(bytes[at + i]));
-      const std::uint64_t offset = Get32(bytes, at + 12);
-      const std::uint64_t size = Get32(bytes, at + 16);
+      const std::uint64_t offset = Get32(bytes, at + library_format::kOffsetAt);
+      const std::uint64_t size = Get32(bytes, at + library_format::kSizeAt);
       if (offset + size > bytes.size())
         throw std::runtime_error("item \"" + Printable(item.name) +
                                  "\" lies past the end of the file");
-      item.type = bytes[at + 20];
-      item.width = static_cast<int>(Get16(bytes, at + 22));
+      item.type = bytes[at + library_format::kTypeAt];
+      item.width = static_cast<int>(Get16(bytes, at + library_format::kWidthAt));
       item.bytes.assign(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
                         bytes.begin() + static_cast<std::ptrdiff_t>(offset + size));
       items.push_back(std::move(item));
@@ -290,7 +291,7 @@ std::vector<Item> ParseLibrary(std::span<const std::uint8_t> bytes) {
     if (slot == kDirectoryBlockSize / kSlotSize)
       throw std::runtime_error("directory block at " + std::to_string(blockAt) +
                                " has no end slot");
-    const std::uint32_t next = Get32(bytes, blockAt + slot * kSlotSize + 12);
+    const std::uint32_t next = Get32(bytes, blockAt + slot * kSlotSize + library_format::kOffsetAt);
     if (next == 0) return items;
     blockAt = next;
   }

@@ -1,0 +1,12 @@
+// The page's bridge codes (facts/page_bridge.h) as a JavaScript module, which the native
+// build writes for the page's scripts: one frozen object per group, the codes as properties.
+#pragma once
+
+#include <string>
+
+namespace web {
+
+// The module's text: `export const EventKind = Object.freeze({ NONE: 0, ... });` and so on.
+std::string BridgeCodesModule();
+
+}  // namespace web

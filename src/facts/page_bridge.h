@@ -1,0 +1,58 @@
+// The codes the web page's script and the program pass each other: the kinds of the page's
+// input events, their modifier bits, what the program waits for the player to type, and how
+// a save to the browser's storage ended. The native build writes them out as a JavaScript
+// module for the page (page_bridge_module), so both sides read them from here.
+#pragma once
+
+#include <string_view>
+
+namespace page_bridge {
+
+enum class EventKind : int {
+  kNone = 0,
+  kKey = 1,
+  kPointer = 2,
+  kButtonDown = 3,
+  kButtonUp = 4,
+  kResize = 5
+};
+
+// Bits of an event's modifier field.
+inline constexpr int kShiftBit = 1;
+inline constexpr int kCtrlBit = 2;
+inline constexpr int kAltBit = 4;
+inline constexpr int kAltGraphBit = 8;
+inline constexpr int kCapsLockBit = 16;
+
+// What the program waits for: a touch screen's keyboard and answer buttons follow it.
+enum class Typing : int { kNothing = 0, kLine = 1, kAnswer = 2 };
+
+// How a save of the page's storage folder ended.
+enum class SaveResult : int { kRefused = 0, kSaved = 1, kQuotaFull = 2 };
+
+// Every code under the name the page's module gives it, group by group.
+struct Code {
+  std::string_view group, name;
+  int value;
+};
+inline constexpr Code kCodes[] = {
+    {"EventKind", "NONE", static_cast<int>(EventKind::kNone)},
+    {"EventKind", "KEY", static_cast<int>(EventKind::kKey)},
+    {"EventKind", "POINTER", static_cast<int>(EventKind::kPointer)},
+    {"EventKind", "BUTTON_DOWN", static_cast<int>(EventKind::kButtonDown)},
+    {"EventKind", "BUTTON_UP", static_cast<int>(EventKind::kButtonUp)},
+    {"EventKind", "RESIZE", static_cast<int>(EventKind::kResize)},
+    {"Modifier", "SHIFT", kShiftBit},
+    {"Modifier", "CTRL", kCtrlBit},
+    {"Modifier", "ALT", kAltBit},
+    {"Modifier", "ALT_GRAPH", kAltGraphBit},
+    {"Modifier", "CAPS_LOCK", kCapsLockBit},
+    {"Typing", "NOTHING", static_cast<int>(Typing::kNothing)},
+    {"Typing", "LINE", static_cast<int>(Typing::kLine)},
+    {"Typing", "ANSWER", static_cast<int>(Typing::kAnswer)},
+    {"SaveResult", "REFUSED", static_cast<int>(SaveResult::kRefused)},
+    {"SaveResult", "SAVED", static_cast<int>(SaveResult::kSaved)},
+    {"SaveResult", "QUOTA_FULL", static_cast<int>(SaveResult::kQuotaFull)},
+};
+
+}  // namespace page_bridge
