@@ -96,18 +96,12 @@ int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
   }
 }
 
-kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize,
-                                        std::span<const std::string_view> fontItems) {
+kit::LibraryCheck ListLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize,
+                                       std::vector<ListedEntry>& listed) {
+  listed.clear();
   if (fileSize == 0) return {kit::LibraryDamage::kEmpty, {}, {}};
   // The chain first, then the entries: a file cut inside its directory is told as that,
   // not by the items it no longer reaches.
-  struct Listed {
-    std::uint64_t offset;
-    std::uint64_t end;
-    std::string name;
-    LibraryKey key;
-  };
-  std::vector<Listed> listed;
   ChainWalk chain(fileSize);
   DirectoryBlock block;
   std::uint32_t offset = 0;
@@ -130,27 +124,42 @@ kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t
         more = offset != 0;
         break;
       }
-      const std::uint32_t at = Get32(s + library_format::kOffsetAt);
-      Listed item{at, std::uint64_t{at} + Get32(s + library_format::kSizeAt), SlotName(s), {}};
+      ListedEntry item;
+      item.name = SlotName(s);
       std::copy(s, s + item.key.size(), item.key.begin());
+      item.entry.offset = Get32(s + library_format::kOffsetAt);
+      item.entry.size = Get32(s + library_format::kSizeAt);
+      item.entry.type = s[library_format::kTypeAt];
+      item.entry.width = static_cast<std::uint16_t>(s[library_format::kWidthAt] |
+                                                    s[library_format::kWidthAt + 1] << 8);
       listed.push_back(std::move(item));
     }
   }
-  for (const Listed& item : listed) {
-    if (item.end > fileSize) return {kit::LibraryDamage::kItemPastEnd, item.name, {}};
+  for (const ListedEntry& item : listed) {
+    if (std::uint64_t{item.entry.offset} + item.entry.size > fileSize)
+      return {kit::LibraryDamage::kItemPastEnd, item.name, {}};
   }
+  return {};
+}
+
+kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize,
+                                        std::span<const std::string_view> fontItems) {
+  std::vector<ListedEntry> listed;
+  if (kit::LibraryCheck damage = ListLibraryDirectory(read, fileSize, listed);
+      damage.damage != kit::LibraryDamage::kNone)
+    return damage;
   // Every item now lies inside the file. A font is checked as the screens load it: the
   // first entry of its name, read by the low 16 bits of its size (fonts are smaller than
   // 64 KB).
   for (const std::string_view font : fontItems) {
     LibraryKey key;
     const bool named = MakeLibraryKey(font, key);
-    const auto found = std::find_if(listed.begin(), listed.end(),
-                                    [&](const Listed& item) { return named && item.key == key; });
+    const auto found = std::find_if(listed.begin(), listed.end(), [&](const ListedEntry& item) {
+      return named && item.key == key;
+    });
     if (found == listed.end()) return {kit::LibraryDamage::kFontMissing, std::string(font), {}};
-    std::vector<std::uint8_t> bytes(
-        static_cast<std::size_t>((found->end - found->offset) & 0xFFFF));
-    if (read(found->offset, bytes.data(), bytes.size()) !=
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(found->entry.size & 0xFFFF));
+    if (read(found->entry.offset, bytes.data(), bytes.size()) !=
         static_cast<std::int64_t>(bytes.size())) {
       return {kit::LibraryDamage::kUnreadable, {}, {}};
     }

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "facts/library_format.h"
 #include "kit/kit.h"
@@ -47,6 +49,20 @@ int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
 // Reads up to size bytes at offset: the count read, -1 when the read fails.
 using LibraryReader =
     std::function<std::int64_t(std::uint64_t offset, std::uint8_t* buffer, std::size_t size)>;
+
+// One entry of a library's directory: its name as stored (up to its first NUL), the 12
+// bytes a lookup compares, and where its data lies.
+struct ListedEntry {
+  std::string name;
+  LibraryKey key{};
+  LibraryEntry entry;
+};
+
+// Walks the whole directory of a library of fileSize bytes, as lookups would, and lists
+// its entries in directory order. The damage it finds, as CheckLibraryDirectory tells it
+// (kNone when every block, slot and entry's data lies inside the file).
+LibraryCheck ListLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize,
+                                  std::vector<ListedEntry>& entries);
 
 // Walks the whole directory of a library of fileSize bytes, as lookups would, and checks
 // that every block and slot it reads lies inside the file and every entry's data too. A

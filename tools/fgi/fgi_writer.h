@@ -72,8 +72,9 @@ std::vector<std::uint8_t> BuildLibrary(const std::vector<Item>& items);
 // BuildLibrary written to path (replacing any file there).
 void WriteLibrary(const std::filesystem::path& path, const std::vector<Item>& items);
 
-// Every entry of a library in directory order, with its bytes. Follows the chain of
-// directory blocks (a chain that loops or leaves the file is an error).
+// Every entry of a library in directory order, with its bytes, as the game's kit reads the
+// directory (a chain that loops or leaves the file, or an entry past its end, is an error;
+// a block without an end slot ends the directory, as it ends the game's lookups).
 std::vector<Item> ReadLibrary(const std::filesystem::path& path);
 std::vector<Item> ParseLibrary(std::span<const std::uint8_t> bytes);
 
