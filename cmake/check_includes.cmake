@@ -2,6 +2,8 @@
 #
 #   1. In the layers: screens -> services -> kit -> host interface, hosts beside the game
 #      and below it, tools on top (the areas below).
+#      The game (src/, the kit included) includes nothing of the system but the C++
+#      standard library: no SDL, Emscripten, Wayland, X11 or POSIX header (<unistd.h>).
 #   2. In the libraries (with MANIFEST, which the configure step writes): every source and
 #      header of src/ and platform/ belongs to a library, and a file may include a file of
 #      a library only when its own target is that library or links it, directly or through
@@ -28,8 +30,10 @@ set(search_folders src platform platform/common tests tools tools/fgi tools/artg
 # Each area, the most specific first: what its quoted includes may reach (file or folder
 # prefixes, relative to ROOT). The host interface is platform/host.h with the PC key codes
 # beside it.
-set(interface "platform/host.h;platform/pc_keys.h")
+# The facts library lies under everything and includes nothing of the project.
+set(interface "platform/host.h;platform/pc_keys.h;src/facts/")
 set(areas
+  "src/facts/"
   "src/kit/"
   "src/data/"
   "src/services/"
@@ -42,6 +46,7 @@ set(areas
   "platform/web/"
   "platform/"
   "tools/")
+set(allowed_src/facts/ "src/facts/")
 set(allowed_src/kit/ "src/kit/;${interface}")
 set(allowed_src/data/ "src/data/;src/kit/;${interface}")
 set(allowed_src/services/ "src/services/;src/kit/;${interface}")
@@ -119,6 +124,10 @@ foreach(file ${files} ${linked_only_files})
       set(name ${CMAKE_MATCH_1})
       if(NOT layered)
         continue()
+      elseif(file MATCHES "^src/" AND name MATCHES "[./]")
+        # The game and its kit are plain C++: the outside (SDL, Emscripten, Wayland, X11,
+        # POSIX, any library) comes only through the host interface.
+        list(APPEND faults "${file}: <${name}> is no header of the C++ standard library, which is all src/ may include")
       elseif(name MATCHES "${sdl_only}" AND NOT area STREQUAL "platform/sdl/")
         list(APPEND faults "${file}: <${name}> belongs to the desktop host only")
       elseif(name MATCHES "${test_only}" AND NOT file STREQUAL "tools/headless_driver/screen_driver.cpp")

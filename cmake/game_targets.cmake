@@ -4,20 +4,49 @@
 # library of the listed sources (an interface library when there are none), over the
 # libraries it links. HEADERS names the headers that have no source of the same name; a
 # header beside its source belongs to the source's library. Includes are written from src/
-# ("kit/kit.h"); cmake/check_includes.cmake fails the build on an include of a
-# file whose library this one does not link.
+# ("kit/kit.h"), and the compiler finds only the headers of the library itself and of those
+# it links: each library's include folder (build/include/<name>) holds links to its own
+# headers alone, under their names from src/. cmake/check_includes.cmake also fails the
+# build on an include of a file whose library this one does not link.
 function(game_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;DEPS" ${ARGN})
   if(ARG_SOURCES)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
   endif()
+  set(headers ${ARG_HEADERS})
+  foreach(source ${ARG_SOURCES})
+    string(REGEX REPLACE "\\.cpp$" ".h" header ${source})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+      list(APPEND headers ${header})
+    endif()
+  endforeach()
+  game_include_folder(${name} ${PROJECT_SOURCE_DIR}/src ${headers})
   game_library_headers(${name} ${ARG_HEADERS})
+endfunction()
+
+# game_include_folder(<target> <root> <headers>...): the target's own include folder,
+# build/include/<target>, with a link to each of the headers under its name from <root>;
+# what links the target finds those headers there, and no others of <root>.
+function(game_include_folder target root)
+  set(include_dir ${PROJECT_BINARY_DIR}/include/${target})
+  foreach(header ${ARGN})
+    get_filename_component(header ${header} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH under_root ${root} ${header})
+    get_filename_component(folder ${include_dir}/${under_root} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(CREATE_LINK ${header} ${include_dir}/${under_root} SYMBOLIC)
+  endforeach()
+  file(MAKE_DIRECTORY ${include_dir})
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE ${include_dir})
+  else()
+    target_include_directories(${target} PUBLIC ${include_dir})
+  endif()
 endfunction()
 
 # game_library_headers(<target> <files>...): headers that belong to the target although no
@@ -29,6 +58,19 @@ function(game_library_headers target)
     list(APPEND files ${file})
   endforeach()
   set_property(TARGET ${target} APPEND PROPERTY GAME_HEADERS ${files})
+endfunction()
+
+# game_written_file(<target> <program> <file> <comment>): <file>, written by the native
+# <program> (given the file's path alone); building <target>, which every build does, makes it.
+function(game_written_file target program file comment)
+  get_filename_component(folder ${file} DIRECTORY)
+  add_custom_command(OUTPUT ${file}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${program} ${file}
+    DEPENDS ${program}
+    COMMENT "${comment}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${file})
 endfunction()
 
 # game_test(<name> SOURCES <files>... [LIBS <targets>...]): a GoogleTest executable

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // is always its owner's to read and write, since it is written by name after this: the
 // browser's file system reports a umask of 0777.
 mode_t PermissionsFor(const std::string& target) {
-  struct stat st {};
+  struct stat st = {};
   if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -82,7 +82,7 @@ bool ReplaceFile(const std::string& target, std::span<const char> bytes, std::st
   std::optional<PendingFile> pending = PendingFile::Create(target, error);
   if (!pending) return false;
   // Writable by its owner before it is written, whatever the old file allowed.
-  struct stat st {};
+  struct stat st = {};
   if (::stat(pending->TemporaryPath().c_str(), &st) == 0) {
     ::chmod(pending->TemporaryPath().c_str(), (st.st_mode & 07777) | S_IRUSR | S_IWUSR);
   }

@@ -98,7 +98,8 @@ std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player)
     return false;
   };
 
-  for (const char* name : kGameLibraries) {
+  for (const std::string_view library : kGameLibraries) {
+    const std::string name(library);
     if (!ReadAll(shipped / name, shippedBytes)) {
       fail("cannot read " + (shipped / name).string());
       continue;

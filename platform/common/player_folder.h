@@ -19,11 +19,12 @@
 #include <string>
 #include <string_view>
 
+#include "facts/game_files.h"
+
 namespace host_common {
 
 // The files the game needs besides its lists, refreshed on every start.
-inline constexpr std::array<const char*, 4> kGameLibraries = {"ANIMATE.FGI", "PCXLIB.FGI",
-                                                              "FONTLIB.FGI", "FILES.EXE"};
+inline constexpr auto kGameLibraries = game_files::kRequired;
 
 // The note, in the player's folder, of the starter lists already handed out: one name a
 // line.

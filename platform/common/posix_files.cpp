@@ -144,7 +144,7 @@ host::OpenedFile PosixFiles::Open(std::string_view name, host::OpenMode mode) {
   const int flags = (writing ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   // A device is not even opened: opening some has effects of their own. What is opened
   // is checked again below, as the name may change hands in between.
-  struct stat before {};
+  struct stat before = {};
   if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
     return {nullptr, NotAFile(mode)};
   }
@@ -165,7 +165,7 @@ host::OpenedFile PosixFiles::Open(std::string_view name, host::OpenMode mode) {
     if (errno == EISDIR) return {nullptr, NotAFile(mode)};
     return {nullptr, ErrorOf(errno)};
   }
-  struct stat st {};
+  struct stat st = {};
   if (::fstat(fd, &st) != 0) {
     ::close(fd);
     return {nullptr, host::FileError::kAccessDenied};

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "facts/game_files.h"
 #include "player_folder.h"
 
 namespace sdl {
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 bool HoldsGameFiles(const fs::path& folder) {
   std::error_code error;
-  return fs::is_regular_file(folder / "PCXLIB.FGI", error);
+  return fs::is_regular_file(folder / game_files::kScreenLibrary, error);
 }
 
 }  // namespace

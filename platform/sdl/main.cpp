@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "game_folders.h"
 #include "game_main.h"
+#include "process_environment.h"
 #include "sdl_host.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     case sdl::CommandLine::Action::kPlay: break;
   }
 
+  sdl::KeepDBusFromStartingABus();
   sdl::SdlHost host;
   const std::string problem =
       sdl::EnterPlayerFolder(sdl::ProgramFolder(argc > 0 ? argv[0] : nullptr));

@@ -23,8 +23,6 @@
 
 #include "video.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -92,28 +90,8 @@ Video::~Video() {
   }
 }
 
-namespace {
-
-// With no session bus to reach, libdbus starts one of its own (dbus-launch) for SDL's
-// screen-saver and input-method calls: a fork and a wait at every start, and a daemon left
-// running after the game. Where there is none, those calls have nothing to talk to anyway,
-// so point them at a bus that cannot exist and let them fail at once. A bus named in the
-// environment or at $XDG_RUNTIME_DIR/bus (where libdbus finds a desktop's own) is used.
-void KeepDBusFromStartingABus() {
-  if (Set("DBUS_SESSION_BUS_ADDRESS")) return;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime && runtime[0] == '/') {
-    struct stat bus {};
-    if (::stat((std::string(runtime) + "/bus").c_str(), &bus) == 0 && S_ISSOCK(bus.st_mode)) return;
-  }
-  ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus", 0);
-}
-
-}  // namespace
-
 bool Video::Open() {
   if (window_) return true;
-  KeepDBusFromStartingABus();
   // Pictures go through the window surface alone: no renderer behind it, so no OpenGL.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!Set("SDL_VIDEODRIVER")) {
@@ -142,10 +120,19 @@ bool Video::Open() {
     while (scale > 1 && (320 * scale > usable.w || 240 * scale > usable.h)) --scale;
   }
   const bool wayland = std::strcmp(driver, "wayland") == 0;
-  window_ = SDL_CreateWindow("Word Gallows", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             320 * scale, 240 * scale,
-                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                 (wayland ? WaylandWindowFlag() : 0));
+  const auto create = [&](Uint32 extra) {
+    return SDL_CreateWindow(
+        "Word Gallows", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale,
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | extra);
+  };
+  const Uint32 waylandFlag = wayland ? WaylandWindowFlag() : 0;
+  window_ = create(waylandFlag);
+  if (!window_ && waylandFlag) {
+    // A compositor or an SDL that refuses the window made for the stand-in still gets one,
+    // with OpenGL as SDL makes it.
+    DropWaylandWindowFlag();
+    window_ = create(0);
+  }
   if (!window_) {
     openFailure_ = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

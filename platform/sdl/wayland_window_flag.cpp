@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -55,9 +56,19 @@ extern "C" __attribute__((visibility("default"))) void* vkGetInstanceProcAddr(vo
 
 namespace sdl {
 
+bool NeedsVulkanStandIn(const SDL_version& version) {
+  // Compared part by part: SDL_VERSIONNUM's sum counts 3.2 as less than 2.30.
+  return std::tuple(version.major, version.minor, version.patch) < std::tuple(2, 30, 0);
+}
+
 Uint32 WaylandWindowFlag() {
+  SDL_version linked;
+  SDL_GetVersion(&linked);
+  if (!NeedsVulkanStandIn(linked)) return 0;
   // The empty name is the program itself: SDL looks the entry point up there.
   return SDL_Vulkan_LoadLibrary("") == 0 ? SDL_WINDOW_VULKAN : 0;
 }
+
+void DropWaylandWindowFlag() { SDL_Vulkan_UnloadLibrary(); }
 
 }  // namespace sdl

@@ -5,7 +5,7 @@
 // Each function below is one call into page.js (Module.page). Waiting and saving suspend
 // the program with Asyncify: their names are listed in the link's ASYNCIFY_IMPORTS.
 
-// fields: kind, x, y, button, modifier bits (browser::Modifier).
+// fields: kind, x, y, button, modifier bits (page_bridge.h has the codes of both).
 EM_JS(int, web_next_event, (int* fields, char* key, int keySize, char* code, int codeSize), {
   var e = Module.page.queue.shift();
   if (!e) return 0;
@@ -78,12 +78,11 @@ Event NextEvent() {
   e.x = fields[1];
   e.y = fields[2];
   e.button = fields[3];
-  const auto held = [&](Modifier bit) { return (fields[4] & static_cast<int>(bit)) != 0; };
-  e.shift = held(Modifier::kShift);
-  e.ctrl = held(Modifier::kCtrl);
-  e.alt = held(Modifier::kAlt);
-  e.altGraph = held(Modifier::kAltGraph);
-  e.capsLock = held(Modifier::kCapsLock);
+  e.shift = (fields[4] & page_bridge::kShiftBit) != 0;
+  e.ctrl = (fields[4] & page_bridge::kCtrlBit) != 0;
+  e.alt = (fields[4] & page_bridge::kAltBit) != 0;
+  e.altGraph = (fields[4] & page_bridge::kAltGraphBit) != 0;
+  e.capsLock = (fields[4] & page_bridge::kCapsLockBit) != 0;
   e.key = key;
   e.code = code;
   return e;
@@ -108,7 +107,7 @@ void Draw(const std::uint8_t* rgba, int width, int height, bool fresh, bool text
   web_draw(rgba, width, height, fresh ? 1 : 0, text ? 1 : 0, x, y, changedWidth, changedHeight);
 }
 
-void WantTyping(Typing what) { web_want_typing(static_cast<int>(what)); }
+void WantTyping(page_bridge::Typing what) { web_want_typing(static_cast<int>(what)); }
 
 void Announce(std::string_view text) { web_announce(text.data(), static_cast<int>(text.size())); }
 
@@ -116,12 +115,13 @@ void PlayTones(const std::vector<double>& hzAndSeconds, double level) {
   web_play_tones(hzAndSeconds.data(), static_cast<int>(hzAndSeconds.size() / 2), level);
 }
 
-// page.saveStorage resumes with one of Saved's numbers; anything else is a refusal.
+// page.saveStorage resumes with a page_bridge::SaveResult.
 Saved SaveStorage() {
-  const int result = web_save_storage();
-  if (result == static_cast<int>(Saved::kYes) || result == static_cast<int>(Saved::kFull))
-    return static_cast<Saved>(result);
-  return Saved::kRefused;
+  switch (static_cast<page_bridge::SaveResult>(web_save_storage())) {
+    case page_bridge::SaveResult::kSaved: return Saved::kYes;
+    case page_bridge::SaveResult::kQuotaFull: return Saved::kFull;
+    default: return Saved::kRefused;
+  }
 }
 void StartSavingStorage() { web_start_saving_storage(); }
 

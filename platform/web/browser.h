@@ -8,19 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "facts/page_bridge.h"
+
 namespace browser {
 
 // One input event of the page, in the order the browser delivered it.
 struct Event {
-  // The page names these numbers in bridge_codes.js (Module.bridge.event).
-  enum class Kind {
-    kNone = 0,
-    kKey = 1,
-    kPointer = 2,
-    kButtonDown = 3,
-    kButtonUp = 4,
-    kResize = 5
-  };
+  using Kind = page_bridge::EventKind;
   Kind kind = Kind::kNone;
   int x = 0,
       y = 0;  // pointer: window position in device pixels; resize: window size in device pixels
@@ -28,9 +22,6 @@ struct Event {
   std::string key, code;
   bool shift = false, ctrl = false, alt = false, altGraph = false, capsLock = false;
 };
-
-// The bits of an event's modifier keys, as the page sets them (Module.bridge.modifier).
-enum class Modifier { kShift = 1, kCtrl = 2, kAlt = 4, kAltGraph = 8, kCapsLock = 16 };
 
 // Takes the oldest event of the page's queue; Kind::kNone when it is empty.
 Event NextEvent();
@@ -60,10 +51,9 @@ void PlaceCanvas(int x, int y, int width, int height);
 void Draw(const std::uint8_t* rgba, int width, int height, bool fresh, bool text, int x, int y,
           int changedWidth, int changedHeight);
 
-// What the program waits for (host::Host::Typing; the page's Module.bridge.typing). A
-// touch screen's keyboard, answer buttons and letter keys follow it.
-enum class Typing { kNone = 0, kLine = 1, kAnswer = 2, kLetter = 3 };
-void WantTyping(Typing what);
+// What the program waits for (host::Host::Typing): a touch screen's keyboard, answer
+// buttons and letter keys follow it.
+void WantTyping(page_bridge::Typing what);
 // Hands text to the page's live region, which screen readers speak.
 void Announce(std::string_view text);
 
@@ -73,7 +63,7 @@ void PlayTones(const std::vector<double>& hzAndSeconds, double level);
 
 // Writes the page's storage folder to the browser's lasting storage and waits until it is
 // there (and until a save started by StartSavingStorage has ended first).
-// kFull: the browser's quota for the page is used up. The page's Module.bridge.saved.
+// kFull: the browser's quota for the page is used up.
 enum class Saved { kRefused = 0, kYes = 1, kFull = 2 };
 Saved SaveStorage();
 // Starts the same save without waiting for it: the program goes on at once. A failure

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "browser.h"
@@ -31,8 +32,10 @@ int main(int argc, char** argv) {
   // The browser gets a turn between laying out the files and the game's start-up, so the
   // page never blocks for the two together.
   browser::Wait(0, false);
-  web::WebHost host;
-  const int code = GameMain(host, argc, argv);
+  // The host holds whole frames (a quarter of a megabyte): on the heap, not on a stack
+  // that the page keeps small.
+  const auto host = std::make_unique<web::WebHost>();
+  const int code = GameMain(*host, argc, argv);
   browser::Ended(code);
   return code;
 }

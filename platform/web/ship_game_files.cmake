@@ -1,9 +1,23 @@
-# Copies the game files of FROM (the three .FGI libraries, FILES.EXE, the starter .WRD lists)
-# into TO, leaving out everything else, and touches STAMP when anything changed, so the page
-# is packed again only then.
+# Copies the game files of FROM (the files start-up requires, as GAME_FILES names them, and
+# the starter .WRD lists) into TO, leaving out everything else, and touches STAMP when
+# anything changed, so the page is packed again only then.
+#   cmake -DFROM=<game folder> -DTO=<folder> -DSTAMP=<file> -DGAME_FILES=<facts/game_files.h>
+#         -P ship_game_files.cmake
 cmake_minimum_required(VERSION 3.25)
-file(GLOB wanted LIST_DIRECTORIES false ${FROM}/*.FGI ${FROM}/*.WRD ${FROM}/FILES.EXE)
-foreach(required ANIMATE.FGI PCXLIB.FGI FONTLIB.FGI FILES.EXE)
+# The required files are the names game_files.h spells out, in its kRequired.
+file(STRINGS ${GAME_FILES} named REGEX "^inline constexpr std::string_view k[A-Za-z]+ = \"[^\"]+\";")
+set(required_files)
+foreach(line IN LISTS named)
+  string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*" "\\1" name "${line}")
+  list(APPEND required_files ${name})
+endforeach()
+if(NOT required_files)
+  message(FATAL_ERROR "${GAME_FILES} names no file")
+endif()
+list(TRANSFORM required_files PREPEND ${FROM}/ OUTPUT_VARIABLE wanted)
+file(GLOB lists LIST_DIRECTORIES false ${FROM}/*.WRD)
+list(APPEND wanted ${lists})
+foreach(required IN LISTS required_files)
   if(NOT EXISTS ${FROM}/${required})
     message(FATAL_ERROR "${FROM}/${required} is missing: build the game files natively first")
   endif()

@@ -198,12 +198,14 @@ void WebHost::PlayTones(const std::vector<host::Tone>& tones) {
   browser::PlayTones(hzAndSeconds, host_common::ToneSynth::kLevel);
 }
 
-static_assert(
-    static_cast<int>(host::Host::Typing::kNone) == static_cast<int>(browser::Typing::kNone) &&
-    static_cast<int>(host::Host::Typing::kLine) == static_cast<int>(browser::Typing::kLine) &&
-    static_cast<int>(host::Host::Typing::kAnswer) == static_cast<int>(browser::Typing::kAnswer) &&
-    static_cast<int>(host::Host::Typing::kLetter) == static_cast<int>(browser::Typing::kLetter));
-void WebHost::TypingWanted(Typing what) { browser::WantTyping(static_cast<browser::Typing>(what)); }
+void WebHost::TypingWanted(Typing what) {
+  switch (what) {
+    case Typing::kNone: browser::WantTyping(page_bridge::Typing::kNothing); break;
+    case Typing::kLine: browser::WantTyping(page_bridge::Typing::kLine); break;
+    case Typing::kAnswer: browser::WantTyping(page_bridge::Typing::kAnswer); break;
+    case Typing::kLetter: browser::WantTyping(page_bridge::Typing::kLetter); break;
+  }
+}
 
 void WebHost::Announce(std::string_view text) { browser::Announce(text); }
 

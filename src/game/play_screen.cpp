@@ -6,6 +6,8 @@
 
 #include "data/score_table.h"
 #include "data/word_list_file.h"
+#include "facts/font_items.h"
+#include "facts/game_files.h"
 #include "game/gallows.h"
 #include "game/hint_screen.h"
 #include "game/leave_dialog.h"
@@ -17,7 +19,6 @@
 #include "kit/kit.h"
 #include "pc_keys.h"
 #include "scores/score_screen.h"
-#include "services/game_files.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
@@ -26,7 +27,7 @@
 namespace {
 
 constexpr std::size_t kNameCapacity = 25;
-constexpr std::string_view kPlayFont = "BLOCK05.FGF";
+constexpr std::string_view kPlayFont = font_items::kBlock;
 constexpr std::string_view kNoWordNotice = "THIS LIST HAS NO WORD TO PLAY";
 
 // A plus sign drawn as an outline, with one inverted dot at its centre, the hot spot.

@@ -134,8 +134,8 @@ int FontStringWidth(std::string_view text, int n) {
   if (n <= 0 || s.fontsInstalled == 0) return 0;
   const detail::FontView font(s.font);
   int width = 0;
-  WalkText(
-      text, n, [&](int c) { width += font.Width(c); }, [](std::uint8_t) {});
+  const auto addWidth = [&](int c) { width += font.Width(c); };
+  WalkText(text, n, addWidth, [](std::uint8_t) {});
   return width;
 }
 

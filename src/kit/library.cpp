@@ -47,7 +47,8 @@ class ChainWalk {
 // A stored name as text: up to its first NUL.
 std::string SlotName(const std::uint8_t* slot) {
   std::string name;
-  for (int i = 0; i < 12 && slot[i] != 0; ++i) name += static_cast<char>(slot[i]);
+  for (int i = 0; i < library_format::kNameSize && slot[i] != 0; ++i)
+    name += static_cast<char>(slot[i]);
   return name;
 }
 
@@ -77,34 +78,30 @@ int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
       const std::uint8_t* s = block.data() + slot * kDirectorySlotSize;
       if (s[0] == 0xFF) break;
       if (std::equal(key.begin(), key.end(), s)) {
-        entry.offset = Get32(s + 12);
-        entry.size = Get32(s + 16);
-        entry.type = s[20];
-        entry.width = static_cast<std::uint16_t>(s[22] | s[23] << 8);
+        entry.offset = Get32(s + library_format::kOffsetAt);
+        entry.size = Get32(s + library_format::kSizeAt);
+        entry.type = s[library_format::kTypeAt];
+        entry.width = static_cast<std::uint16_t>(s[library_format::kWidthAt] |
+                                                 s[library_format::kWidthAt + 1] << 8);
         return 0;
       }
     }
     // A block without an end slot has no more entries to offer.
     if (slot == kDirectorySlots) return -2;
-    const std::uint32_t next = Get32(block.data() + slot * kDirectorySlotSize + 12);
+    const std::uint32_t next =
+        Get32(block.data() + slot * kDirectorySlotSize + library_format::kOffsetAt);
     if (next == 0) return -2;
     if (!chain.Enter(next)) return -1;
     if (!readBlock(next, block)) return -1;
   }
 }
 
-kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize,
-                                        std::span<const std::string_view> fontItems) {
+kit::LibraryCheck ListLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize,
+                                       std::vector<ListedEntry>& listed) {
+  listed.clear();
   if (fileSize == 0) return {kit::LibraryDamage::kEmpty, {}, {}};
   // The chain first, then the entries: a file cut inside its directory is told as that,
   // not by the items it no longer reaches.
-  struct Listed {
-    std::uint64_t offset;
-    std::uint64_t end;
-    std::string name;
-    LibraryKey key;
-  };
-  std::vector<Listed> listed;
   ChainWalk chain(fileSize);
   DirectoryBlock block;
   std::uint32_t offset = 0;
@@ -123,30 +120,46 @@ kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t
       if (slot >= whole) return {kit::LibraryDamage::kDirectoryPastEnd, {}, {}};
       const std::uint8_t* s = block.data() + slot * kDirectorySlotSize;
       if (s[0] == 0xFF) {
-        offset = Get32(s + 12);
+        offset = Get32(s + library_format::kOffsetAt);
         more = offset != 0;
         break;
       }
-      Listed item{Get32(s + 12), std::uint64_t{Get32(s + 12)} + Get32(s + 16), SlotName(s), {}};
+      ListedEntry item;
+      item.name = SlotName(s);
       std::copy(s, s + item.key.size(), item.key.begin());
+      item.entry.offset = Get32(s + library_format::kOffsetAt);
+      item.entry.size = Get32(s + library_format::kSizeAt);
+      item.entry.type = s[library_format::kTypeAt];
+      item.entry.width = static_cast<std::uint16_t>(s[library_format::kWidthAt] |
+                                                    s[library_format::kWidthAt + 1] << 8);
       listed.push_back(std::move(item));
     }
   }
-  for (const Listed& item : listed) {
-    if (item.end > fileSize) return {kit::LibraryDamage::kItemPastEnd, item.name, {}};
+  for (const ListedEntry& item : listed) {
+    if (std::uint64_t{item.entry.offset} + item.entry.size > fileSize)
+      return {kit::LibraryDamage::kItemPastEnd, item.name, {}};
   }
+  return {};
+}
+
+kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize,
+                                        std::span<const std::string_view> fontItems) {
+  std::vector<ListedEntry> listed;
+  if (kit::LibraryCheck damage = ListLibraryDirectory(read, fileSize, listed);
+      damage.damage != kit::LibraryDamage::kNone)
+    return damage;
   // Every item now lies inside the file. A font is checked as the screens load it: the
   // first entry of its name, read by the low 16 bits of its size (fonts are smaller than
   // 64 KB).
   for (const std::string_view font : fontItems) {
     LibraryKey key;
     const bool named = MakeLibraryKey(font, key);
-    const auto found = std::find_if(listed.begin(), listed.end(),
-                                    [&](const Listed& item) { return named && item.key == key; });
+    const auto found = std::find_if(listed.begin(), listed.end(), [&](const ListedEntry& item) {
+      return named && item.key == key;
+    });
     if (found == listed.end()) return {kit::LibraryDamage::kFontMissing, std::string(font), {}};
-    std::vector<std::uint8_t> bytes(
-        static_cast<std::size_t>((found->end - found->offset) & 0xFFFF));
-    if (read(found->offset, bytes.data(), bytes.size()) !=
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(found->entry.size & 0xFFFF));
+    if (read(found->entry.offset, bytes.data(), bytes.size()) !=
         static_cast<std::int64_t>(bytes.size())) {
       return {kit::LibraryDamage::kUnreadable, {}, {}};
     }
@@ -159,12 +172,12 @@ kit::LibraryCheck CheckLibraryDirectory(const LibraryReader& read, std::uint64_t
 
 int DrawLibraryItem(const LibraryEntry& entry, std::span<const std::uint8_t> bytes) {
   switch (entry.type) {
-    case 1: return DrawPcx(bytes);
-    case 2: return DrawGif(bytes);
-    case 3: DrawPixelRuns(bytes, entry.width, false); return 0;
-    case 4: DrawPixelRuns(bytes, entry.width, true); return 0;
-    case 5:
-    case 6:
+    case library_format::kPcxItem: return DrawPcx(bytes);
+    case library_format::kGifItem: return DrawGif(bytes);
+    case library_format::kPixelRunItem: DrawPixelRuns(bytes, entry.width, false); return 0;
+    case library_format::kPackedRunItem: DrawPixelRuns(bytes, entry.width, true); return 0;
+    case library_format::kFlicItem:
+    case library_format::kFlicItemToo:
       return PlayFlic(bytes, [](std::int64_t micros) {
         State& s = S();
         if (s.host) WaitUntil(s.host->Now() + micros);

@@ -6,18 +6,21 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "facts/library_format.h"
 #include "kit/kit.h"
 
 namespace kit::detail {
 
-inline constexpr int kDirectoryBlockSize = 792;  // 33 slots of 24 bytes
-inline constexpr int kDirectorySlotSize = 24;
-inline constexpr int kDirectorySlots = kDirectoryBlockSize / kDirectorySlotSize;
+inline constexpr int kDirectoryBlockSize = library_format::kDirectoryBlockSize;
+inline constexpr int kDirectorySlotSize = library_format::kSlotSize;
+inline constexpr int kDirectorySlots = library_format::kSlotsPerBlock;
 
 using DirectoryBlock = std::array<std::uint8_t, kDirectoryBlockSize>;
-using LibraryKey = std::array<std::uint8_t, 12>;
+using LibraryKey = std::array<std::uint8_t, library_format::kNameSize>;
 
 struct LibraryEntry {
   std::uint32_t offset = 0;
@@ -46,6 +49,20 @@ int WalkLibraryDirectory(const DirectoryBlock& first, const LibraryKey& key,
 // Reads up to size bytes at offset: the count read, -1 when the read fails.
 using LibraryReader =
     std::function<std::int64_t(std::uint64_t offset, std::uint8_t* buffer, std::size_t size)>;
+
+// One entry of a library's directory: its name as stored (up to its first NUL), the 12
+// bytes a lookup compares, and where its data lies.
+struct ListedEntry {
+  std::string name;
+  LibraryKey key{};
+  LibraryEntry entry;
+};
+
+// Walks the whole directory of a library of fileSize bytes, as lookups would, and lists
+// its entries in directory order. The damage it finds, as CheckLibraryDirectory tells it
+// (kNone when every block, slot and entry's data lies inside the file).
+LibraryCheck ListLibraryDirectory(const LibraryReader& read, std::uint64_t fileSize,
+                                  std::vector<ListedEntry>& entries);
 
 // Walks the whole directory of a library of fileSize bytes, as lookups would, and checks
 // that every block and slot it reads lies inside the file and every entry's data too. A

@@ -4,6 +4,7 @@
 
 #include "data/file_probes.h"
 #include "data/not_saved.h"
+#include "facts/font_items.h"
 #include "kit/kit.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
@@ -58,7 +59,7 @@ std::string SpokenEntry(const ScoreEntry& entry) {
 
 void ShowScores(std::string_view listId, ScoreBoard& board) {
   board.fileName = ScoreTableFileName(listId);
-  LoadedFont font = LoadFont("SIMPLE09.FGF");
+  LoadedFont font = LoadFont(font_items::kSimple);
 
   kit::SetPalette(0, 256, DefaultPalette.data());
   kit::MoveTo(0, 0);

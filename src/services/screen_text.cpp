@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "facts/game_files.h"
 #include "kit/kit.h"
-#include "services/game_files.h"
 
 void DrawText(int x, int y, int colour, std::string_view text) {
   kit::SetColor(colour);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "facts/font_items.h"
 #include "game/play_game.h"
 #include "kit/kit.h"
 #include "pc_keys.h"
@@ -77,7 +78,7 @@ void ShowSettings() {
 
 void NoWordListsNotice() {
   kit::ErasePage();
-  LoadedFont noticeFont = LoadFont("BLOCK05.FGF");
+  LoadedFont noticeFont = LoadFont(font_items::kBlock);
   DrawRims(20, 300, 20, 180, {Colour("frame_red"), Colour("frame_amber"), Colour("frame_gold")});
   DrawText(90, 55, Colour("notice"), "THERE ARE NO WORD FILES .");
   DrawText(88, 85, Colour("notice"), "YOU MUST CREATE AT LEAST");
@@ -281,7 +282,7 @@ ZoneMenu menu(kZones, kRules);
 
 void Open() {
   screen = ScreenState{};
-  font = LoadFont("BLOCK05.FGF");  // kept installed for the whole visit
+  font = LoadFont(font_items::kBlock);  // kept installed for the whole visit
   kit::MouseVisible(0);
   kit::MoveTo(0, 0);
   kit::ShowLibraryImage("CONFIG.PCX", 0, ScreenLibrary);

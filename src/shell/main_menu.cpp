@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/word_lists.h"
+#include "facts/font_items.h"
 #include "kit/kit.h"
 #include "pc_keys.h"
 #include "services/boxes.h"
@@ -55,7 +56,7 @@ void DrawQuitQuestion() {
   FillBox(123, 196, 95, 111, Colour("hint_blue"));
   DrawRims(120, 199, 92, 114, {Colour("highlight"), Colour("dialog"), Colour("dialog_rim")});
 
-  LoadedFont font = LoadFont("BLOCK05.FGF");
+  LoadedFont font = LoadFont(font_items::kBlock);
   DrawText(128, 105, Colour("white"), "LEAVE Y / N ?");
   ReleaseFont(font);
 }

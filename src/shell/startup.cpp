@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "data/file_probes.h"
+#include "facts/font_items.h"
+#include "facts/game_files.h"
 #include "kit/kit.h"
 #include "kit/text_colours.h"
-#include "services/game_files.h"
 #include "services/program_state.h"
 #include "shell/main_menu.h"
 
@@ -23,12 +24,7 @@ using text_colour::kWhite;
 
 // The fonts the screens load from FONTLIB.FGI: a damaged one would give screens without
 // text.
-constexpr std::array<std::string_view, 4> kFontItems = {
-    "BLOCK05.FGF",
-    "SIMPLE09.FGF",
-    "TRADIT08.FGF",
-    "CLASIC08.FGF",
-};
+constexpr auto kFontItems = font_items::kAll;
 
 void Say(std::string_view text) { kit::ConsoleWrite(text); }
 void LineEnds(int n) {

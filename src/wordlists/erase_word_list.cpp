@@ -6,6 +6,7 @@
 
 #include "data/file_probes.h"
 #include "data/word_list_file.h"
+#include "facts/font_items.h"
 #include "kit/kit.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
@@ -117,7 +118,7 @@ void EraseWordList(std::string_view fileName) {
   kit::ShowLibraryImage("ERASE.PCX", 0, ScreenLibrary);
   // The font stays current after its memory is released, for the question and for the
   // list name the menu draws afterwards.
-  LoadedFont font = LoadFont("TRADIT08.FGF");
+  LoadedFont font = LoadFont(font_items::kTraditional);
   kit::SetColor(Colour("chalk"));
   kit::MoveTo(129, 35);
   kit::DrawFontString(name, static_cast<int>(name.size()));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/file_probes.h"
+#include "facts/font_items.h"
 #include "kit/kit.h"
 #include "pc_keys.h"
 #include "services/pages.h"
@@ -133,7 +134,7 @@ void WordListMenu(std::string_view fileName) {
   kit::MouseVisible(0);
   ShowWordMenu();
   // The font stays current after its memory is released.
-  LoadedFont font = LoadFont("CLASIC08.FGF");
+  LoadedFont font = LoadFont(font_items::kClassic);
   DrawListName(fileName);
   ReleaseFont(font);
   kit::MouseLimits(160, 160, 65, 172);

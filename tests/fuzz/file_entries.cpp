@@ -99,7 +99,7 @@ void FuzzStarterNote(const std::uint8_t* data, std::size_t size) {
   InWorkFolder here;
   fs::create_directories("shipped");
   fs::create_directories("player");
-  for (const char* name : host_common::kGameLibraries)
+  for (const std::string_view name : host_common::kGameLibraries)
     WriteFile(("shipped/" + std::string(name)).c_str(), nullptr, 0);
   const std::vector<std::string> lists = {"BASIC.WRD", "MISC1.WRD", "MISC6.WRD"};
   for (const std::string& name : lists) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "facts/game_files.h"
 #include "fgi/fgi_writer.h"
-#include "services/game_files.h"
 
 namespace fixture {
 namespace {

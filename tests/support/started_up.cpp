@@ -1,7 +1,7 @@
 #include "support/started_up.h"
 
+#include "facts/game_files.h"
 #include "kit/kit.h"
-#include "services/game_files.h"
 #include "services/program_state.h"
 
 namespace test_support {

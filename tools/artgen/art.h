@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "canvas.h"
+#include "facts/font_items.h"
 #include "glyph_font.h"
 #include "palette.h"
 
@@ -46,14 +48,14 @@ Canvas DrawIcon(const Art& art);
 
 // The fonts: item name and glyph file name, in library order.
 struct FontSource {
-  const char* item;
+  std::string_view item;
   const char* file;
 };
 inline constexpr FontSource kFonts[] = {
-    {"BLOCK05.FGF", "BLOCK05.txt"},
-    {"SIMPLE09.FGF", "SIMPLE09.txt"},
-    {"TRADIT08.FGF", "TRADIT08.txt"},
-    {"CLASIC08.FGF", "CLASIC08.txt"},
+    {font_items::kBlock, "BLOCK05.txt"},
+    {font_items::kSimple, "SIMPLE09.txt"},
+    {font_items::kTraditional, "TRADIT08.txt"},
+    {font_items::kClassic, "CLASIC08.txt"},
 };
 
 }  // namespace artgen

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "art.h"
+#include "facts/game_files.h"
 #include "fgi_writer.h"
 #include "icon_files.h"
 #include "png_writer.h"
 #include "review.h"
-#include "services/game_files.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
     Palette palette = MasterPalette(options.assets / "palette" / "roles.txt");
     std::vector<GlyphFont> fonts;
     for (const FontSource& source : kFonts)
-      fonts.push_back(LoadGlyphFont(options.assets / "fonts" / source.file, source.item));
+      fonts.push_back(
+          LoadGlyphFont(options.assets / "fonts" / source.file, std::string(source.item)));
     Art art{palette, fonts[0], fonts[1], fonts[2], fonts[3]};
     if (!options.out.empty()) WriteLibraries(options.out, palette, fonts, art);
     if (!options.png.empty()) WritePngs(options.png, options.scale, palette, art);

@@ -6,6 +6,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "kit/library.h"
+
 namespace fgi {
 namespace {
 
@@ -24,12 +26,6 @@ void Put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value) 
 
 unsigned Get16(std::span<const std::uint8_t> in, std::size_t at) {
   return in[at] | (in[at + 1] << 8);
-}
-
-std::uint32_t Get32(std::span<const std::uint8_t> in, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | in[at + i];
-  return v;
 }
 
 void CheckPicture(std::span<const std::uint8_t> pixels, int width, int height) {
@@ -240,16 +236,17 @@ std::vector<std::uint8_t> BuildLibrary(const std::vector<Item>& items) {
       const std::size_t slot = blockAt + i * kSlotSize;
       const std::string name = StoredName(item.name);
       std::copy(name.begin(), name.end(), out.begin() + static_cast<std::ptrdiff_t>(slot));
-      Put32(out, slot + 12, offset);
-      Put32(out, slot + 16, static_cast<std::uint32_t>(item.bytes.size()));
-      out[slot + 20] = static_cast<std::uint8_t>(item.type);
-      Put16(out, slot + 22, static_cast<unsigned>(item.width));
+      Put32(out, slot + library_format::kOffsetAt, offset);
+      Put32(out, slot + library_format::kSizeAt, static_cast<std::uint32_t>(item.bytes.size()));
+      out[slot + library_format::kTypeAt] = static_cast<std::uint8_t>(item.type);
+      Put16(out, slot + library_format::kWidthAt, static_cast<unsigned>(item.width));
       offset += static_cast<std::uint32_t>(item.bytes.size());
     }
     const std::size_t end = blockAt + count * kSlotSize;
     out[end] = 0xFF;
     const bool last = b + 1 == blocks;
-    Put32(out, end + 12, last ? 0 : static_cast<std::uint32_t>(blockAt + kDirectoryBlockSize));
+    Put32(out, end + library_format::kOffsetAt,
+          last ? 0 : static_cast<std::uint32_t>(blockAt + kDirectoryBlockSize));
   }
   for (const Item& item : items) out.insert(out.end(), item.bytes.begin(), item.bytes.end());
   return out;
@@ -260,40 +257,39 @@ void WriteLibrary(const std::filesystem::path& path, const std::vector<Item>& it
 }
 
 std::vector<Item> ParseLibrary(std::span<const std::uint8_t> bytes) {
-  std::vector<Item> items;
-  std::set<std::uint32_t> visited;
-  std::uint32_t blockAt = 0;
-  for (;;) {
-    if (!visited.insert(blockAt).second)
-      throw std::runtime_error("directory chain loops back to offset " + std::to_string(blockAt));
-    if (blockAt + static_cast<std::uint64_t>(kDirectoryBlockSize) > bytes.size())
-      throw std::runtime_error("directory block at " + std::to_string(blockAt) +
-                               " lies past the end of the file");
-    int slot = 0;
-    for (; slot < kDirectoryBlockSize / kSlotSize; ++slot) {
-      const std::size_t at = blockAt + static_cast<std::size_t>(slot) * kSlotSize;
-      if (bytes[at] == 0xFF) break;
-      Item item;
-      for (int i = 0; i < 12 && bytes[at + i] != 0; ++i)
-        item.name.push_back(static_cast<char>(bytes[at + i]));
-      const std::uint64_t offset = Get32(bytes, at + 12);
-      const std::uint64_t size = Get32(bytes, at + 16);
-      if (offset + size > bytes.size())
-        throw std::runtime_error("item \"" + Printable(item.name) +
-                                 "\" lies past the end of the file");
-      item.type = bytes[at + 20];
-      item.width = static_cast<int>(Get16(bytes, at + 22));
-      item.bytes.assign(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
-                        bytes.begin() + static_cast<std::ptrdiff_t>(offset + size));
-      items.push_back(std::move(item));
-    }
-    if (slot == kDirectoryBlockSize / kSlotSize)
-      throw std::runtime_error("directory block at " + std::to_string(blockAt) +
-                               " has no end slot");
-    const std::uint32_t next = Get32(bytes, blockAt + slot * kSlotSize + 12);
-    if (next == 0) return items;
-    blockAt = next;
+  // Read as the game reads it: the kit's own walk down the directory chain.
+  const auto read = [&](std::uint64_t offset, std::uint8_t* buffer,
+                        std::size_t size) -> std::int64_t {
+    if (offset > bytes.size()) return -1;
+    const auto count =
+        static_cast<std::size_t>(std::min<std::uint64_t>(size, bytes.size() - offset));
+    std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), count, buffer);
+    return static_cast<std::int64_t>(count);
+  };
+  std::vector<kit::detail::ListedEntry> entries;
+  const kit::LibraryCheck check = kit::detail::ListLibraryDirectory(read, bytes.size(), entries);
+  switch (check.damage) {
+    case kit::LibraryDamage::kNone: break;
+    case kit::LibraryDamage::kEmpty: throw std::runtime_error("the file is empty");
+    case kit::LibraryDamage::kDirectoryLoops:
+      throw std::runtime_error("the directory chain loops back or has more blocks than the file");
+    case kit::LibraryDamage::kItemPastEnd:
+      throw std::runtime_error("item \"" + Printable(check.item) +
+                               "\" lies past the end of the file");
+    default: throw std::runtime_error("the directory runs past the end of the file");
   }
+  std::vector<Item> items;
+  items.reserve(entries.size());
+  for (kit::detail::ListedEntry& listed : entries) {
+    Item item;
+    item.name = std::move(listed.name);
+    item.type = listed.entry.type;
+    item.width = listed.entry.width;
+    const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(listed.entry.offset);
+    item.bytes.assign(from, from + static_cast<std::ptrdiff_t>(listed.entry.size));
+    items.push_back(std::move(item));
+  }
+  return items;
 }
 
 std::vector<Item> ReadLibrary(const std::filesystem::path& path) {

@@ -18,17 +18,18 @@
 #include <string>
 #include <vector>
 
+#include "facts/library_format.h"
+
 namespace fgi {
 
-// Item types as the game's kit understands them.
-inline constexpr int kRawItem = 0;        // read only through FindLibraryEntry (fonts, data)
-inline constexpr int kPcxItem = 1;        // run-length coded PCX picture
-inline constexpr int kPixelRunItem = 3;   // (colour, count) byte pairs, bottom row first
-inline constexpr int kPackedRunItem = 4;  // two 4-bit colours + two counts per 3 bytes
-
-inline constexpr int kDirectoryBlockSize = 792;
-inline constexpr int kSlotSize = 24;
-inline constexpr int kEntriesPerBlock = 32;
+// Item types and the directory's sizes, as the game's kit reads them.
+using library_format::kDirectoryBlockSize;
+using library_format::kEntriesPerBlock;
+using library_format::kPackedRunItem;
+using library_format::kPcxItem;
+using library_format::kPixelRunItem;
+using library_format::kRawItem;
+using library_format::kSlotSize;
 
 struct Item {
   std::string name;  // at most 12 characters; stored upper-cased
@@ -71,8 +72,9 @@ std::vector<std::uint8_t> BuildLibrary(const std::vector<Item>& items);
 // BuildLibrary written to path (replacing any file there).
 void WriteLibrary(const std::filesystem::path& path, const std::vector<Item>& items);
 
-// Every entry of a library in directory order, with its bytes. Follows the chain of
-// directory blocks (a chain that loops or leaves the file is an error).
+// Every entry of a library in directory order, with its bytes, as the game's kit reads the
+// directory (a chain that loops or leaves the file, or an entry past its end, is an error;
+// a block without an end slot ends the directory, as it ends the game's lookups).
 std::vector<Item> ReadLibrary(const std::filesystem::path& path);
 std::vector<Item> ParseLibrary(std::span<const std::uint8_t> bytes);
 

@@ -43,7 +43,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 // The game opens lists for reading and writing, so a read-only file is one it cannot use.
 std::optional<int> OpenExistingList(const std::string& path, std::ostream& err) {
-  struct stat st {};
+  struct stat st = {};
   if (::stat(path.c_str(), &st) != 0) {
     err << "wordtool: cannot open " << path << ": " << std::strerror(errno) << "\n";
     return std::nullopt;

@@ -195,7 +195,7 @@ TEST_F(AddWordsTest, TheAnswerIsTheKeysCodeExtendedOrNot) {
 TEST_F(AddWordsTest, AppendsBehindTheLastWholeEntry) {
   // One entry and five stray bytes: counted as one entry, the next written at offset 70.
   WriteEntries(kList, {{"ant", "small"}});
-  { std::ofstream(kList, std::ios::binary | std::ios::app) << "stray"; }
+  std::ofstream(kList, std::ios::binary | std::ios::app) << "stray";  // closed here
   ASSERT_EQ(FileSize(kList), 75u);
   auto d = Start();
   EXPECT_TRUE(ShowsText(*d, 7, 18, "2", kWhite));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace art_test {
@@ -18,14 +19,15 @@ const artgen::Palette& MasterPalette() {
   return palette;
 }
 
-const std::vector<fgi::Item>& LibraryItems(const std::string& library) {
-  static std::map<std::string, std::vector<fgi::Item>> cache;
+const std::vector<fgi::Item>& LibraryItems(std::string_view library) {
+  static std::map<std::string, std::vector<fgi::Item>, std::less<>> cache;
   auto it = cache.find(library);
-  if (it == cache.end()) it = cache.emplace(library, fgi::ReadLibrary(GameDir() / library)).first;
+  if (it == cache.end())
+    it = cache.emplace(std::string(library), fgi::ReadLibrary(GameDir() / library)).first;
   return it->second;
 }
 
-const fgi::Item& FindItem(const std::string& library, const std::string& name) {
+const fgi::Item& FindItem(std::string_view library, std::string_view name) {
   static const fgi::Item missing;
   const auto& items = LibraryItems(library);
   auto it = std::find_if(items.begin(), items.end(),
@@ -37,11 +39,11 @@ const fgi::Item& FindItem(const std::string& library, const std::string& name) {
   return *it;
 }
 
-const fgi::Picture& Picture(const std::string& name) {
-  static std::map<std::string, fgi::Picture> cache;
+const fgi::Picture& Picture(std::string_view name) {
+  static std::map<std::string, fgi::Picture, std::less<>> cache;
   auto it = cache.find(name);
   if (it == cache.end())
-    it = cache.emplace(name, fgi::DecodePcx(FindItem("PCXLIB.FGI", name).bytes)).first;
+    it = cache.emplace(std::string(name), fgi::DecodePcx(FindItem("PCXLIB.FGI", name).bytes)).first;
   return it->second;
 }
 

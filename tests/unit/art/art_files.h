@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fgi_writer.h"
@@ -15,12 +16,14 @@ namespace art_test {
 std::filesystem::path GameDir();
 // The master palette: assets/palette/roles.txt and the colours the code draws with.
 const artgen::Palette& MasterPalette();
-// Every item of a library in the game directory (read once).
-const std::vector<fgi::Item>& LibraryItems(const std::string& library);
+// Every item of a library in the game directory (read once). These return references into
+// caches that live as long as the program; the names are views, so a temporary passed in
+// is never mistaken for what the reference points into.
+const std::vector<fgi::Item>& LibraryItems(std::string_view library);
 // One item; fails the test (and returns an empty item) when it is missing.
-const fgi::Item& FindItem(const std::string& library, const std::string& name);
+const fgi::Item& FindItem(std::string_view library, std::string_view name);
 // A picture of PCXLIB.FGI, decoded.
-const fgi::Picture& Picture(const std::string& name);
+const fgi::Picture& Picture(std::string_view name);
 
 // A 320x200 picture's pixel.
 inline int PixelOf(const fgi::Picture& picture, int x, int y) {

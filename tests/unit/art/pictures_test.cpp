@@ -2,6 +2,7 @@
 // zone, black where the game clears, and a background that its texts read well on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>

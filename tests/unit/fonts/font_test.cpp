@@ -1,6 +1,7 @@
 // Installing, drawing and measuring bitmap fonts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>

@@ -113,7 +113,7 @@ TEST_F(WordListFileTest, ShorterTextKeepsTheBytesBehindIt) {
 
 TEST_F(WordListFileTest, DeletingRemovesOnlyTheList) {
   WriteWords("MISC1.WRD", {"cat"});
-  { std::ofstream("MISC1.SCO") << std::string(80, 'x'); }
+  std::ofstream("MISC1.SCO") << std::string(80, 'x');  // closed at the end of the line
   EXPECT_EQ(DeleteWordList("MISC1.WRD"), 0);
   EXPECT_FALSE(std::filesystem::exists("MISC1.WRD"));
   EXPECT_TRUE(std::filesystem::exists("MISC1.SCO"));

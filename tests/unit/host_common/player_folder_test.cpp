@@ -64,7 +64,8 @@ class RefreshPlayerFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directory(shipped_);
-    for (const char* name : kGameLibraries) Write(shipped_ / name, std::string(name) + " v2");
+    for (const std::string_view name : kGameLibraries)
+      Write(shipped_ / name, std::string(name) + " v2");
     Write(shipped_ / "BASIC.WRD", "starter basic");
     Write(shipped_ / "MISC1.WRD", "starter misc1");
   }

@@ -2,6 +2,7 @@
 // the fixture promises.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "kit/kit.h"

@@ -115,6 +115,21 @@ TEST(FgiWriter, LibraryRoundTripAcrossBlocks) {
   }
 }
 
+// The tool reads a directory as the game's kit does: a block whose 33 slots all hold
+// entries ends the directory there, as it ends the game's lookups.
+TEST(FgiWriter, ReadsTheDirectoryAsTheGameDoes) {
+  std::vector<fgi::Item> items;
+  for (int i = 0; i < 32; ++i) items.push_back({"I" + std::to_string(i), 0, 0, Bytes(2, 1)});
+  Bytes file = fgi::BuildLibrary(items);
+  file[32 * 24] = 'Z';  // the end slot becomes an entry: "Z", no bytes, at offset 0
+  const std::vector<fgi::Item> back = fgi::ParseLibrary(file);
+  ASSERT_EQ(back.size(), 33u);
+  EXPECT_EQ(back[31].name, "I31");
+  EXPECT_EQ(back[31].bytes, Bytes(2, 1));
+  EXPECT_EQ(back[32].name, "Z");
+  EXPECT_TRUE(back[32].bytes.empty());
+}
+
 TEST(FgiWriter, RefusesNamesTheGameCannotFind) {
   const Bytes none;
   EXPECT_THROW(fgi::BuildLibrary({{"THIRTEENCHARS", 0, 0, none}}), std::runtime_error);

@@ -27,6 +27,7 @@
 
 #include <SDL.h>
 
+#include "process_environment.h"
 #include "sdl_host.h"
 
 extern char** environ;
@@ -97,6 +98,7 @@ class DesktopDisplay : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!Installed("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    sdl::KeepDBusFromStartingABus();  // as the game's main() does
     x_ = std::make_unique<PrivateX>();
     ASSERT_FALSE(x_->Display().empty()) << "Xvfb did not start";
     setenv("DISPLAY", x_->Display().c_str(), 1);
@@ -426,6 +428,7 @@ TEST_F(DesktopDisplay, TheTextCursorRestsLitAndTheProgramSleepsUntilThePointerMo
 // On Wayland the same: the window's pixels are shared memory of the program's own.
 TEST(WaylandDisplay, ShowsFramesWithoutTheOpenGlStack) {
   if (!Installed("weston") || !Installed("Xvfb")) GTEST_SKIP() << "weston or Xvfb is not installed";
+  sdl::KeepDBusFromStartingABus();
   PrivateX x;
   ASSERT_FALSE(x.Display().empty()) << "Xvfb did not start";
   PrivateWeston weston(x.Display());
