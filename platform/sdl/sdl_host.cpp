@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <string_view>
+#include <vector>
 
 #include "audio.h"
 #include "key_translate.h"
@@ -22,6 +25,19 @@ int ButtonIndex(Uint8 sdlButton) {
     case SDL_BUTTON_MIDDLE: return 2;
     default: return -1;
   }
+}
+
+// The characters of UTF-8 text, each as its bytes.
+std::vector<std::string_view> Utf8Characters(std::string_view text) {
+  std::vector<std::string_view> characters;
+  std::size_t start = 0;
+  for (std::size_t i = 1; i <= text.size(); ++i) {
+    if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      characters.push_back(text.substr(start, i - start));
+      start = i;
+    }
+  }
+  return characters;
 }
 
 }  // namespace
@@ -97,6 +113,38 @@ void SdlHost::TerminalWrite(std::string_view text, int colour) {
 
 void SdlHost::TerminalWaitKey() { terminal_->WaitKey(host::kForever, Now()); }
 
+void SdlHost::StartSpeech() {
+  if (std::string why = speech_.TurnOn(); !why.empty()) ReportSpeechProblem(why);
+}
+
+void SdlHost::ToggleSpeech() {
+  if (speech_.IsOn()) {
+    speech_.Say("Speech off.", Spoken::kScreen);
+    speech_.TurnOff();
+    return;
+  }
+  if (std::string why = speech_.TurnOn(); !why.empty()) {
+    ReportSpeechProblem(why);
+    return;
+  }
+  speech_.Say("Speech on. " + lastSaid_, Spoken::kScreen);
+  if (std::string why = speech_.TakeFailure(); !why.empty()) ReportSpeechProblem(why);
+}
+
+void SdlHost::Announce(std::string_view text, Spoken kind) {
+  lastSaid_ = text;
+  speech_.Say(text, kind);
+  if (std::string why = speech_.TakeFailure(); !why.empty()) ReportSpeechProblem(why);
+}
+
+void SdlHost::TextsLanguage(std::string_view tag) { speech_.Language(tag); }
+
+void SdlHost::ReportSpeechProblem(const std::string& why) {
+  if (speechProblemTold_) return;
+  speechProblemTold_ = true;
+  std::fprintf(stderr, "wordgallows: no speech: %s\n", why.c_str());
+}
+
 void SdlHost::FinishTerminal() { terminal_->ShowMessageBoxIfDue(nullptr); }
 
 SdlHost::Handled SdlHost::HandleEvent(const void* raw, host::InputSink& sink) {
@@ -117,6 +165,10 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, host::InputSink& sink) {
         if (!e.key.repeat) video_->ToggleFullscreen(Now());
         return Handled::kNothing;
       }
+      if (r.action == sdl::KeyAction::kToggleSpeech) {
+        if (!e.key.repeat) ToggleSpeech();
+        return Handled::kNothing;
+      }
       if (r.action != sdl::KeyAction::kKey) return Handled::kNothing;
       sink.Key(r.code.character, r.code.scan);
       playerActed_ = true;
@@ -126,6 +178,13 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, host::InputSink& sink) {
       if (swallowText_) {
         swallowText_ = false;
         return Handled::kNothing;
+      }
+      // A blind player hears each character typed into a name, a word or a hint.
+      if (typing_ == Typing::kLine && speech_.IsOn()) {
+        for (const std::string_view character : Utf8Characters(e.text.text)) {
+          speech_.Character(character);
+        }
+        if (std::string why = speech_.TakeFailure(); !why.empty()) ReportSpeechProblem(why);
       }
       const bool caps = (SDL_GetModState() & KMOD_CAPS) != 0;
       Handled handled = Handled::kNothing;

@@ -17,8 +17,8 @@ struct WaylandCanvas::Buffer {
   void* pixels = nullptr;
   std::size_t bytes = 0;
   SDL_Surface* view = nullptr;  // the pixels as the game draws in them
-  bool busy = false;       // committed and not yet released by the compositor
-  bool wholeStale = true;  // lacks everything (new)
+  bool busy = false;            // committed and not yet released by the compositor
+  bool wholeStale = true;       // lacks everything (new)
   std::vector<SDL_Rect> stale;
   std::uint64_t sentAt = 0;  // order of the last commit
 };
@@ -132,8 +132,7 @@ WaylandCanvas::Buffer* WaylandCanvas::NewBuffer() {
     return nullptr;
   }
   wl_shm_pool* pool = wl_shm_create_pool(shm_, fd, static_cast<std::int32_t>(b->bytes));
-  b->buffer =
-      wl_shm_pool_create_buffer(pool, 0, width_, height_, stride, WL_SHM_FORMAT_XRGB8888);
+  b->buffer = wl_shm_pool_create_buffer(pool, 0, width_, height_, stride, WL_SHM_FORMAT_XRGB8888);
   wl_shm_pool_destroy(pool);
   close(fd);
   wl_buffer_add_listener(b->buffer, &kBufferListener, b.get());

@@ -200,7 +200,8 @@ void WebHost::PlayTones(const std::vector<host::Tone>& tones) {
 
 void WebHost::TypingWanted(Typing what) { browser::WantTyping(static_cast<int>(what)); }
 
-void WebHost::Announce(std::string_view text) { browser::Announce(text); }
+// The live region speaks each change at once; the screen reader orders what it hears.
+void WebHost::Announce(std::string_view text, Spoken) { browser::Announce(text); }
 
 void WebHost::TerminalClear() { browser::TerminalClear(); }
 

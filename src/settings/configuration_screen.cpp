@@ -69,7 +69,8 @@ void ShowSettings() {
       ", hints " + std::string(OnOff(settings.hintsOn)) + ", name " +
       (settings.playerName.empty() ? std::string("none") : settings.playerName) + ".";
   if (spoken != screen.spokenSettings) {
-    kit::Announce((screen.spokenSettings.empty() ? "Game setup. " : "") + spoken);
+    kit::Announce((screen.spokenSettings.empty() ? "Game setup. " : "") + spoken,
+                  screen.spokenSettings.empty() ? kit::Spoken::kScreen : kit::Spoken::kNews);
     screen.spokenSettings = spoken;
   }
 }
@@ -146,7 +147,7 @@ void NameEntry(int) {
   kit::CopyPage(page::kShown, page::kUnderNamePrompt);
   DrawNamePrompt();
   kit::MouseVisible(1);
-  kit::Announce("Type your name, then press Enter.");
+  kit::Announce("Type your name, then press Enter.", kit::Spoken::kNews);
   kit::WantTyping(kit::Typing::kLine);
   kit::WaitTicks(3);
 

@@ -11,6 +11,7 @@
 #include "kit/text_colours.h"
 #include "services/game_files.h"
 #include "services/program_state.h"
+#include "services/texts_language.h"
 #include "shell/main_menu.h"
 
 namespace {
@@ -158,6 +159,7 @@ void ShutDown() {
 
 int RunProgram(std::span<const std::string_view> arguments) {
   SoundOn = 0;
+  kit::TextsLanguage(kTextsLanguage);
 
   for (std::string_view name : kRequiredFiles) {
     if (FileMissing(name)) return ReportMissingFile(name);
