@@ -161,7 +161,9 @@ void Speech::Say(std::string_view text, host::Host::Spoken kind) {
 
 void Speech::Character(std::string_view utf8) {
   if (!IsOn() || utf8.empty()) return;
-  Check(library.character(Connection(connection_), SPD_TEXT, std::string(utf8).c_str()));
+  // SSIP names the space; any other character stands for itself.
+  const std::string character = utf8 == " " ? "space" : std::string(utf8);
+  Check(library.character(Connection(connection_), SPD_TEXT, character.c_str()));
 }
 
 bool Speech::Check(int result) {

@@ -4,10 +4,10 @@ Unix socket, answers as the real server does, and writes what every client asks 
 one line each, flushed at once:
 
     CONNECT 1
-    1 SET self PRIORITY message
-    1 SPEAK Main menu. ...           (the text, its lines joined by spaces)
-    1 CHAR a
-    1 CANCEL self
+    1 SET SELF PRIORITY MESSAGE
+    1 SPEAK message Main menu. ...   (the priority, and the text, its lines joined by spaces)
+    1 CHAR text a                    (the priority and the character)
+    1 CANCEL SELF
     CLOSE 1
 
 Usage: ssip_recorder.py SOCKET LOG [MODE]
@@ -47,6 +47,7 @@ class Client:
         self.conn = conn
         self.buffer = b""
         self.text = None  # the lines of a SPEAK being received
+        self.priority = "message"  # the server's default
 
 
 def main():
@@ -101,7 +102,8 @@ def main():
                 if client.text is not None:
                     if line == ".":
                         messages += 1
-                        log.write(f"{client.ident} SPEAK {' '.join(client.text)}\n")
+                        text = " ".join(client.text)
+                        log.write(f"{client.ident} SPEAK {client.priority} {text}\n")
                         client.text = None
                         send(client, f"225-{messages}\r\n225 OK MESSAGE QUEUED")
                     else:
@@ -115,9 +117,14 @@ def main():
                     client.text = []
                     send(client, "230 OK RECEIVING DATA")
                     continue
-                log.write(f"{client.ident} {line}\n")
-                if line.upper().startswith(("CHAR", "KEY", "SOUND_ICON")):
+                words = line.split()
+                if len(words) == 4 and [w.upper() for w in words[:3]] == ["SET", "SELF", "PRIORITY"]:
+                    client.priority = words[3].lower()
+                if words and words[0].upper() in ("CHAR", "KEY", "SOUND_ICON"):
                     messages += 1
+                    log.write(f"{client.ident} {words[0].upper()} {client.priority} {line[len(words[0]) + 1:]}\n")
+                else:
+                    log.write(f"{client.ident} {line}\n")
                 send(client, reply_to(line, messages))
                 if line.upper() == "QUIT":
                     close(client)
