@@ -431,6 +431,12 @@ TEST_F(MainMenuTest, EachZoneIsSaidOnceWhenThePointerComesToIt) {
   EXPECT_EQ(said, (std::vector<std::string>{"Configuration: set up and play a game",
                                             "Configuration: set up and play a game",
                                             "Edit word list BASIC"}));
+  // The menu opening is a new screen; the zones are the focus moving.
+  const auto& kinds = D().Host().AnnouncementKinds();
+  ASSERT_EQ(kinds.size(), heard.size());
+  EXPECT_EQ(kinds[opening - 1], host::Host::Spoken::kScreen);
+  for (std::size_t i = opening; i < kinds.size(); ++i)
+    EXPECT_EQ(kinds[i], host::Host::Spoken::kFocus);
 }
 
 }  // namespace
