@@ -6,7 +6,8 @@
 
 #include <cstdlib>
 #include <string>
-#include <type_traits>
+
+#include "library_symbol.h"
 
 namespace sdl {
 namespace {
@@ -36,8 +37,7 @@ bool Load(DBus& d) {
   if (handle == nullptr) return false;
   bool all = true;
   auto find = [&](auto& function, const char* name) {
-    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-    all = all && function != nullptr;
+    all = FindSymbol(handle, function, name) && all;
   };
   find(d.errorInit, "dbus_error_init");
   find(d.errorFree, "dbus_error_free");

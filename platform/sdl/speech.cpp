@@ -7,8 +7,8 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <type_traits>
 
+#include "library_symbol.h"
 #include "speech_server_check.h"
 
 namespace sdl {
@@ -42,10 +42,7 @@ const Library* Load(std::string& problem) {
               "); install speech-dispatcher for speech";
     return nullptr;
   }
-  auto find = [&](auto& function, const char* name) {
-    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
-    return function != nullptr;
-  };
+  auto find = [&](auto& function, const char* name) { return FindSymbol(handle, function, name); };
   if (!find(library.open, "spd_open2") || !find(library.close, "spd_close") ||
       !find(library.say, "spd_say") || !find(library.character, "spd_char") ||
       !find(library.cancel, "spd_cancel") || !find(library.language, "spd_set_language") ||

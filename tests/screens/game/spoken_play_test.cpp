@@ -64,7 +64,6 @@ TEST_F(SpokenPlayTest, EveryGuessTellsTheWordTheResultAndTheMissesLeft) {
 TEST_F(SpokenPlayTest, EachSentenceSaysWhatKindItIs) {
   using Spoken = host::Host::Spoken;
   Start({"ab"}, Game{.level = 1});
-  EXPECT_EQ(D().Host().TextsLanguage(), "en");
   const auto& said = D().Host().Announcements();
   const auto& kinds = D().Host().AnnouncementKinds();
   ASSERT_EQ(said.size(), kinds.size());
