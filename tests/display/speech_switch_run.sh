@@ -35,6 +35,10 @@ mkdir -m 700 "$work/runtime"  # a runtime folder without a bus in it
 run_case() {
   local reader="$1" option="$2" speaks="$3" bus_env=() helpers=() p
   local name="screen reader $reader${option:+, $option}"
+  # A display of the case's own: no window of a game before it is left on it.
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null || true
+  start_xvfb
   if [[ "$reader" != none ]]; then
     rm -f "$work/bus" "$work/ready"
     dbus-daemon --session --nofork --address="unix:path=$work/bus" >/dev/null 2>&1 &

@@ -13,11 +13,17 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL ($mode): $*" >&2; exit 1; }
 
-# A screen of our own, numbered by Xvfb itself; -noreset: clients come and go.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(head -1 "$work/display")"
+# A screen of our own, numbered by Xvfb itself; -noreset: clients come and go. Sets
+# xvfb_pid.
+start_xvfb() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  pids+=("$xvfb_pid")
+  for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+  export DISPLAY=":$(head -1 "$work/display")"
+}
+start_xvfb
 
 cp -r "$game" "$work/game"
 player="$work/data/wordgallows"
