@@ -142,7 +142,12 @@ void SdlHost::TextsLanguage(std::string_view tag) { speech_.Language(tag); }
 void SdlHost::ReportSpeechProblem(const std::string& why) {
   if (speechProblemTold_) return;
   speechProblemTold_ = true;
-  std::fprintf(stderr, "wordgallows: no speech: %s\n", why.c_str());
+  // The reason may quote a path from the environment: no byte of it steers the terminal.
+  std::string shown = why;
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = '?';
+  }
+  std::fprintf(stderr, "wordgallows: no speech: %s\n", shown.c_str());
 }
 
 void SdlHost::FinishTerminal() { terminal_->ShowMessageBoxIfDue(nullptr); }

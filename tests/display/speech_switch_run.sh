@@ -4,7 +4,8 @@
 # session bus of its own whose accessibility launcher (a11y_status.py) answers whether the
 # screen reader is on. The game moves the focus and quits; then the server's record must
 # show a connection and the main menu said exactly where the case expects speech, and not
-# one connection elsewhere.
+# one connection elsewhere. Last, --speak where no server is, or where one takes the
+# connection and never answers: the game says why in one line and plays on.
 #
 # Usage: speech_switch_run.sh GAME_FOLDER WORDTOOL
 # Exit 77 (skipped) when Xvfb, xdotool, python3, dbus-daemon or Python's D-Bus and GLib
@@ -30,6 +31,35 @@ for _ in $(seq 100); do [[ -S "$work/speech.sock" ]] && break; sleep 0.05; done
 [[ -S "$work/speech.sock" ]] || fail "the speech server did not start"
 mkdir -m 700 "$work/runtime"  # a runtime folder without a bus in it
 
+# Starts the game with speech at the address and the environment given (before --) and the
+# options after, moves the focus and quits at the main menu; fails unless it ends with exit
+# code 0. Its terminal output is left in $work/game.log.
+play_briefly() {  # name address [VAR=value...] -- [option...]
+  local name="$1" address="$2" extra=()
+  shift 2
+  while [[ "$1" != -- ]]; do extra+=("$1"); shift; done
+  shift
+  env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/runtime" \
+    XDG_DATA_HOME="$work/data" SPEECHD_ADDRESS="$address" SPEECHD_CMD=/bin/false \
+    "${extra[@]}" bash -c 'cd "$1" && shift && exec ./wordgallows "$@" n' _ "$work/game" "$@" \
+    >"$work/game.log" 2>&1 &
+  local game_pid=$!
+  # The main menu: its window, then time for the menu to be drawn and waiting.
+  for _ in $(seq 100); do xdotool search --name "Word Gallows" >/dev/null 2>&1 && break; sleep 0.1; done
+  sleep 2
+  xdotool key Home  # the focus moves: said only with speech
+  sleep 1
+  xdotool key y  # y at the main menu leaves at once
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    kill "$game_pid"
+    fail "$name: the game did not end"
+  fi
+  local code=0
+  wait "$game_pid" || code=$?
+  ((code == 0)) || fail "$name: exit code $code: $(cat "$work/game.log")"
+}
+
 # One case: the screen reader's answer (none: no bus; absent: a bus without the launcher),
 # the speech option, and whether the game must speak.
 run_case() {
@@ -54,26 +84,8 @@ run_case() {
   fi
   local before
   before=$(wc -l <"$said")
-  env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR="$work/runtime" \
-    XDG_DATA_HOME="$work/data" SPEECHD_ADDRESS="unix_socket:$work/speech.sock" SPEECHD_CMD=/bin/false \
-    "${bus_env[@]}" bash -c 'cd "$1" && shift && exec ./wordgallows "$@" n' _ "$work/game" $option \
-    >"$work/game.log" 2>&1 &
-  local game_pid=$!
-  # The main menu: its window, then time for the menu to be drawn and waiting.
-  for _ in $(seq 100); do xdotool search --name "Word Gallows" >/dev/null 2>&1 && break; sleep 0.1; done
-  sleep 2
-  xdotool key Home  # the focus moves: said only with speech
-  sleep 1
-  xdotool key y  # y at the main menu leaves at once
-  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$game_pid" 2>/dev/null; then
-    kill "$game_pid"
-    fail "$name: the game did not end"
-  fi
-  local code=0
-  wait "$game_pid" || code=$?
+  play_briefly "$name" "unix_socket:$work/speech.sock" "${bus_env[@]}" -- $option
   for p in "${helpers[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
-  ((code == 0)) || fail "$name: exit code $code: $(cat "$work/game.log")"
 
   local record
   record=$(tail -n +$((before + 1)) "$said")
@@ -96,3 +108,19 @@ run_case on      ""           yes
 run_case on      --no-speak   no
 run_case off     --speak      yes
 run_case none    --speak      yes
+
+# --speak where no server answers: one line on the terminal says why, and the game plays on.
+python3 "$here/ssip_recorder.py" "$work/mute.sock" /dev/null mute &
+pids+=($!)
+for _ in $(seq 100); do [[ -S "$work/mute.sock" ]] && break; sleep 0.05; done
+for server in none mute; do
+  kill "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null || true
+  start_xvfb
+  [[ "$server" == none ]] && address="unix_socket:$work/nothing-here.sock" || address="unix_socket:$work/mute.sock"
+  play_briefly "--speak, server $server" "$address" -- --speak
+  lines=$(grep -c . "$work/game.log" || true)
+  ((lines == 1)) && grep -q "^wordgallows: no speech: " "$work/game.log" ||
+    fail "--speak, server $server: the terminal shows: $(cat "$work/game.log")"
+  echo "--speak, server $server: $(cat "$work/game.log")"
+done

@@ -31,8 +31,9 @@ mkdir -p "$player"
 printf 'gallows\tthe frame a rope hangs from\n' >"$work/words.txt"
 "$wordtool" import "$work/words.txt" "$player/BASIC.WRD" >/dev/null
 
-# The sanitizer build's leak check passes over what SDL and the window decorations keep;
-# whole call stacks tell what they allocated through the Wayland library from what we did.
-printf 'leak:libdbus-1.so\nleak:libdecor\nleak:libfontconfig.so\nleak:libSDL2-2.0.so\n' >"$work/lsan"
+# The sanitizer build's leak check passes over what SDL and the window decorations keep,
+# and what the speech library keeps of a connection that failed; whole call stacks tell
+# what they allocated through the Wayland library from what we did.
+printf 'leak:libdbus-1.so\nleak:libdecor\nleak:libfontconfig.so\nleak:libSDL2-2.0.so\nleak:libspeechd.so\n' >"$work/lsan"
 export LSAN_OPTIONS="suppressions=$work/lsan:print_suppressions=0"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
