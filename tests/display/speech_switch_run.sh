@@ -35,6 +35,17 @@ mkdir -m 700 "$work/runtime"  # a runtime folder without a bus in it
 # options after, moves the focus and quits at the main menu; fails unless it ends with exit
 # code 0. Its terminal output is left in $work/game.log.
 play_briefly() {  # name address [VAR=value...] -- [option...]
+  # On a loaded machine, now and then Xlib ends the game because the X server refused it
+  # an event to a window already gone (X_SendEvent, BadWindow); seen only in cases without
+  # speech, so not of speech's doing. Such a run is tried once more, and says so.
+  for attempt in 1 2; do
+    play_once "$@" && return 0
+    ((attempt == 1)) && grep -q "^X Error of failed request" "$work/game.log" || break
+    echo "$1: Xlib ended the game ($(grep -m1 "Major opcode" "$work/game.log" | xargs)); once more"
+  done
+  fail "$1: exit code $code: $(cat "$work/game.log")"
+}
+play_once() {
   local name="$1" address="$2" extra=()
   shift 2
   while [[ "$1" != -- ]]; do extra+=("$1"); shift; done
@@ -55,9 +66,9 @@ play_briefly() {  # name address [VAR=value...] -- [option...]
     kill "$game_pid"
     fail "$name: the game did not end"
   fi
-  local code=0
+  code=0
   wait "$game_pid" || code=$?
-  ((code == 0)) || fail "$name: exit code $code: $(cat "$work/game.log")"
+  ((code == 0))
 }
 
 # One case: the screen reader's answer (none: no bus; absent: a bus without the launcher),
