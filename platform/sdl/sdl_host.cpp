@@ -52,6 +52,8 @@ SdlHost::SdlHost()
 }
 
 SdlHost::~SdlHost() {
+  // The last words (a question answered by quitting) still go out.
+  Speak(pendingSpeech_);
   audio_.reset();
   video_.reset();
   SDL_Quit();
@@ -118,6 +120,7 @@ void SdlHost::StartSpeech() {
 }
 
 void SdlHost::ToggleSpeech() {
+  pendingSpeech_.clear();  // what was waiting belongs to the state speech leaves
   if (speech_.IsOn()) {
     speech_.Say("Speech off.", Spoken::kScreen);
     speech_.TurnOff();
@@ -133,7 +136,18 @@ void SdlHost::ToggleSpeech() {
 
 void SdlHost::Announce(std::string_view text, Spoken kind) {
   lastSaid_ = text;
-  speech_.Say(text, kind);
+  if (speech_.IsOn()) pendingSpeech_.push_back({std::string(text), kind, false});
+}
+
+void SdlHost::Speak(std::vector<PendingSpeech>& due) {
+  for (const PendingSpeech& item : due) {
+    if (item.character) {
+      speech_.Character(item.text);
+    } else {
+      speech_.Say(item.text, item.kind);
+    }
+  }
+  due.clear();
   if (std::string why = speech_.TakeFailure(); !why.empty()) ReportSpeechProblem(why);
 }
 
@@ -187,9 +201,8 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, host::InputSink& sink) {
       // A blind player hears each character typed into a name, a word or a hint.
       if (typing_ == Typing::kLine && speech_.IsOn()) {
         for (const std::string_view character : Utf8Characters(e.text.text)) {
-          speech_.Character(character);
+          pendingSpeech_.push_back({std::string(character), Spoken::kFocus, true});
         }
-        if (std::string why = speech_.TakeFailure(); !why.empty()) ReportSpeechProblem(why);
       }
       const bool caps = (SDL_GetModState() & KMOD_CAPS) != 0;
       Handled handled = Handled::kNothing;
@@ -231,7 +244,10 @@ void SdlHost::Poll(host::Micros until, host::InputSink& sink) {
   // Back on the terminal after a failure, or never out of it: the program waits for a
   // key there (or for the message box to be dismissed). Where no one can press one the
   // wait ends at once, so the program neither hangs nor spins.
+  std::vector<PendingSpeech> due;
+  due.swap(pendingSpeech_);
   if (!video_->IsOpen() || (terminal_->HasMessage() && !presented_)) {
+    Speak(due);
     if (const std::optional<std::uint8_t> key = terminal_->WaitKey(until, Now())) {
       sink.Key(*key, *key == 13 ? pc_keys::kEnter.scan
                                 : pc_keys::ScanForCharacter(static_cast<char>(*key)));
@@ -262,6 +278,7 @@ void SdlHost::Poll(host::Micros until, host::InputSink& sink) {
     const host::Micros now = Now();
     video_->Service(now);
     audio_->Service(now);
+    if (!due.empty()) Speak(due);
     if (delivered || now >= until) return;
 
     const host::Micros wake = std::min({until, video_->NextDeadline(), audio_->NextDeadline()});

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host.h"
 #include "posix_files.h"
@@ -52,6 +53,16 @@ class SdlHost final : public host::Host {
   enum class Handled { kNothing, kInput, kButton };
   Handled HandleEvent(const void* event, host::InputSink& sink);
 
+  // What the game said, and the characters typed, since the last Poll: sent to the speech
+  // service in the next Poll once its picture is served, so a round trip to the service
+  // never holds up the frame a key or a guess brought.
+  struct PendingSpeech {
+    std::string text;
+    Spoken kind = Spoken::kNews;
+    bool character = false;  // a typed character, said by its name
+  };
+  void Speak(std::vector<PendingSpeech>& due);
+
   void ToggleSpeech();
   // Tells the terminal, once, why speech is not there; the game plays on.
   void ReportSpeechProblem(const std::string& why);
@@ -69,6 +80,7 @@ class SdlHost final : public host::Host {
   bool pointerKnown_ = false;
   int pointerX_ = 0, pointerY_ = 0;  // where the last pointer event put it
   sdl::Speech speech_;
+  std::vector<PendingSpeech> pendingSpeech_;
   std::string lastSaid_;  // said again when speech comes on, so the player knows where they are
   bool speechProblemTold_ = false;
   Typing typing_ = Typing::kNone;  // letters are spoken as they are typed into a line
