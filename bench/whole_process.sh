@@ -20,16 +20,23 @@
 #     from the input event reaching it to its commit of the frame, comes from its Wayland
 #     protocol log (WAYLAND_DEBUG) in one more session
 #   - lines the program printed on the terminal it was started from
+# With --speak the game runs with speech on (--speak), talking to a speech-dispatcher of
+# the benchmark's own (its own socket, the espeak-ng module, sound to ALSA's null device);
+# the server's and the synthesizer's CPU are not counted.
 # Every figure but the latencies is the median of RUNS sessions (default 3); latencies
 # pool the samples of all sessions. The compositor's own CPU is not counted.
 #
-# Usage: bench/whole_process.sh [RUNS]
-# Needs: xvfb, xdotool, weston, libx11-dev, libxtst-dev, libpng-dev; mutter and dbus optional.
+# Usage: bench/whole_process.sh [RUNS] [--speak]
+# Needs: xvfb, xdotool, weston, libx11-dev, libxtst-dev, libpng-dev; mutter and dbus optional;
+# speech-dispatcher and speech-dispatcher-espeak-ng for --speak.
 # Builds build/release and the probe in build/bench.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 runs="${1:-3}"
+speak="${2:-}"
+[[ -z "$speak" || "$speak" == --speak ]] || { echo "usage: $0 [RUNS] [--speak]" >&2; exit 2; }
+[[ -z "$speak" ]] || command -v speech-dispatcher >/dev/null || { echo "needs speech-dispatcher" >&2; exit 1; }
 for c in Xvfb xdotool weston; do command -v "$c" >/dev/null || { echo "needs $c" >&2; exit 1; }; done
 command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER="${CMAKE_CXX_COMPILER_LAUNCHER:-ccache}"
 
@@ -65,6 +72,20 @@ start_weston() {  # shell socket width height
 start_weston kiosk-shell wayland-bench 960 720
 sleep 1
 
+game_args=(n)
+if [[ -n "$speak" ]]; then
+  cp -r /etc/speech-dispatcher "$work/speechd"
+  printf 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\nDefaultModule espeak-ng\n' >>"$work/speechd/speechd.conf"
+  speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
+    --socket-path "$work/speechd.sock" --pid-file "$work/speechd.pid" --config-dir "$work/speechd" \
+    --log-dir "$work" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do [[ -S "$work/speechd.sock" ]] && break; sleep 0.05; done
+  [[ -S "$work/speechd.sock" ]] || { echo "speech-dispatcher did not start" >&2; exit 1; }
+  export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" SPEECHD_CMD=/bin/false
+  game_args=(--speak n)
+fi
+
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d", s}'; }
 idle_pct() {  # pid [seconds, default 10] -> % of one core over that time
   local a b seconds="${2:-10}"
@@ -92,7 +113,7 @@ game_env() {  # system [wayland socket]
 start() {  # system log
   local line
   # shellcheck disable=SC2046
-  "$probe" first-frame "$(window_of "$1")" -- $(game_env "$1") ./wordgallows n >>"$2" 2>&1 || true
+  "$probe" first-frame "$(window_of "$1")" -- $(game_env "$1") ./wordgallows "${game_args[@]}" >>"$2" 2>&1 || true
   line=$(grep '^pid ' "$2" | tail -1)
   game_pid=$(awk '{print $2}' <<<"$line")
   first_ms=$(awk '{print $4}' <<<"$line")
@@ -175,7 +196,7 @@ decorated() {  # wayland socket
   local run="$work/run-decorated"
   rm -rf "$run"; cp -r "$game" "$run"; cd "$run"
   # shellcheck disable=SC2046
-  $(game_env wayland "$1") ./wordgallows n >>"$work/decorated.log" 2>&1 &
+  $(game_env wayland "$1") ./wordgallows "${game_args[@]}" >>"$work/decorated.log" 2>&1 &
   game_pid=$!
   sleep 3
   hwm_kb "$game_pid"
@@ -213,6 +234,7 @@ echo
 echo "Medians of $runs sessions each, Xvfb 1280x1024x24; X11: no window manager, window 960x720;"
 echo "Wayland: weston on a 960x720 screen"
 echo "$(weston --version 2>&1 | head -1 | awk '{print $2}') (X11 backend, pixman, kiosk shell); sound off (n);"
+[[ -z "$speak" ]] || echo "speech on (--speak) through speech-dispatcher $(speech-dispatcher -v | head -1 | awk '{print $NF}') and espeak-ng;"
 echo "machine load average $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores."
 echo
 echo "| | X11 | Wayland (native) |"

@@ -139,7 +139,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # runtime, not its -dev package), at the versions this machine built against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # On a Wayland desktop that leaves the title bar to the program, libdecor draws it with
-# this plugin; the game runs without it, undecorated.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libdecor-0-plugin-1-cairo)
+# this plugin; the game runs without it, undecorated. The game speaks through
+# speech-dispatcher (its client library is loaded only when speech is on); without it the
+# game plays silently.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libdecor-0-plugin-1-cairo, speech-dispatcher")
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_per_generator.cmake)
 include(CPack)

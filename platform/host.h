@@ -243,11 +243,26 @@ class Host {
   enum class Typing { kNone, kLine, kAnswer, kLetter };
   virtual void TypingWanted(Typing) {}
 
+  // What a sentence given to Announce is, which tells a host that speaks how it stands to
+  // what is still being said.
+  enum class Spoken {
+    kScreen,  // a screen (or a page of one) opened: what was said about the last is stale
+    kFocus,   // the zone or entry the pointer or a key came to: only the latest counts
+    kNews,    // a result, the word after a guess, a hint, a question, a changed setting:
+              // said in full and in order, never cut off by the focus moving on
+    kTyped,   // a character typed into a line, or what a Backspace took from it: said at
+              // once, as a character where it is one
+  };
   // What a player who cannot see the picture needs to know now, as one short plain
   // sentence: the screen that opened, the zone under the pointer, the word after a guess,
   // a result, a question. Called when that changes, never in a loop; each call replaces
-  // the last. A host with a screen reader (the browser) speaks it; a host may ignore it.
-  virtual void Announce(std::string_view) {}
+  // the last on a display (a speaking host queues or cuts by kind). A host with a screen
+  // reader or a speech service (the browser, the desktop) speaks it; a host may ignore it.
+  virtual void Announce(std::string_view, Spoken) {}
+  // The language the program's texts (and so its announcements) are written in, as a
+  // BCP 47 tag ("en", "pt-BR"): told once at start, before the first Announce, so a host
+  // that speaks can pick a voice. A host may ignore it.
+  virtual void TextsLanguage(std::string_view) {}
 
   // The terminal the program was started from (the start-mode text screen): start-up
   // messages go here. colour is a text colour 0..15.

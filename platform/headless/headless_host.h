@@ -113,8 +113,12 @@ class HeadlessHost final : public host::Host {
   std::string TerminalText() const;
   const std::vector<std::pair<int, int>>& Warps() const { return warps_; }
   std::int64_t PollCount() const { return pollCount_; }
-  // Every announcement, in order: what a player with a screen reader heard.
+  // Every announcement, in order: what a player with a screen reader heard, and of what
+  // kind each was (the same index).
   const std::vector<std::string>& Announcements() const { return announcements_; }
+  const std::vector<host::Host::Spoken>& AnnouncementKinds() const { return announcementKinds_; }
+  // The language the program said its texts are in (empty until it says).
+  const std::string& TextsLanguage() const { return textsLanguage_; }
   // What the program last said it waits for.
   host::Host::Typing Typing() const { return typing_; }
 
@@ -136,7 +140,11 @@ class HeadlessHost final : public host::Host {
   void TerminalWrite(std::string_view text, int colour) override;
   void TerminalWaitKey() override;
   void TypingWanted(host::Host::Typing what) override { typing_ = what; }
-  void Announce(std::string_view text) override { announcements_.emplace_back(text); }
+  void Announce(std::string_view text, host::Host::Spoken kind) override {
+    announcements_.emplace_back(text);
+    announcementKinds_.push_back(kind);
+  }
+  void TextsLanguage(std::string_view tag) override { textsLanguage_ = tag; }
 
  private:
   struct Event {
@@ -165,6 +173,8 @@ class HeadlessHost final : public host::Host {
   std::vector<TerminalOutput> terminal_;
   std::vector<std::pair<int, int>> warps_;
   std::vector<std::string> announcements_;
+  std::vector<host::Host::Spoken> announcementKinds_;
+  std::string textsLanguage_;
   host::Host::Typing typing_ = host::Host::Typing::kNone;
   // Real files in the working directory, which tests set up and look at; a test run needs
   // no syncing to disk.

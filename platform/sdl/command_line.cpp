@@ -10,6 +10,14 @@ std::string Printable(std::string_view text) {
   return shown;
 }
 
+// A command line that ends at this argument: no game is played.
+CommandLine Ending(CommandLine::Action action, std::string error = {}) {
+  CommandLine line;
+  line.action = action;
+  line.error = std::move(error);
+  return line;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
@@ -19,9 +27,17 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     if (options && argument == "--") {
       options = false;
     } else if (options && argument.size() > 1 && argument[0] == '-') {
-      if (argument == "--help" || argument == "-h") return {CommandLine::Action::kHelp, {}, {}};
-      if (argument == "--version") return {CommandLine::Action::kVersion, {}, {}};
-      return {CommandLine::Action::kUsageError, {}, "unknown option " + Printable(argument)};
+      if (argument == "--help" || argument == "-h") return Ending(CommandLine::Action::kHelp);
+      if (argument == "--version") return Ending(CommandLine::Action::kVersion);
+      if (argument == "--speak") {
+        line.speech = CommandLine::Speech::kOn;
+        continue;
+      }
+      if (argument == "--no-speak") {
+        line.speech = CommandLine::Speech::kOff;
+        continue;
+      }
+      return Ending(CommandLine::Action::kUsageError, "unknown option " + Printable(argument));
     } else {
       line.gameWords.push_back(argument);
     }
@@ -29,18 +45,28 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   return line;
 }
 
-std::string UsageLine() { return "Usage: wordgallows [--] [n]    (wordgallows --help for more)\n"; }
+std::string UsageLine() {
+  return "Usage: wordgallows [--speak | --no-speak] [--] [n]    (wordgallows --help for more)\n";
+}
 
 std::string HelpText() {
-  return "Usage: wordgallows [--] [n]\n"
+  return "Usage: wordgallows [--speak | --no-speak] [--] [n]\n"
          "       wordgallows --help | --version\n"
          "\n"
          "Word Gallows: guess the word letter by letter before the rope comes down.\n"
          "\n"
-         "  n            start with sound off (N too); other words are ignored\n"
-         "  -h, --help   show this help and exit\n"
-         "  --version    show the version and exit\n"
-         "  --           end of the options: what follows goes to the game as it is\n"
+         "  n             start with sound off (N too); other words are ignored\n"
+         "  --speak       say every screen, button, guess and result through\n"
+         "                speech-dispatcher\n"
+         "  --no-speak    stay silent even when the desktop's screen reader is on\n"
+         "  -h, --help    show this help and exit\n"
+         "  --version     show the version and exit\n"
+         "  --            end of the options: what follows goes to the game as it is\n"
+         "\n"
+         "Without either speech option the game speaks when the desktop's screen reader\n"
+         "is on. F12 turns speech on and off at any time. Every screen can be played\n"
+         "from the keyboard: the arrows and Tab move between buttons, Enter presses one,\n"
+         "letters are typed, F1 gives help and Esc leaves.\n"
          "\n"
          "Your word lists and score tables live in your own game folder,\n"
          "$XDG_DATA_HOME/wordgallows (~/.local/share/wordgallows when XDG_DATA_HOME is\n"

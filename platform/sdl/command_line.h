@@ -1,6 +1,6 @@
 // The desktop program's command line. The game itself looks only at its first word ("n"
-// or "N": sound off) and ignores every other; the program adds --help and --version, and
-// refuses an option it does not know instead of handing it to the game unseen.
+// or "N": sound off) and ignores every other; the program adds --help, --version, --speak
+// and --no-speak, and refuses an option it does not know instead of handing it to the game unseen.
 #pragma once
 
 #include <string>
@@ -14,6 +14,10 @@ struct CommandLine {
   Action action = Action::kPlay;
   // The words for the game, in order (kPlay).
   std::vector<std::string_view> gameWords;
+  // Whether the game speaks (kPlay): as the desktop's screen reader is set, or as
+  // --speak or --no-speak asks (the last of them counts).
+  enum class Speech { kAsDesktop, kOn, kOff };
+  Speech speech = Speech::kAsDesktop;
   // What was wrong, for the player (kUsageError).
   std::string error;
 };

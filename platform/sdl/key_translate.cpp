@@ -78,6 +78,12 @@ KeyDownResult TranslateKeyDown(SDL_Keycode key, Uint16 modifiers) {
     return result;
   }
 
+  if (key == SDLK_F12) {
+    result.action = KeyAction::kToggleSpeech;
+    result.swallowText = true;
+    return result;
+  }
+
   const std::string_view name = NameOf(key, (modifiers & KMOD_NUM) != 0);
   if (!name.empty()) {
     const std::optional<Code> code = pc_keys::Named(name, modifier);

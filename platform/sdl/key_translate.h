@@ -18,7 +18,8 @@
 
 namespace sdl {
 
-enum class KeyAction { kNone, kKey, kToggleFullscreen };
+// F12 turns speech on and off: no screen of the game uses it, so the host keeps it.
+enum class KeyAction { kNone, kKey, kToggleFullscreen, kToggleSpeech };
 
 struct KeyDownResult {
   KeyAction action = KeyAction::kNone;

@@ -1,5 +1,5 @@
-// The game on the desktop: the command line, the player's folder, then the SDL host under
-// the game.
+// The game on the desktop: the command line, the player's folder, speech if wanted, then
+// the SDL host under the game.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -9,6 +9,7 @@
 #include "game_folders.h"
 #include "game_main.h"
 #include "process_environment.h"
+#include "screen_reader.h"
 #include "sdl_host.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,12 @@ int main(int argc, char** argv) {
     host.TerminalWrite("wordgallows: " + problem + "\n", 12);
     host.FinishTerminal();
     return 1;
+  }
+  // Speech when the player asks for it, or else when the desktop's screen reader is on.
+  using Speech = sdl::CommandLine::Speech;
+  if (line.speech == Speech::kOn ||
+      (line.speech == Speech::kAsDesktop && sdl::ScreenReaderEnabled())) {
+    host.StartSpeech();
   }
   // The game sees the program's name and its own words, as it always has.
   std::vector<std::string> words(line.gameWords.begin(), line.gameWords.end());

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <string_view>
+#include <vector>
 
 #include "audio.h"
 #include "key_translate.h"
@@ -24,6 +27,19 @@ int ButtonIndex(Uint8 sdlButton) {
   }
 }
 
+// The characters of UTF-8 text, each as its bytes.
+std::vector<std::string_view> Utf8Characters(std::string_view text) {
+  std::vector<std::string_view> characters;
+  std::size_t start = 0;
+  for (std::size_t i = 1; i <= text.size(); ++i) {
+    if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      characters.push_back(text.substr(start, i - start));
+      start = i;
+    }
+  }
+  return characters;
+}
+
 }  // namespace
 
 SdlHost::SdlHost()
@@ -36,6 +52,8 @@ SdlHost::SdlHost()
 }
 
 SdlHost::~SdlHost() {
+  // The last words (a question answered by quitting) still go out.
+  Speak(pendingSpeech_);
   audio_.reset();
   video_.reset();
   SDL_Quit();
@@ -97,6 +115,63 @@ void SdlHost::TerminalWrite(std::string_view text, int colour) {
 
 void SdlHost::TerminalWaitKey() { terminal_->WaitKey(host::kForever, Now()); }
 
+void SdlHost::StartSpeech() {
+  if (std::string why = speech_.TurnOn(); !why.empty()) ReportSpeechProblem(why);
+}
+
+void SdlHost::ToggleSpeech() {
+  pendingSpeech_.clear();  // what was waiting belongs to the state speech leaves
+  if (speech_.IsOn()) {
+    speech_.Say("Speech off.", Spoken::kScreen);
+    speech_.TurnOff();
+    return;
+  }
+  if (std::string why = speech_.TurnOn(); !why.empty()) {
+    ReportSpeechProblem(why);
+    return;
+  }
+  speech_.Say("Speech on. " + lastSaid_, Spoken::kScreen);
+  if (std::string why = speech_.TakeFailure(); !why.empty()) ReportSpeechProblem(why);
+}
+
+void SdlHost::Announce(std::string_view text, Spoken kind) {
+  lastSaid_ = text;
+  if (!speech_.IsOn()) return;
+  // A typed character (or "space") is spoken as a character, as speech-dispatcher spells one;
+  // what a Backspace took is a short sentence. Either waits behind news, as a focus move does.
+  if (kind == Spoken::kTyped) {
+    const bool character = text == "space" || Utf8Characters(text).size() == 1;
+    pendingSpeech_.push_back({std::string(text), Spoken::kFocus, character});
+    return;
+  }
+  pendingSpeech_.push_back({std::string(text), kind, false});
+}
+
+void SdlHost::Speak(std::vector<PendingSpeech>& due) {
+  for (const PendingSpeech& item : due) {
+    if (item.character) {
+      speech_.Character(item.text);
+    } else {
+      speech_.Say(item.text, item.kind);
+    }
+  }
+  due.clear();
+  if (std::string why = speech_.TakeFailure(); !why.empty()) ReportSpeechProblem(why);
+}
+
+void SdlHost::TextsLanguage(std::string_view tag) { speech_.Language(tag); }
+
+void SdlHost::ReportSpeechProblem(const std::string& why) {
+  if (speechProblemTold_) return;
+  speechProblemTold_ = true;
+  // The reason may quote a path from the environment: no byte of it steers the terminal.
+  std::string shown = why;
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = '?';
+  }
+  std::fprintf(stderr, "wordgallows: no speech: %s\n", shown.c_str());
+}
+
 void SdlHost::FinishTerminal() { terminal_->ShowMessageBoxIfDue(nullptr); }
 
 SdlHost::Handled SdlHost::HandleEvent(const void* raw, host::InputSink& sink) {
@@ -115,6 +190,10 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, host::InputSink& sink) {
       swallowText_ = r.swallowText;
       if (r.action == sdl::KeyAction::kToggleFullscreen) {
         if (!e.key.repeat) video_->ToggleFullscreen(Now());
+        return Handled::kNothing;
+      }
+      if (r.action == sdl::KeyAction::kToggleSpeech) {
+        if (!e.key.repeat) ToggleSpeech();
         return Handled::kNothing;
       }
       if (r.action != sdl::KeyAction::kKey) return Handled::kNothing;
@@ -167,7 +246,10 @@ void SdlHost::Poll(host::Micros until, host::InputSink& sink) {
   // Back on the terminal after a failure, or never out of it: the program waits for a
   // key there (or for the message box to be dismissed). Where no one can press one the
   // wait ends at once, so the program neither hangs nor spins.
+  std::vector<PendingSpeech> due;
+  due.swap(pendingSpeech_);
   if (!video_->IsOpen() || (terminal_->HasMessage() && !presented_)) {
+    Speak(due);
     if (const std::optional<std::uint8_t> key = terminal_->WaitKey(until, Now())) {
       sink.Key(*key, *key == 13 ? pc_keys::kEnter.scan
                                 : pc_keys::ScanForCharacter(static_cast<char>(*key)));
@@ -198,6 +280,7 @@ void SdlHost::Poll(host::Micros until, host::InputSink& sink) {
     const host::Micros now = Now();
     video_->Service(now);
     audio_->Service(now);
+    if (!due.empty()) Speak(due);
     if (delivered || now >= until) return;
 
     const host::Micros wake = std::min({until, video_->NextDeadline(), audio_->NextDeadline()});

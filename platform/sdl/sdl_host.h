@@ -2,9 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "host.h"
 #include "posix_files.h"
+#include "speech.h"
 
 namespace sdl {
 class Video;
@@ -34,6 +37,13 @@ class SdlHost final : public host::Host {
   void TerminalClear() override;
   void TerminalWrite(std::string_view text, int colour) override;
   void TerminalWaitKey() override;
+  void TypingWanted(Typing what) override { typing_ = what; }
+  void Announce(std::string_view text, Spoken kind) override;
+  void TextsLanguage(std::string_view tag) override;
+
+  // Turns speech on (speech.h) before the game starts, as the command line or the
+  // desktop's screen reader asks; F12 turns it off and on later.
+  void StartSpeech();
 
   // At the end of the program: a start-up failure that nobody could see on a terminal is
   // shown in a message box before the program ends.
@@ -42,6 +52,20 @@ class SdlHost final : public host::Host {
  private:
   enum class Handled { kNothing, kInput, kButton };
   Handled HandleEvent(const void* event, host::InputSink& sink);
+
+  // What the game said, and the characters typed, since the last Poll: sent to the speech
+  // service in the next Poll once its picture is served, so a round trip to the service
+  // never holds up the frame a key or a guess brought.
+  struct PendingSpeech {
+    std::string text;
+    Spoken kind = Spoken::kNews;
+    bool character = false;  // a typed character, said by its name
+  };
+  void Speak(std::vector<PendingSpeech>& due);
+
+  void ToggleSpeech();
+  // Tells the terminal, once, why speech is not there; the game plays on.
+  void ReportSpeechProblem(const std::string& why);
 
   std::unique_ptr<sdl::Video> video_;
   std::unique_ptr<sdl::Audio> audio_;
@@ -55,6 +79,11 @@ class SdlHost final : public host::Host {
   bool playerActed_ = false;  // a key, a button or a pointer move was handed over
   bool pointerKnown_ = false;
   int pointerX_ = 0, pointerY_ = 0;  // where the last pointer event put it
+  sdl::Speech speech_;
+  std::vector<PendingSpeech> pendingSpeech_;
+  std::string lastSaid_;  // said again when speech comes on, so the player knows where they are
+  bool speechProblemTold_ = false;
+  Typing typing_ = Typing::kNone;  // letters are spoken as they are typed into a line
 };
 
 }  // namespace sdl

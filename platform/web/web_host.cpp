@@ -207,7 +207,8 @@ void WebHost::TypingWanted(Typing what) {
   }
 }
 
-void WebHost::Announce(std::string_view text) { browser::Announce(text); }
+// The live region speaks each change at once; the screen reader orders what it hears.
+void WebHost::Announce(std::string_view text, Spoken) { browser::Announce(text); }
 
 void WebHost::TerminalClear() { browser::TerminalClear(); }
 

@@ -40,7 +40,7 @@ class WebHost final : public host::Host {
   // nothing to wait for.
   void TerminalWaitKey() override {}
   void TypingWanted(Typing what) override;
-  void Announce(std::string_view text) override;
+  void Announce(std::string_view text, Spoken kind) override;
 
  private:
   // Hands the page's waiting events to sink, up to and including the first button change,

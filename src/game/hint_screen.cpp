@@ -33,7 +33,7 @@ void ShowHintScreen(std::string_view text) {
   const int width = kit::FontStringWidth(text, static_cast<int>(text.size()));
   DrawTextUpper(160 - (width / 2 + 4), 80, Colour("hint_blue"), text);
   DrawText(83, 180, Colour("white"), "PRESS ANY KEY TO CONTINUE . . .");
-  kit::Announce(std::string(text) + ". Press any key to continue.");
+  kit::Announce(std::string(text) + ". Press any key to continue.", kit::Spoken::kNews);
   Uncover();
 }
 
@@ -43,6 +43,7 @@ void ShowPlayHelp() {
   // The help picture's palette stays set when the play screen comes back.
   kit::ShowLibraryImage("PLAYHLP1.PCX", 0, ScreenLibrary);
   kit::Announce(
-      "Help: guess the word letter by letter before the man is hanged. Press any key to continue.");
+      "Help: guess the word letter by letter before the man is hanged. Press any key to continue.",
+      kit::Spoken::kScreen);
   Uncover();
 }

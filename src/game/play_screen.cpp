@@ -118,7 +118,7 @@ void StartNextWord() {
   if (picked == PickResult::kNoWord) {
     BringBackPage(page::kPlayClean);
     ShowPlayNotice(kNoWordNotice);
-    kit::Announce("This list has no word to play.");
+    kit::Announce("This list has no word to play.", kit::Spoken::kNews);
     game.leave = true;
     return;
   }
@@ -129,7 +129,7 @@ void StartNextWord() {
   ShowStatus();
   ConfinePointerToBoard();
   ResetGallows();
-  kit::Announce(SpokenNewWord(game.word, game.used, game.level));
+  kit::Announce(SpokenNewWord(game.word, game.used, game.level), kit::Spoken::kNews);
 }
 
 void ShowScoreView() {
@@ -171,8 +171,8 @@ void Guess(std::uint8_t key, int buttons, int x, int y) {
     word.wordOver = true;
   }
   ShowStatus();
-  kit::Announce(
-      SpokenGuess(word, game.used, game.level, WordWon(word), WordLost(word, game.level)));
+  kit::Announce(SpokenGuess(word, game.used, game.level, WordWon(word), WordLost(word, game.level)),
+                kit::Spoken::kNews);
   if (word.wordOver) {
     if (LeaveDialog(LeaveVariant::kWordOver) == LeaveAnswer::kYes) {
       game.leave = true;
@@ -221,7 +221,7 @@ void PlayLoop() {
 void EndWithoutWord() {
   DrawPlayScreen();
   ShowPlayNotice(kNoWordNotice);
-  kit::Announce("This list has no word to play.");
+  kit::Announce("This list has no word to play.", kit::Spoken::kNews);
   kit::MouseVisible(0);
   ReleaseFont(game.font);
   kit::SetPalette(0, 256, MenuPalette.data());
@@ -272,9 +272,10 @@ void PlayGame(int level, std::string_view listId, std::string_view playerName, i
   ConfinePointerToBoard();
   kit::MousePointer(kPlayPointerScreen.data(), kPlayPointerCursor.data(), 6, 6);
   kit::Announce("Playing list " + game.listId + ", level " + Number(game.level) +
-                ". Type or click letters; F1 help, " +
-                (game.hintsOn == 1 ? "F2 hint, F3 word, " : "") + "F4 scores, Esc leaves. " +
-                SpokenNewWord(game.word, game.used, game.level));
+                    ". Type or click letters; F1 help, " +
+                    (game.hintsOn == 1 ? "F2 hint, F3 word, " : "") + "F4 scores, Esc leaves. " +
+                    SpokenNewWord(game.word, game.used, game.level),
+                kit::Spoken::kScreen);
 
   PlayLoop();
   EndGame();

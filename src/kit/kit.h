@@ -168,8 +168,13 @@ void SetCapsLock(int on);
 // for the first two.
 enum class Typing { kNone, kLine, kAnswer, kLetter };
 void WantTyping(Typing what);
-// A short sentence for a player who cannot see the picture (host::Host::Announce).
-void Announce(std::string_view text);
+// A short sentence for a player who cannot see the picture (host::Host::Announce), and
+// what it is: a new screen, the focus moving, or news that must be heard in full
+// (host::Host::Spoken says what each means).
+enum class Spoken { kScreen, kFocus, kNews, kTyped };
+void Announce(std::string_view text, Spoken kind);
+// The language of the program's texts (host::Host::TextsLanguage).
+void TextsLanguage(std::string_view tag);
 
 // ---- Time ---------------------------------------------------------------------------
 

@@ -77,7 +77,7 @@ void ShowScores(std::string_view listId, ScoreBoard& board) {
     }
   }
   if (board.notSaved != 0) spoken += " " + DrawNotSaved(board) + ".";
-  kit::Announce(spoken + " Press any key to continue.");
+  kit::Announce(spoken + " Press any key to continue.", kit::Spoken::kScreen);
 
   WaitForKeyOrClick();
   ClickSound();

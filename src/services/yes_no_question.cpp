@@ -40,7 +40,7 @@ YesNoAnswer AskYesNo(const YesNoRules& rules) {
     if (rules.ticksBeforePass > 0) kit::WaitTicks(rules.ticksBeforePass);
     if (!drawn) {
       if (rules.draw != nullptr) rules.draw();
-      if (rules.spoken != nullptr) kit::Announce(rules.spoken);
+      if (rules.spoken != nullptr) kit::Announce(rules.spoken, kit::Spoken::kNews);
       // A host with an on-screen keyboard offers it for the answer.
       kit::WantTyping(kit::Typing::kAnswer);
       drawn = true;

@@ -208,7 +208,7 @@ void ZoneMenu::SpeakZone(int index) {
   if (index == spoken_) return;
   spoken_ = index;
   if (index < static_cast<int>(zones_.size()) && !zones_[index].spoken.empty()) {
-    kit::Announce(zones_[index].spoken);
+    kit::Announce(zones_[index].spoken, kit::Spoken::kFocus);
   }
 }
 

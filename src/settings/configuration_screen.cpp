@@ -71,7 +71,8 @@ void ShowSettings() {
       ", hints " + std::string(OnOff(settings.hintsOn)) + ", name " +
       (settings.playerName.empty() ? std::string("none") : settings.playerName) + ".";
   if (spoken != screen.spokenSettings) {
-    kit::Announce((screen.spokenSettings.empty() ? "Game setup. " : "") + spoken);
+    kit::Announce((screen.spokenSettings.empty() ? "Game setup. " : "") + spoken,
+                  screen.spokenSettings.empty() ? kit::Spoken::kScreen : kit::Spoken::kNews);
     screen.spokenSettings = spoken;
   }
 }
@@ -148,7 +149,7 @@ void NameEntry(int) {
   kit::CopyPage(page::kShown, page::kUnderNamePrompt);
   DrawNamePrompt();
   kit::MouseVisible(1);
-  kit::Announce("Type your name, then press Enter.");
+  kit::Announce("Type your name, then press Enter.", kit::Spoken::kNews);
   kit::WantTyping(kit::Typing::kLine);
   kit::WaitTicks(3);
 
@@ -161,7 +162,7 @@ void NameEntry(int) {
                  in.key == pc_keys::kBackspace.character;
     if (erase) {
       // The name's erase key takes the whole name, and says so.
-      kit::Announce(SpokenRemoval(settings.playerName));
+      kit::Announce(SpokenRemoval(settings.playerName), kit::Spoken::kTyped);
       settings.playerName.clear();
       screen.nameCursorX = kNameStartX;
       kit::MouseVisible(0);
@@ -180,7 +181,7 @@ void NameEntry(int) {
       kit::DrawFontString(std::string_view(&typed, 1), 1);
       settings.playerName += typed;
       screen.nameCursorX += kNameAdvance;
-      kit::Announce(SpokenCharacter(typed));
+      kit::Announce(SpokenCharacter(typed), kit::Spoken::kTyped);
     }
 
     kit::WaitTicks(1);

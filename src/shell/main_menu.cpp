@@ -37,7 +37,7 @@ void ShowMainMenu() {
   kit::CopyPage(page::kShown, page::kMenuClean);
   kit::MouseVisible(1);
   menu.NewPicture();
-  kit::Announce(kMenuSpoken);
+  kit::Announce(kMenuSpoken, kit::Spoken::kScreen);
 }
 
 // Brings back the screen saved under the quit question.
@@ -88,7 +88,8 @@ void AskToLeave(int) {
   ClickSound();
   kit::MouseVisible(0);
   kit::CopyPage(page::kShown, page::kUnderQuitQuestion);
-  if (AskYesNo(kQuitQuestion) != YesNoAnswer::kYes) kit::Announce(kMenuSpoken);
+  if (AskYesNo(kQuitQuestion) != YesNoAnswer::kYes)
+    kit::Announce(kMenuSpoken, kit::Spoken::kScreen);
 }
 
 void ShowHelp(int) { menu.ShowHelpPages("MAINHLP1.PCX", "MAINHLP2.PCX"); }
@@ -144,6 +145,6 @@ ZoneMenu menu(kZones, kRules);
 void MainMenu() {
   kit::CopyPage(page::kShown, page::kMenuClean);  // the picture start-up showed is the clean copy
   kit::MouseVisible(1);
-  kit::Announce(kMenuSpoken);
+  kit::Announce(kMenuSpoken, kit::Spoken::kScreen);
   menu.Run();
 }

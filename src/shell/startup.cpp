@@ -12,6 +12,7 @@
 #include "kit/kit.h"
 #include "kit/text_colours.h"
 #include "services/program_state.h"
+#include "services/texts_language.h"
 #include "shell/main_menu.h"
 
 namespace {
@@ -154,6 +155,7 @@ void ShutDown() {
 
 int RunProgram(std::span<const std::string_view> arguments) {
   SoundOn = 0;
+  kit::TextsLanguage(kTextsLanguage);
 
   for (std::string_view name : kRequiredFiles) {
     if (FileMissing(name)) return ReportMissingFile(name);

@@ -53,7 +53,8 @@ void AddWords(std::string_view fileName) {
     kit::WaitTicks(2);
     kit::SetCapsLock(0);
     kit::Announce("Adding to " + std::string(fileName) + ", entry " +
-                  std::to_string(entryNumber + 1) + ". Type the word, then press Enter.");
+                      std::to_string(entryNumber + 1) + ". Type the word, then press Enter.",
+                  kit::Spoken::kScreen);
 
     std::string word = LineInput(25, 10, kEditorWordLength);
     ClickSound();
@@ -65,7 +66,7 @@ void AddWords(std::string_view fileName) {
     DrawHintPrompt(45);
     kit::TextLocate(11, 24);
     kit::WaitTicks(1);
-    kit::Announce("Word " + word + ". Type its hint, then press Enter.");
+    kit::Announce("Word " + word + ". Type its hint, then press Enter.", kit::Spoken::kNews);
 
     std::string hint = LineInput(25, 11, kHintCapacity);
     ClickSound();
@@ -76,7 +77,7 @@ void AddWords(std::string_view fileName) {
     ClearInstructions();
     DrawQuestion(true);
     kit::SetTextCursor(0);
-    kit::Announce("Hint " + hint + ". Another? Y yes, N no, or C change.");
+    kit::Announce("Hint " + hint + ". Another? Y yes, N no, or C change.", kit::Spoken::kNews);
 
     const std::uint8_t answer = ReadAnswer("CYN");
     ClickSound();

@@ -57,7 +57,7 @@ bool DeleteIfThere() {
   ClickSound();
   if (!FileExists(listFile)) return false;
   DeleteWithDots(listFile);
-  kit::Announce("The list is erased.");
+  kit::Announce("The list is erased.", kit::Spoken::kNews);
   return true;
 }
 
@@ -125,7 +125,7 @@ void EraseWordList(std::string_view fileName) {
   ReleaseFont(font);
   kit::CopyPage(page::kShown, page::kEraseClean);
   kit::MouseVisible(1);
-  kit::Announce("Erase list " + std::string(name) + ": Erase or Keep.");
+  kit::Announce("Erase list " + std::string(name) + ": Erase or Keep.", kit::Spoken::kScreen);
 
   listFile = fileName;
   menu.Run();

@@ -66,13 +66,15 @@ void DrawShownEntry(const Browse& browse) {
   WriteTextAt(44, 20, kWhite, kBlack, 0, std::to_string(browse.count));
   // An empty list has no entry to show.
   if (browse.count == 0) {
-    kit::Announce("The list has no words. Esc leaves.");
+    kit::Announce("The list has no words. Esc leaves.", kit::Spoken::kNews);
     return;
   }
   const WordEntry& entry = CurrentEntry();
   kit::Announce("Entry " + std::to_string(browse.shown + 1) + " of " +
-                std::to_string(browse.count) + ": " + EntryWord(entry) + ", " + EntryHint(entry) +
-                ". Down for the one before, any other key the next, F2 edits, Esc leaves.");
+                    std::to_string(browse.count) + ": " + EntryWord(entry) + ", " +
+                    EntryHint(entry) +
+                    ". Down for the one before, any other key the next, F2 edits, Esc leaves.",
+                kit::Spoken::kFocus);
   kit::ConsoleTextColor(kYellow);
   kit::ConsoleTextBackground(kBlack);
   kit::TextLocate(kEntryRow, kEntryColumn);
@@ -99,8 +101,9 @@ void EditShownEntry(const Browse& browse) {
     kit::SetCapsLock(0);
     DrawWordPrompt(kNumberRow, browse.shown);
     kit::TextLocate(10, 24);
-    kit::Announce("Editing entry " + std::to_string(browse.shown + 1) +
-                  ". Type the word, then press Enter.");
+    kit::Announce(
+        "Editing entry " + std::to_string(browse.shown + 1) + ". Type the word, then press Enter.",
+        kit::Spoken::kScreen);
 
     std::string word = LineInput(25, 10, kEditorWordLength);
     ClickSound();
@@ -110,7 +113,7 @@ void EditShownEntry(const Browse& browse) {
 
     DrawHintPrompt(44);
     kit::TextLocate(11, 24);
-    kit::Announce("Word " + word + ". Type its hint, then press Enter.");
+    kit::Announce("Word " + word + ". Type its hint, then press Enter.", kit::Spoken::kNews);
 
     std::string hint = LineInput(25, 11, kHintCapacity);
     ClickSound();
@@ -123,7 +126,7 @@ void EditShownEntry(const Browse& browse) {
     WriteTextAt(25, 15, kYellow, kMagenta, 0, kDoneOrRedo);
     kit::SetTextCursor(0);
 
-    kit::Announce("Hint " + hint + ". D done, or R redo.");
+    kit::Announce("Hint " + hint + ". D done, or R redo.", kit::Spoken::kNews);
     const std::uint8_t answer = ReadAnswer("DR");
     ClickSound();
     if (answer == 'D') break;

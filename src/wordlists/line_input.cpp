@@ -55,14 +55,15 @@ std::string LineInput(int column, int row, int maxLength) {
     // player who cannot see the field knows what it holds.
     if (key == pc_keys::kBackspace.character) {
       kit::Announce(SpokenRemoval(text.empty() ? std::string_view()
-                                               : std::string_view(text).substr(text.size() - 1)));
+                                               : std::string_view(text).substr(text.size() - 1)),
+                    kit::Spoken::kTyped);
       if (!text.empty()) {
         text.pop_back();
         ShowField(column, row, std::string(static_cast<std::size_t>(maxLength), ' '));
       }
     } else if (key >= 32 && key <= 128 && static_cast<int>(text.size()) < maxLength) {
       text.push_back(static_cast<char>(key));
-      kit::Announce(SpokenCharacter(static_cast<char>(key)));
+      kit::Announce(SpokenCharacter(static_cast<char>(key)), kit::Spoken::kTyped);
     }
     ShowField(column, row, text);
     if (key == pc_keys::kEnter.character || key == pc_keys::kEsc.character) break;

@@ -34,7 +34,7 @@ void ShowIfNotSaved(int writeResult, std::string_view fileName) {
     covered.push_back(kit::TextCell(kRow, kColumn + static_cast<int>(i)));
   }
   WriteTextAt(kColumn, kRow, text_colour::kLightRed, text_colour::kBlack, 0, line);
-  kit::Announce(line);
+  kit::Announce(line, kit::Spoken::kNews);
 }
 
 void HideNotSaved() {

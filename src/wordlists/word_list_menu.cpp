@@ -139,6 +139,7 @@ void WordListMenu(std::string_view fileName) {
   ReleaseFont(font);
   kit::MouseLimits(160, 160, 65, 172);
   kit::Announce("Word list " + std::string(fileName) +
-                ": Add words, Erase the list, Fix and edit words, Help, Back to the main menu.");
+                    ": Add words, Erase the list, Fix and edit words, Help, Back to the main menu.",
+                kit::Spoken::kScreen);
   menu.Run();
 }

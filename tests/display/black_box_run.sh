@@ -15,34 +15,7 @@ mode="$1" game="$2" wordtool="$3"
 for c in Xvfb xdotool xwd; do command -v "$c" >/dev/null || { echo "skipped: no $c"; exit 77; }; done
 [[ "$mode" != wayland ]] || command -v weston >/dev/null || { echo "skipped: no weston"; exit 77; }
 
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL ($mode): $*" >&2; exit 1; }
-
-# A screen of our own, numbered by Xvfb itself; -noreset: clients come and go.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(head -1 "$work/display")"
-
-# The game's files as the build lays them out, and a player's folder of its own holding a
-# list of one word, so the word to play is known (the player's lists are never replaced).
-cp -r "$game" "$work/game"
-player="$work/data/wordgallows"
-mkdir -p "$player"
-printf 'gallows\tthe frame a rope hangs from\n' >"$work/words.txt"
-"$wordtool" import "$work/words.txt" "$player/BASIC.WRD" >/dev/null
-
-# The sanitizer build's leak check passes over what SDL and the window decorations keep;
-# whole call stacks tell what they allocated through the Wayland library from what we did.
-printf 'leak:libdbus-1.so\nleak:libdecor\nleak:libfontconfig.so\nleak:libSDL2-2.0.so\n' >"$work/lsan"
-export LSAN_OPTIONS="suppressions=$work/lsan:print_suppressions=0"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+source "$(dirname "$0")/x_session.sh"
 
 game_env=(env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME="$work/data")
 if [[ "$mode" == wayland ]]; then

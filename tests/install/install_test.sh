@@ -63,7 +63,7 @@ done
 version="$(sed -n 's/^project(WordGallows VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")"
 game="$installed/bin/wordgallows"
 check "wordgallows --version" says "^wordgallows $version\$" "$game" --version
-check "wordgallows --help describes the installed command" says "^Usage: wordgallows \[--\] \[n\]" "$game" --help
+check "wordgallows --help describes the installed command" says "^Usage: wordgallows \[--speak | --no-speak\] \[--\] \[n\]" "$game" --help
 check "wordgallows --help names no build folder" test -z "$("$game" --help | grep -i 'build\|launcher')"
 check "an unknown option exits with status 2" status_is 2 "$game" --bogus
 check "an unknown option gets a usage line" says "^Usage: wordgallows" "$game" -n

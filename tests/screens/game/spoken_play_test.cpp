@@ -61,6 +61,26 @@ TEST_F(SpokenPlayTest, EveryGuessTellsTheWordTheResultAndTheMissesLeft) {
   EXPECT_EQ(next.back().rfind("New word of 7 places", 0), 0u) << next.back();
 }
 
+// A speaking host orders what it says by kind: the play screen opening cuts short what was
+// said before, while the results and the question after a word must be heard in full.
+TEST_F(SpokenPlayTest, EachSentenceSaysWhatKindItIs) {
+  using Spoken = host::Host::Spoken;
+  Start({"ab"}, Game{.level = 1});
+  const auto& said = D().Host().Announcements();
+  const auto& kinds = D().Host().AnnouncementKinds();
+  ASSERT_EQ(said.size(), kinds.size());
+  const std::size_t opening = said.size() - 1;
+  EXPECT_EQ(said[opening].rfind("Playing list BASIC", 0), 0u) << said[opening];
+  EXPECT_EQ(kinds[opening], Spoken::kScreen);
+  D().Type("z");  // lost at level 1
+  ASSERT_EQ(said.size(), opening + 3);
+  ASSERT_EQ(kinds.size(), said.size());
+  EXPECT_EQ(said[opening + 1], "z: wrong. Word lost. The word was ab.");
+  EXPECT_EQ(kinds[opening + 1], Spoken::kNews);
+  EXPECT_EQ(said[opening + 2], "Leave? Y or N.");
+  EXPECT_EQ(kinds[opening + 2], Spoken::kNews);
+}
+
 TEST_F(SpokenPlayTest, AWonWordAndTheScoreTableAreSaid) {
   Start({"ab"}, Game{.level = 1, .name = "Zed"});
   D().Type("a");

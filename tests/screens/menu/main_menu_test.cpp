@@ -431,6 +431,14 @@ TEST_F(MainMenuTest, EachZoneIsSaidOnceWhenThePointerComesToIt) {
   EXPECT_EQ(said, (std::vector<std::string>{"Configuration: set up and play a game",
                                             "Configuration: set up and play a game",
                                             "Edit word list BASIC"}));
+  // The language of what is said was given first; the menu opening is a new screen, and
+  // the zones are the focus moving.
+  EXPECT_EQ(D().Host().TextsLanguage(), "en");
+  const auto& kinds = D().Host().AnnouncementKinds();
+  ASSERT_EQ(kinds.size(), heard.size());
+  EXPECT_EQ(kinds[opening - 1], host::Host::Spoken::kScreen);
+  for (std::size_t i = opening; i < kinds.size(); ++i)
+    EXPECT_EQ(kinds[i], host::Host::Spoken::kFocus);
 }
 
 }  // namespace

@@ -43,6 +43,32 @@ TEST(ParseCommandLine, TellsOptionsFromTheGamesWords) {
   }
 }
 
+TEST(ParseCommandLine, SpeechOptionsTheLastCountsAndNeverReachTheGame) {
+  using Speech = CommandLine::Speech;
+  struct Case {
+    std::vector<std::string_view> arguments;
+    Speech speech;
+    std::vector<std::string_view> words;
+  };
+  const Case cases[] = {
+      {{}, Speech::kAsDesktop, {}},
+      {{"--speak"}, Speech::kOn, {}},
+      {{"--no-speak", "n"}, Speech::kOff, {"n"}},
+      {{"--speak", "--no-speak"}, Speech::kOff, {}},
+      {{"--no-speak", "n", "--speak"}, Speech::kOn, {"n"}},
+      {{"--", "--speak"}, Speech::kAsDesktop, {"--speak"}},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (std::string_view a : c.arguments) shown += std::string(a) + " ";
+    const CommandLine line = ParseCommandLine(c.arguments);
+    EXPECT_EQ(line.action, Action::kPlay) << shown;
+    EXPECT_EQ(line.speech, c.speech) << shown;
+    EXPECT_EQ(line.gameWords, c.words) << shown;
+  }
+  EXPECT_EQ(ParseCommandLine({"--speak=yes"}).action, Action::kUsageError);
+}
+
 TEST(ParseCommandLine, NamesTheUnknownOptionInPrintableCharactersOnly) {
   EXPECT_EQ(ParseCommandLine({"--bogus"}).error, "unknown option --bogus");
   EXPECT_EQ(ParseCommandLine({"-\x1b[2J"}).error, "unknown option -?[2J");
@@ -54,6 +80,9 @@ TEST(HelpText, DescribesTheInstalledCommand) {
   EXPECT_EQ(help.find("build/"), std::string::npos);
   EXPECT_EQ(help.find("launcher"), std::string::npos);
   EXPECT_EQ(UsageLine().back(), '\n');
+  // A player who needs speech learns from the help how to have it and how to toggle it.
+  EXPECT_NE(help.find("--speak"), std::string::npos);
+  EXPECT_NE(help.find("F12"), std::string::npos);
 }
 
 }  // namespace

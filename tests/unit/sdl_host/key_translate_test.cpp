@@ -44,6 +44,10 @@ TEST(KeyTranslate, KeyDownTable) {
        {},
        false},
       {"Alt+Enter", SDLK_RETURN, KMOD_LALT, KeyAction::kToggleFullscreen, {}, true},
+      // F12 is the host's, with any modifier: the game never sees it.
+      {"F12", SDLK_F12, KMOD_NONE, KeyAction::kToggleSpeech, {}, true},
+      {"Shift+F12", SDLK_F12, KMOD_LSHIFT, KeyAction::kToggleSpeech, {}, true},
+      {"F11 goes to the game", SDLK_F11, KMOD_NONE, KeyAction::kKey, {0, 133}, true},
       {"plain letter: text follows", SDLK_a, KMOD_NONE, KeyAction::kNone, {}, false},
       {"Shift+letter: text follows", SDLK_a, KMOD_LSHIFT, KeyAction::kNone, {}, false},
       {"Ctrl+digit types nothing", SDLK_5, KMOD_LCTRL, KeyAction::kNone, {}, true},
