@@ -27,9 +27,11 @@ set(search_folders src platform platform/common tests tools tools/fgi tools/artg
 
 # Each area, the most specific first: what its quoted includes may reach (file or folder
 # prefixes, relative to ROOT). The host interface is platform/host.h with the PC key codes
-# beside it.
-set(interface "platform/host.h;platform/pc_keys.h")
+# beside it. The text library (UTF-8, code page 437, the letters) lies under everything,
+# hosts included, and includes only itself.
+set(interface "platform/host.h;platform/pc_keys.h;src/text/")
 set(areas
+  "src/text/"
   "src/kit/"
   "src/data/"
   "src/services/"
@@ -42,6 +44,7 @@ set(areas
   "platform/web/"
   "platform/"
   "tools/")
+set(allowed_src/text/ "src/text/")
 set(allowed_src/kit/ "src/kit/;${interface}")
 set(allowed_src/data/ "src/data/;src/kit/;${interface}")
 set(allowed_src/services/ "src/services/;src/kit/;${interface}")

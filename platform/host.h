@@ -96,6 +96,11 @@ class InputSink {
   // A key as a PC keyboard delivers it: character code and scan code. Extended keys
   // (function and cursor keys, Alt combinations) have character code 0.
   virtual void Key(std::uint8_t character, std::uint8_t scan) = 0;
+  // A character typed as text that ASCII lacks (é, ł, ß), as the keyboard gives it: the
+  // layout's own key, a dead key or compose. ASCII characters come as Key, with their
+  // scan code. The program sees it as one key press and takes the whole character where
+  // it takes typed text (a name, a word, a hint).
+  virtual void Letter(char32_t point) = 0;
   // The pointer's position in 320x200 screen coordinates; may lie outside the screen.
   virtual void PointerAt(int x, int y) = 0;
   // A button went down or up: 0 left, 1 right, 2 middle.

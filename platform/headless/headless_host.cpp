@@ -54,6 +54,10 @@ void HeadlessHost::QueueKey(std::uint8_t character, std::uint8_t scan) {
   queue_.push_back({Event::Kind::kKey, character, scan});
 }
 
+void HeadlessHost::QueueLetter(char32_t point) {
+  queue_.push_back({Event::Kind::kLetter, static_cast<int>(point), 0});
+}
+
 void HeadlessHost::QueuePointer(int x, int y) {
   pointerX_ = x;
   pointerY_ = y;
@@ -80,6 +84,7 @@ void HeadlessHost::Poll(host::Micros until, host::InputSink& sink) {
         case Event::Kind::kKey:
           sink.Key(static_cast<std::uint8_t>(e.a), static_cast<std::uint8_t>(e.b));
           break;
+        case Event::Kind::kLetter: sink.Letter(static_cast<char32_t>(e.a)); break;
         case Event::Kind::kPointer: sink.PointerAt(e.a, e.b); break;
         case Event::Kind::kButton: sink.Button(e.a, e.b != 0); break;
       }

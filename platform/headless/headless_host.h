@@ -84,6 +84,7 @@ class HeadlessHost final : public host::Host {
 
   // ---- Input, handed to the program at its next Poll ----
   void QueueKey(std::uint8_t character, std::uint8_t scan);
+  void QueueLetter(char32_t point);
   void QueuePointer(int x, int y);
   void QueueButton(int button, bool down);
   bool InputPending() const { return !queue_.empty(); }
@@ -140,7 +141,7 @@ class HeadlessHost final : public host::Host {
 
  private:
   struct Event {
-    enum class Kind { kKey, kPointer, kButton } kind;
+    enum class Kind { kKey, kLetter, kPointer, kButton } kind;
     int a = 0, b = 0;
   };
 

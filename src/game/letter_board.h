@@ -36,7 +36,8 @@ struct UsedLetters {
 };
 
 struct WordState {
-  std::string guessWord;
+  std::string guessWord;    // as stored
+  std::u32string places;    // its characters, one a place
   int wordLength = 0;
   int lettersRevealed = 0;
   int misses = 0;

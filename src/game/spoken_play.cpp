@@ -2,11 +2,27 @@
 
 #include <algorithm>
 
+#include "text/field_text.h"
+#include "text/latin_letters.h"
+#include "text/utf8.h"
+
 namespace {
 
 bool Tried(const UsedLetters& used, char letter) {
   return std::find(used.letters.begin(), used.letters.begin() + used.count, letter) !=
          used.letters.begin() + used.count;
+}
+
+// A place is uncovered once any of the board letters that uncover it was tried.
+bool Uncovered(const UsedLetters& used, char32_t stored) {
+  const std::string_view letters = BoardLettersFor(stored);
+  return std::any_of(letters.begin(), letters.end(), [&](char l) { return Tried(used, l); });
+}
+
+std::string Letter(char32_t point) {
+  std::string out;
+  text::AppendUtf8(out, point);
+  return out;
 }
 
 std::string MissesLeft(int left) {
@@ -17,33 +33,33 @@ std::string MissesLeft(int left) {
 
 std::string SpokenWord(const WordState& word, const UsedLetters& used) {
   std::string spoken;
-  for (const char stored : word.guessWord) {
+  for (const char32_t stored : word.places) {
     if (!spoken.empty()) spoken += ", ";
-    const char letter = BoardLetterFor(stored);
-    if (letter == 0) {
-      spoken += stored == ' ' ? std::string("space") : std::string(1, stored);
+    if (!NeedsFinding(stored)) {
+      spoken += stored == ' ' ? std::string("space") : Letter(stored);
     } else {
-      spoken += Tried(used, letter) ? std::string(1, letter) : std::string("blank");
+      spoken += Uncovered(used, stored) ? Letter(text::ToSmall(stored)) : std::string("blank");
     }
   }
   return spoken;
 }
 
 std::string SpokenNewWord(const WordState& word, const UsedLetters& used, int level) {
-  return "New word of " + std::to_string(word.guessWord.size()) +
+  return "New word of " + std::to_string(word.places.size()) +
          " places: " + SpokenWord(word, used) + ". " + MissesLeft(level - word.misses);
 }
 
 std::string SpokenGuess(const WordState& word, const UsedLetters& used, int level, bool won,
                         bool lost) {
   const std::string letter(1, word.currentLetter);
-  if (won) return letter + ": right. Word won: " + word.guessWord + ".";
-  if (lost) return letter + ": wrong. Word lost. The word was " + word.guessWord + ".";
+  const std::string whole = text::FieldAsUtf8(word.guessWord);
+  if (won) return letter + ": right. Word won: " + whole + ".";
+  if (lost) return letter + ": wrong. Word lost. The word was " + whole + ".";
   std::string result = word.letterWasUsed ? letter + " was tried before. "
-                       : std::find_if(word.guessWord.begin(), word.guessWord.end(),
-                                      [&](char c) {
-                                        return BoardLetterFor(c) == word.currentLetter;
-                                      }) != word.guessWord.end()
+                       : std::find_if(word.places.begin(), word.places.end(),
+                                      [&](char32_t c) {
+                                        return Uncovers(word.currentLetter, c);
+                                      }) != word.places.end()
                            ? letter + ": right. "
                            : letter + ": wrong. ";
   return result + "Word: " + SpokenWord(word, used) + ". " + MissesLeft(level - word.misses);

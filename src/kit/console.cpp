@@ -115,11 +115,12 @@ std::uint8_t ConsoleReadKey() {
   }
   detail::Pump(s.host->Now());
   while (s.keys.empty()) detail::Pump(host::kForever);
-  const std::uint16_t k = s.keys.front();
+  const std::uint64_t k = s.keys.front();
   s.keys.pop_front();
   ++s.keysTaken;
+  s.lastLetter = static_cast<char32_t>(k >> 16);
   const auto character = static_cast<std::uint8_t>(k & 0xFF);
-  if (character == 0) s.pendingScan = k >> 8;
+  if (character == 0) s.pendingScan = static_cast<int>((k >> 8) & 0xFF);
   return character;
 }
 

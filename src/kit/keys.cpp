@@ -12,11 +12,12 @@ void PollKey(std::uint8_t& key, std::uint8_t& aux) {
   key = 0;
   aux = 0;
   if (!s.keys.empty()) {
-    const std::uint16_t k = s.keys.front();
+    const std::uint64_t k = s.keys.front();
     s.keys.pop_front();
     ++s.keysTaken;
+    s.lastLetter = static_cast<char32_t>(k >> 16);
     key = static_cast<std::uint8_t>(k & 0xFF);
-    if (key == 0) aux = static_cast<std::uint8_t>(k >> 8);
+    if (key == 0) aux = static_cast<std::uint8_t>((k >> 8) & 0xFF);
   }
   detail::EndRead(detail::ReadKind::kPollKey);
 }
@@ -39,6 +40,8 @@ bool KeyWaiting() {
   detail::EndRead(detail::ReadKind::kKeyWaiting);
   return !S().keys.empty();
 }
+
+char32_t TypedLetter() { return S().lastLetter; }
 
 void SetCapsLock(int on) { S().capsLock = on != 0; }
 

@@ -99,7 +99,10 @@ struct State {
   int pendingScan = -1;  // second code of an extended key read by ConsoleReadKey
 
   PointerState pointer;
-  std::deque<std::uint16_t> keys;  // character | scan << 8
+  // character | scan << 8 | letter << 16: letter the character typed as text beyond
+  // ASCII, 0 for every other key.
+  std::deque<std::uint64_t> keys;
+  char32_t lastLetter = 0;  // the letter of the key taken last
   bool capsLock = false;
 
   // What each kind of input read saw last time (see BeginRead).

@@ -1,0 +1,24 @@
+#include "text/field_text.h"
+
+#include "text/code_page_437.h"
+#include "text/utf8.h"
+
+namespace text {
+
+std::u32string FieldCharacters(std::string_view field) {
+  if (IsValidUtf8(field)) return DecodeUtf8(field);
+  std::u32string points;
+  for (const char c : field) points.push_back(FromCodePage437(static_cast<std::uint8_t>(c)));
+  return points;
+}
+
+std::string FieldAsUtf8(std::string_view field) {
+  if (IsValidUtf8(field)) return std::string(field);
+  return EncodeUtf8(FieldCharacters(field));
+}
+
+std::string_view FitField(std::string_view utf8, std::size_t maxBytes) {
+  return utf8.substr(0, FitBytes(utf8, maxBytes));
+}
+
+}  // namespace text
