@@ -75,6 +75,11 @@ struct Frame {
   // Text mode: 80x25 cells, row by row; low byte the code page 437 character, high byte
   // the attribute (bits 0-3 foreground, 4-6 background, 7 blink).
   const std::uint16_t* cells = nullptr;
+  // Letters beyond code page 437 (ł, ő, ș), one per cell like `cells`, or null when there
+  // are none: a cell whose letter is not 0 shows that letter instead of its character,
+  // which then holds the letter's plain form ('l' for ł) for a host that draws only code
+  // page 437.
+  const char16_t* letters = nullptr;
   int cursorRow = 0;
   int cursorColumn = 0;
   bool cursorVisible = false;

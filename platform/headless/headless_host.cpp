@@ -50,6 +50,14 @@ std::uint16_t RecordedFrame::TextCell(int row, int column) const {
   return cells[row * host::kTextColumns + column];
 }
 
+char16_t RecordedFrame::TextLetter(int row, int column) const {
+  if (letters.empty() || row < 0 || row >= host::kTextRows || column < 0 ||
+      column >= host::kTextColumns) {
+    return 0;
+  }
+  return letters[row * host::kTextColumns + column];
+}
+
 void HeadlessHost::QueueKey(std::uint8_t character, std::uint8_t scan) {
   queue_.push_back({Event::Kind::kKey, character, scan});
 }
@@ -120,6 +128,8 @@ void HeadlessHost::Present(const host::Frame& frame) {
   } else {
     if (frame.cells != nullptr) {
       r.cells.assign(frame.cells, frame.cells + host::kTextColumns * host::kTextRows);
+      if (frame.letters != nullptr)
+        r.letters.assign(frame.letters, frame.letters + host::kTextColumns * host::kTextRows);
     }
     r.cursorRow = frame.cursorRow;
     r.cursorColumn = frame.cursorColumn;

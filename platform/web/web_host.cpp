@@ -119,6 +119,10 @@ void WebHost::Present(const host::Frame& frame) {
   if (frame.mode == host::Frame::Mode::kText) {
     cells_.assign(frame.cells, frame.cells + host::kTextColumns * host::kTextRows);
     frame_.cells = cells_.data();
+    if (frame.letters) {
+      letters_.assign(frame.letters, frame.letters + host::kTextColumns * host::kTextRows);
+      frame_.letters = letters_.data();
+    }
     blinkingText_ = HasBlinkingText(cells_);
     shownBlink_ = BlinkShown(Now());
   }

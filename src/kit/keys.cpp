@@ -1,6 +1,7 @@
 // The keyboard buffer as the program reads it.
 #include "host.h"
 #include "kit/kit_state.h"
+#include "text/code_page_437.h"
 
 namespace kit {
 
@@ -42,6 +43,11 @@ bool KeyWaiting() {
 }
 
 char32_t TypedLetter() { return S().lastLetter; }
+
+char32_t TypedCharacter(std::uint8_t key) {
+  const char32_t letter = TypedLetter();
+  return letter != 0 ? letter : text::FromCodePage437(key);
+}
 
 void SetCapsLock(int on) { S().capsLock = on != 0; }
 

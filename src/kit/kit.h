@@ -163,6 +163,9 @@ bool KeyWaiting();
 // the letter, or kLetterWithoutCharacter where the PC had none.
 char32_t TypedLetter();
 inline constexpr std::uint8_t kLetterWithoutCharacter = 0xFE;
+// The character the key taken last stands for, given its character code: the typed
+// letter, or the code page 437 character of the code.
+char32_t TypedCharacter(std::uint8_t key);
 // 0 makes letters arrive as the Shift key alone decides; 1 swaps their case.
 void SetCapsLock(int on);
 

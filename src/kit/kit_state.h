@@ -88,6 +88,7 @@ struct State {
 
   // Text screen.
   std::array<std::uint16_t, host::kTextColumns * host::kTextRows> cells{};
+  std::array<char16_t, host::kTextColumns * host::kTextRows> letters{};  // host::Frame::letters
   int textRow = 0, textColumn = 0;
   bool textWrapPending = false;  // the bottom-right cell was written last
   std::uint8_t textAttribute = 0x07;
@@ -162,7 +163,8 @@ void WaitUntil(host::Micros deadline);
 // Text screen helpers shared by the text mode and the console.
 void ClearCells(int left, int top, int right, int bottom, std::uint8_t attribute);
 void ScrollUp(int left, int top, int right, int bottom, std::uint8_t attribute);
-void PutCell(int row, int column, std::uint8_t character, std::uint8_t attribute);
+void PutCell(int row, int column, std::uint8_t character, std::uint8_t attribute,
+             char16_t letter = 0);
 
 // Resets the pointer to its start state (standard arrow, hidden, whole screen, centre).
 void ResetPointer();

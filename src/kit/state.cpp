@@ -72,6 +72,7 @@ host::Frame BuildFrame(State& s) {
   if (s.videoMode == kTextMode) {
     f.mode = host::Frame::Mode::kText;
     f.cells = s.cells.data();
+    f.letters = s.letters.data();
     f.cursorRow = s.textRow;
     f.cursorColumn = s.textColumn;
     f.cursorVisible = s.textCursorVisible;
@@ -165,6 +166,7 @@ void Attach(host::Host& host) {
   s.host = &host;
   s.epoch = host.Now();
   s.cells.fill(detail::kBlankCell);
+  s.letters.fill(0);
   detail::ResetPointer();
 }
 

@@ -8,6 +8,7 @@
 #include "services/palette_roles.h"
 #include "services/program_state.h"
 #include "services/screen_text.h"
+#include "text/field_text.h"
 #include "services/sound_effects.h"
 #include "services/wait_for_player.h"
 
@@ -31,7 +32,7 @@ void DrawRow(int y, int colour, std::string_view text) {
 
 // The five rows of one entry, each a colour further down the picture's palette.
 void DrawEntry(const ScoreEntry& entry, std::string_view listId, int top, int colour) {
-  DrawRow(top, colour, entry.name);
+  DrawRow(top, colour, text::FieldAsUtf8(entry.name));
   DrawRow(top + kRowStep, colour + 1, std::to_string(entry.wordsWon));
   DrawRow(top + 2 * kRowStep, colour + 2, std::to_string(entry.wordsPlayed));
   DrawRow(top + 3 * kRowStep, colour + 3, std::to_string(entry.level));
@@ -49,7 +50,7 @@ std::string DrawNotSaved(const ScoreBoard& board) {
 }
 
 std::string SpokenEntry(const ScoreEntry& entry) {
-  return entry.name + ", " + std::to_string(entry.wordsWon) + " words won of " +
+  return text::FieldAsUtf8(entry.name) + ", " + std::to_string(entry.wordsWon) + " words won of " +
          std::to_string(entry.wordsPlayed) + ", level " + std::to_string(entry.level) + ".";
 }
 

@@ -17,8 +17,16 @@ std::string FieldAsUtf8(std::string_view field) {
   return EncodeUtf8(FieldCharacters(field));
 }
 
-std::string_view FitField(std::string_view utf8, std::size_t maxBytes) {
-  return utf8.substr(0, FitBytes(utf8, maxBytes));
+std::string_view FitField(std::string_view field, std::size_t maxBytes) {
+  if (!IsValidUtf8(field)) return field.substr(0, maxBytes);
+  return field.substr(0, FitBytes(field, maxBytes));
+}
+
+std::string_view FirstLetters(std::string_view field, std::size_t letters) {
+  if (!IsValidUtf8(field)) return field.substr(0, letters);
+  std::size_t at = 0;
+  for (std::size_t n = 0; n < letters && at < field.size(); ++n) at += DecodeAt(field, at)->length;
+  return field.substr(0, at);
 }
 
 }  // namespace text

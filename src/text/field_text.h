@@ -16,8 +16,11 @@ std::u32string FieldCharacters(std::string_view field);
 // The field as UTF-8, for drawing and for the screen reader.
 std::string FieldAsUtf8(std::string_view field);
 
-// The start of a UTF-8 text that fits a field of maxBytes bytes, never cut inside a
-// letter.
+// The start of a field's text that fits maxBytes bytes: UTF-8 is never cut inside a
+// letter; a text in code page 437 has a letter a byte.
 std::string_view FitField(std::string_view utf8, std::size_t maxBytes);
+
+// The first `letters` characters of a field (of UTF-8, or of code page 437 a byte each).
+std::string_view FirstLetters(std::string_view field, std::size_t letters);
 
 }  // namespace text

@@ -81,12 +81,13 @@ bool Continues(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; 
 
 std::size_t FitBytes(std::string_view bytes, std::size_t maxBytes) {
   if (bytes.size() <= maxBytes) return bytes.size();
-  std::size_t end = maxBytes;
-  // Step back over the continuation bytes of the character the limit falls into; a run
-  // of stray continuation bytes longer than any character is cut where it stands.
-  for (int k = 0; k < 3 && end > 0 && Continues(bytes[end]); ++k) --end;
-  if (Continues(bytes[end])) return maxBytes;
-  return end;
+  // The character the limit falls into starts at most three bytes before it; the text is
+  // cut before that character when the limit would split it, and at the limit otherwise
+  // (between characters, or among stray bytes).
+  std::size_t start = maxBytes;
+  while (start > 0 && maxBytes - start < 3 && Continues(bytes[start])) --start;
+  const std::optional<Decoded> d = DecodeAt(bytes, start);
+  return d && start < maxBytes && start + d->length > maxBytes ? start : maxBytes;
 }
 
 std::size_t LastCharacterLength(std::string_view bytes) {

@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "pc_keys.h"
+#include "text/utf8.h"
 #include "wordlists/not_saved_line.h"
 
 namespace {
@@ -25,7 +26,7 @@ void ShowField(int column, int row, const std::string& text) {
 
 }  // namespace
 
-std::string LineInput(int column, int row, int maxLength) {
+std::string LineInput(int column, int row, int maxLetters, int maxBytes) {
   kit::ConsoleFlushKeys();
   WaitForButtonsUp();
   kit::ConsoleTextColor(kInputForeground);
@@ -35,6 +36,7 @@ std::string LineInput(int column, int row, int maxLength) {
   kit::WantTyping(kit::Typing::kLine);
 
   std::string text;
+  int letters = 0;
   for (;;) {
     int x = 0, y = 0, buttons = 0;
     kit::MousePosition(x, y, buttons);
@@ -52,11 +54,18 @@ std::string LineInput(int column, int row, int maxLength) {
     }
     if (key == pc_keys::kBackspace.character) {
       if (!text.empty()) {
-        text.pop_back();
-        ShowField(column, row, std::string(static_cast<std::size_t>(maxLength), ' '));
+        text.resize(text.size() - text::LastCharacterLength(text));
+        --letters;
+        ShowField(column, row, std::string(static_cast<std::size_t>(maxLetters), ' '));
       }
-    } else if (key >= 32 && key <= 128 && static_cast<int>(text.size()) < maxLength) {
-      text.push_back(static_cast<char>(key));
+    } else if ((key >= 32 && key <= 128) || kit::TypedLetter() != 0) {
+      // A code from 128 up that no letter came with is the PC's own character.
+      std::string typed;
+      text::AppendUtf8(typed, kit::TypedCharacter(key));
+      if (letters < maxLetters && static_cast<int>(text.size() + typed.size()) <= maxBytes) {
+        text += typed;
+        ++letters;
+      }
     }
     ShowField(column, row, text);
     if (key == pc_keys::kEnter.character || key == pc_keys::kEsc.character) break;

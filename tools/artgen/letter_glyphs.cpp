@@ -163,6 +163,8 @@ Glyph Compose(const GlyphFont& font, char32_t point, char baseLetter, bool small
 
 void ComposeLetters(GlyphFont& font) {
   font.letters.clear();
+  // A font whose source has neither marks nor drawn letters keeps the plain layout.
+  if (font.marks.empty() && font.drawn.empty()) return;
   for (const text::LatinLetter& letter : text::LatinLetters()) {
     for (const bool small : {true, false}) {
       const char32_t point = small ? letter.small : letter.capital;
