@@ -56,6 +56,9 @@ void TakeWord(WordState& word, std::string_view stored) {
   word.guessWord = std::string(stored);
   word.places = WordPlaces(stored);
   word.wordLength = static_cast<int>(word.places.size());
+  word.uncovered.assign(word.places.size(), false);
+  for (std::size_t k = 0; k < word.places.size(); ++k)
+    word.uncovered[k] = !NeedsFinding(word.places[k]);
   word.lettersRevealed = static_cast<int>(
       std::count_if(word.places.begin(), word.places.end(), [](char32_t c) { return !NeedsFinding(c); }));
 }
@@ -120,11 +123,16 @@ void JudgeLetter(WordState& word) {
   if (word.letterWasUsed) return;
   bool found = false;
   for (int k = 0; k < word.wordLength && k < static_cast<int>(word.places.size()); ++k) {
-    const char32_t stored = word.places[static_cast<std::size_t>(k)];
+    const auto place = static_cast<std::size_t>(k);
+    const char32_t stored = word.places[place];
     if (!Uncovers(word.currentLetter, stored)) continue;
+    found = true;
+    if (place < word.uncovered.size()) {
+      if (word.uncovered[place]) continue;  // æ found by a, now tried with e
+      word.uncovered[place] = true;
+    }
     DrawPlace(k, word.wordLength, stored);
     ++word.lettersRevealed;
-    found = true;
   }
   if (!found) ++word.misses;
 }

@@ -14,10 +14,13 @@ void DrawText(int x, int y, int colour, std::string_view text) {
 }
 
 void DrawTextUpper(int x, int y, int colour, std::string_view text) {
-  std::string upper(text);
+  std::string upper;
   if (text::IsValidUtf8(text)) {
-    upper.clear();
     for (const char32_t c : text::DecodeUtf8(text)) text::AppendUtf8(upper, text::ToCapital(c));
+  } else {
+    upper = text;
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
   DrawText(x, y, colour, upper);
 }

@@ -74,7 +74,7 @@ check "fgi --version" says "^fgi $version\$" "$installed/bin/fgi" --version
 lists="$work/lists"
 mkdir -p "$lists"
 check "wordtool imports a KVTML file" quiet "$installed/bin/wordtool" import \
-  "$source/tests/unit/words/fixtures/garden.kvtml" "$lists/MISC5.WRD"
+  "$source/tests/unit/words/fixtures/garden.kvtml" "$lists/MISC5.WRD" --fold
 check "wordtool writes the playable words" \
   test "$("$installed/bin/wordtool" export "$lists/MISC5.WRD" | grep -v '^#' | cut -f1 | tr '\n' ' ')" = \
        "snail wheelbarrow petale spade hedgehog "

@@ -311,7 +311,7 @@ void AppendExtension(Bytes& item, const std::vector<Letter>& letters) {
 TEST_F(Fonts, LettersBeyondAsciiComeFromTheExtension) {
   Bytes item = MakeFont({{'A', Block(4, 2)}, {'e', Block(3, 2)}});
   const Bytes plain = item;
-  AppendExtension(item, {{U'é', Block(3, 4)}, {U'ç', Block(5, 3), 1}, {U'ẞ', Block(2, 2)}});
+  AppendExtension(item, {{U'ç', Block(5, 3), 1}, {U'é', Block(3, 4)}, {U'ẞ', Block(2, 2)}});
   ASSERT_EQ(kit::detail::FontItemFault(item), nullptr);
   kit::InstallFont(item);
   const struct {
@@ -335,12 +335,12 @@ TEST_F(Fonts, LettersBeyondAsciiComeFromTheExtension) {
   kit::MoveTo(10, 50);
   kit::SetColor(5);
   kit::DrawFontString("e\xC3\xA9\xC3\xA7", 6);
-  EXPECT_EQ(Pixel(10, 51), 5);   // e: rows 50 and 51 (two high, bottom at 51)
-  EXPECT_EQ(Pixel(10, 49), 0);
-  EXPECT_EQ(Pixel(13, 48), 5);   // é: four high, up to row 48
-  EXPECT_EQ(Pixel(13, 47), 0);
-  EXPECT_EQ(Pixel(16, 52), 5);   // ç: three high and one row down, rows 50..52
-  EXPECT_EQ(Pixel(16, 49), 0);
+  EXPECT_EQ(Pixel(10, 50), 5);  // e: two high, rows 49 and 50
+  EXPECT_EQ(Pixel(10, 48), 0);
+  EXPECT_EQ(Pixel(13, 47), 5);  // é: four high, up to row 47
+  EXPECT_EQ(Pixel(13, 46), 0);
+  EXPECT_EQ(Pixel(16, 51), 5);  // ç: three high and one row down, rows 49..51
+  EXPECT_EQ(Pixel(16, 48), 0);
   EXPECT_EQ(kit::GetCursorX(), 21);
 
   // The same item without its extension draws the ASCII alike and skips the letters.
