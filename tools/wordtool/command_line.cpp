@@ -28,6 +28,7 @@ Options of import:
   --no-fold      refuse words and hints with characters the game cannot show
                  instead of writing them otherwise
   --join         write words with a space or hyphen joined ("u-boot" as "uboot")
+                 instead of showing the space or hyphen
   --strict       write the list only if every entry can be written as it stands
   --report FILE  write the whole report to FILE; the screen shows its end
   --any-name     write a list under a name the game does not read
