@@ -2,7 +2,6 @@
 
 #include "text/code_page_437.h"
 #include "text/latin_letters.h"
-#include "text/utf8.h"
 
 namespace host_common {
 namespace {
@@ -20,15 +19,7 @@ bool Typable(char32_t point) {
 
 std::vector<TypedKey> TranslateText(std::string_view utf8, bool capsLock) {
   std::vector<TypedKey> keys;
-  std::u32string points = text::DecodeUtf8(utf8);
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    char32_t point = points[i];
-    if (i + 1 < points.size()) {
-      if (const char32_t composed = text::ComposeWithMark(point, points[i + 1])) {
-        point = composed;
-        ++i;
-      }
-    }
+  for (char32_t point : text::ComposedCharacters(utf8)) {
     if (!Typable(point)) continue;
     if (capsLock) point = SwapCase(point);
     if (point < 0x80) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "text/utf8.h"
+
 namespace text {
 namespace {
 
@@ -125,6 +127,17 @@ char32_t ComposeWithMark(char32_t base, char32_t combining) {
     if (!IsAscii(composed)) return composed;
   }
   return 0;
+}
+
+std::u32string ComposedCharacters(std::string_view utf8) {
+  const std::u32string points = DecodeUtf8(utf8);
+  std::u32string composed;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const char32_t both = i + 1 < points.size() ? ComposeWithMark(points[i], points[i + 1]) : 0;
+    composed.push_back(both != 0 ? both : points[i]);
+    if (both != 0) ++i;
+  }
+  return composed;
 }
 
 }  // namespace text

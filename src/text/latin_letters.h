@@ -15,6 +15,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace text {
@@ -62,5 +63,8 @@ char32_t ToSmall(char32_t point);
 // The letter a base letter and a combining mark (U+0300..U+036F) make together, as a
 // text in decomposed form spells it ("e" + U+0301 is é); 0 when the table has none.
 char32_t ComposeWithMark(char32_t base, char32_t combining);
+// The characters of UTF-8 text, each letter followed by a combining mark the table knows
+// taken together as one letter (typed text and files may come decomposed).
+std::u32string ComposedCharacters(std::string_view utf8);
 
 }  // namespace text

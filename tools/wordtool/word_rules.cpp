@@ -149,16 +149,8 @@ bool Drawn(char32_t point) {
 }
 
 std::string KeepSpelling(std::string_view utf8, std::string_view language, bool fold) {
-  const std::u32string points = text::DecodeUtf8(utf8);
   std::string kept;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    char32_t point = points[i];
-    if (i + 1 < points.size()) {
-      if (const char32_t composed = text::ComposeWithMark(point, points[i + 1])) {
-        point = composed;
-        ++i;
-      }
-    }
+  for (char32_t point : text::ComposedCharacters(utf8)) {
     if (point == U'\u2019' || point == U'\u02BC') point = '\'';  // ’ and ʼ: the apostrophe
     std::string one;
     text::AppendUtf8(one, point);
