@@ -355,7 +355,9 @@ TEST_F(ConfigurationTest, NameEntry) {
     const bool readable = std::all_of(c.expected.begin(), c.expected.end(), [](char ch) {
       return ch != '\x1b' && static_cast<unsigned char>(ch) < 0x80;
     });
-    if (readable) EXPECT_EQ(Shown().name, c.expected);
+    if (readable) {
+      EXPECT_EQ(Shown().name, c.expected);
+    }
     // Keys go to the screen again: Esc closes it.
     D().Key(pc_keys::kEsc);
     EXPECT_TRUE(AtMenu());
