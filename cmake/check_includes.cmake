@@ -29,11 +29,12 @@ set(search_folders src platform platform/common tests tools tools/fgi tools/artg
 
 # Each area, the most specific first: what its quoted includes may reach (file or folder
 # prefixes, relative to ROOT). The host interface is platform/host.h with the PC key codes
-# beside it.
-# The facts library lies under everything and includes nothing of the project.
-set(interface "platform/host.h;platform/pc_keys.h;src/facts/")
+# beside it. The facts library and the text library (UTF-8, code page 437, the letters) lie
+# under everything, hosts included, and include nothing of the project but themselves.
+set(interface "platform/host.h;platform/pc_keys.h;src/facts/;src/text/")
 set(areas
   "src/facts/"
+  "src/text/"
   "src/kit/"
   "src/data/"
   "src/services/"
@@ -47,6 +48,7 @@ set(areas
   "platform/"
   "tools/")
 set(allowed_src/facts/ "src/facts/")
+set(allowed_src/text/ "src/text/")
 set(allowed_src/kit/ "src/kit/;${interface}")
 set(allowed_src/data/ "src/data/;src/kit/;${interface}")
 set(allowed_src/services/ "src/services/;src/kit/;${interface}")

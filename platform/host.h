@@ -75,6 +75,11 @@ struct Frame {
   // Text mode: 80x25 cells, row by row; low byte the code page 437 character, high byte
   // the attribute (bits 0-3 foreground, 4-6 background, 7 blink).
   const std::uint16_t* cells = nullptr;
+  // Letters beyond code page 437 (ł, ő, ș), one per cell like `cells`, or null when there
+  // are none: a cell whose letter is not 0 shows that letter instead of its character,
+  // which then holds the letter's plain form ('l' for ł) for a host that draws only code
+  // page 437.
+  const char16_t* letters = nullptr;
   int cursorRow = 0;
   int cursorColumn = 0;
   bool cursorVisible = false;
@@ -96,6 +101,11 @@ class InputSink {
   // A key as a PC keyboard delivers it: character code and scan code. Extended keys
   // (function and cursor keys, Alt combinations) have character code 0.
   virtual void Key(std::uint8_t character, std::uint8_t scan) = 0;
+  // A character typed as text that ASCII lacks (é, ł, ß), as the keyboard gives it: the
+  // layout's own key, a dead key or compose. ASCII characters come as Key, with their
+  // scan code. The program sees it as one key press and takes the whole character where
+  // it takes typed text (a name, a word, a hint).
+  virtual void Letter(char32_t point) = 0;
   // The pointer's position in 320x200 screen coordinates; may lie outside the screen.
   virtual void PointerAt(int x, int y) = 0;
   // A button went down or up: 0 left, 1 right, 2 middle.

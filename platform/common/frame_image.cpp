@@ -76,6 +76,9 @@ void ComposeTextCell(const host::Frame& frame, int row, int column, bool blinkOn
   const std::uint32_t foreground = blinks && !blinkOn ? background : colours[attribute & 15];
   const bool cursorHere =
       frame.cursorVisible && cursorOn && row == frame.cursorRow && column == frame.cursorColumn;
+  const char16_t letter = frame.letters ? frame.letters[row * host::kTextColumns + column] : 0;
+  const std::uint8_t* glyph = letter != 0 ? ConsoleLetterGlyph(letter) : nullptr;
+  if (glyph == nullptr) glyph = kConsoleFont8x16[character];
   for (int line = 0; line < kCellHeight; ++line) {
     std::uint32_t* p = &out[(row * kCellHeight + line) * kTextWidth + column * kCellWidth];
     // The hardware cursor fills its scan lines in the cell's foreground colour, whatever
@@ -84,7 +87,7 @@ void ComposeTextCell(const host::Frame& frame, int row, int column, bool blinkOn
       for (int i = 0; i < kCellWidth; ++i) p[i] = colours[attribute & 15];
       continue;
     }
-    const std::uint8_t bits = kConsoleFont8x16[character][line];
+    const std::uint8_t bits = glyph[line];
     for (int i = 0; i < kCellWidth; ++i) p[i] = (bits >> (7 - i)) & 1 ? foreground : background;
   }
 }

@@ -1,67 +1,39 @@
 #include "typed_text.h"
 
-#include <array>
+#include "text/code_page_437.h"
+#include "text/latin_letters.h"
 
 namespace host_common {
 namespace {
 
-// The upper half of code page 437 in Unicode.
-constexpr std::array<char16_t, 128> kHighHalf = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
-    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
-    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
-    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
-    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
-    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
-    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
-    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
-};
+char32_t SwapCase(char32_t point) {
+  const char32_t capital = text::ToCapital(point);
+  return capital != point ? capital : text::ToSmall(point);
+}
+
+bool Typable(char32_t point) {
+  return text::ToCodePage437(point).has_value() || text::FindLatinLetter(point) != nullptr;
+}
 
 }  // namespace
 
-std::optional<std::uint8_t> ToCodePage437(char32_t point) {
-  if (point >= 0x20 && point < 0x7F) return static_cast<std::uint8_t>(point);
-  for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
-    if (kHighHalf[i] == point) return static_cast<std::uint8_t>(0x80 + i);
+std::vector<TypedKey> TranslateText(std::string_view utf8, bool capsLock) {
+  std::vector<TypedKey> keys;
+  for (char32_t point : text::ComposedCharacters(utf8)) {
+    if (!Typable(point)) continue;
+    if (capsLock) point = SwapCase(point);
+    if (point < 0x80) {
+      keys.push_back({pc_keys::Typed(static_cast<char>(point)), 0});
+    } else {
+      keys.push_back({pc_keys::Code{text::ToCodePage437(point).value_or(0), 0}, point});
+    }
   }
-  return std::nullopt;
+  return keys;
 }
 
-std::vector<pc_keys::Code> TranslateText(std::string_view utf8, bool capsLock) {
-  std::vector<pc_keys::Code> codes;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    int length = lead < 0x80         ? 1
-                 : (lead >> 5) == 6  ? 2
-                 : (lead >> 4) == 14 ? 3
-                 : (lead >> 3) == 30 ? 4
-                                     : 0;
-    if (length == 0 || i + length > utf8.size()) {
-      ++i;  // a stray byte: skip it
-      continue;
-    }
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    bool valid = true;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) valid = false;
-      point = (point << 6) | (next & 0x3F);
-    }
-    i += valid ? length : 1;
-    if (!valid) continue;
-
-    const std::optional<std::uint8_t> c = ToCodePage437(point);
-    if (!c) continue;
-    char ch = static_cast<char>(*c);
-    if (capsLock && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    else if (capsLock && ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    codes.push_back(*c < 0x80 ? pc_keys::Typed(ch) : pc_keys::Code{*c, 0});
-  }
-  return codes;
+void Deliver(const TypedKey& key, host::InputSink& sink) {
+  if (key.letter != 0) sink.Letter(key.letter);
+  else sink.Key(key.code.character, key.code.scan);
 }
 
 }  // namespace host_common

@@ -1,23 +1,32 @@
-// Typed text -> characters as a PC keyboard delivers them (code page 437). Every host that
-// gets printable characters as text from its platform (an SDL text-input event, a browser
-// key event) turns them into PC codes here, so the keyboard layout is the player's own.
+// Typed text -> keys as the game takes them. Every host that gets printable characters as
+// text from its platform (an SDL text-input event, a browser key event) turns them into
+// keys here, so the keyboard layout, its dead keys and compose are the player's own.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "host.h"
 #include "pc_keys.h"
 
 namespace host_common {
 
-// UTF-8 text -> PC characters; characters the PC cannot type are dropped. capsLock: the
-// system's Caps Lock is on, so letters arrive with their case swapped and are swapped back
-// (the game keeps its own Caps Lock state).
-std::vector<pc_keys::Code> TranslateText(std::string_view utf8, bool capsLock);
+// One typed character: ASCII as a PC key with its scan code, a character beyond ASCII
+// as a letter (host::InputSink::Letter).
+struct TypedKey {
+  pc_keys::Code code;
+  char32_t letter = 0;
+  bool operator==(const TypedKey&) const = default;
+};
 
-// A code page 437 character for a Unicode code point, or nothing.
-std::optional<std::uint8_t> ToCodePage437(char32_t point);
+// UTF-8 text -> typed keys. Kept: ASCII 32..126, the characters of code page 437 and the
+// letters the game draws (text/latin_letters.h); others are dropped. A letter and a
+// combining mark after it (a decomposed é) are one letter. capsLock: the system's Caps
+// Lock is on, so letters arrive with their case swapped and are swapped back (the game
+// keeps its own Caps Lock state).
+std::vector<TypedKey> TranslateText(std::string_view utf8, bool capsLock);
+
+// Hands a typed key to the game.
+void Deliver(const TypedKey& key, host::InputSink& sink);
 
 }  // namespace host_common

@@ -50,8 +50,20 @@ std::uint16_t RecordedFrame::TextCell(int row, int column) const {
   return cells[row * host::kTextColumns + column];
 }
 
+char16_t RecordedFrame::TextLetter(int row, int column) const {
+  if (letters.empty() || row < 0 || row >= host::kTextRows || column < 0 ||
+      column >= host::kTextColumns) {
+    return 0;
+  }
+  return letters[row * host::kTextColumns + column];
+}
+
 void HeadlessHost::QueueKey(std::uint8_t character, std::uint8_t scan) {
   queue_.push_back({Event::Kind::kKey, character, scan});
+}
+
+void HeadlessHost::QueueLetter(char32_t point) {
+  queue_.push_back({Event::Kind::kLetter, static_cast<int>(point), 0});
 }
 
 void HeadlessHost::QueuePointer(int x, int y) {
@@ -80,6 +92,7 @@ void HeadlessHost::Poll(host::Micros until, host::InputSink& sink) {
         case Event::Kind::kKey:
           sink.Key(static_cast<std::uint8_t>(e.a), static_cast<std::uint8_t>(e.b));
           break;
+        case Event::Kind::kLetter: sink.Letter(static_cast<char32_t>(e.a)); break;
         case Event::Kind::kPointer: sink.PointerAt(e.a, e.b); break;
         case Event::Kind::kButton: sink.Button(e.a, e.b != 0); break;
       }
@@ -115,6 +128,8 @@ void HeadlessHost::Present(const host::Frame& frame) {
   } else {
     if (frame.cells != nullptr) {
       r.cells.assign(frame.cells, frame.cells + host::kTextColumns * host::kTextRows);
+      if (frame.letters != nullptr)
+        r.letters.assign(frame.letters, frame.letters + host::kTextColumns * host::kTextRows);
     }
     r.cursorRow = frame.cursorRow;
     r.cursorColumn = frame.cursorColumn;

@@ -39,6 +39,7 @@ struct RecordedFrame {
 
   // Text: the 80x25 cells and the cursor.
   std::vector<std::uint16_t> cells;
+  std::vector<char16_t> letters;  // host::Frame::letters, when the frame has them
   int cursorRow = 0, cursorColumn = 0;
   bool cursorVisible = false;
 
@@ -49,6 +50,8 @@ struct RecordedFrame {
   // Text row r as 80 characters, and one cell (character | attribute << 8).
   std::string TextRow(int row) const;
   std::uint16_t TextCell(int row, int column) const;
+  // The letter beyond code page 437 that a cell shows, or 0.
+  char16_t TextLetter(int row, int column) const;
 };
 
 struct PlayedTune {
@@ -84,6 +87,7 @@ class HeadlessHost final : public host::Host {
 
   // ---- Input, handed to the program at its next Poll ----
   void QueueKey(std::uint8_t character, std::uint8_t scan);
+  void QueueLetter(char32_t point);
   void QueuePointer(int x, int y);
   void QueueButton(int button, bool down);
   bool InputPending() const { return !queue_.empty(); }
@@ -148,7 +152,7 @@ class HeadlessHost final : public host::Host {
 
  private:
   struct Event {
-    enum class Kind { kKey, kPointer, kButton } kind;
+    enum class Kind { kKey, kLetter, kPointer, kButton } kind;
     int a = 0, b = 0;
   };
 

@@ -208,8 +208,8 @@ SdlHost::Handled SdlHost::HandleEvent(const void* raw, host::InputSink& sink) {
       }
       const bool caps = (SDL_GetModState() & KMOD_CAPS) != 0;
       Handled handled = Handled::kNothing;
-      for (const pc_keys::Code& c : host_common::TranslateText(e.text.text, caps)) {
-        sink.Key(c.character, c.scan);
+      for (const host_common::TypedKey& typed : host_common::TranslateText(e.text.text, caps)) {
+        host_common::Deliver(typed, sink);
         playerActed_ = true;
         handled = Handled::kInput;
       }

@@ -207,17 +207,21 @@ void Video::SubmitText(const host::Frame& frame, host::Micros now) {
     textMode_ = true;
     wholeDue_ = true;
     cells_.assign(kCells, 0);
+    letters_.assign(kCells, 0);
     dirty_.Reset(host_common::kTextWidth, host_common::kTextHeight);
   }
   const host::Frame before = text_;
   for (int i = 0; i < kCells; ++i) {
-    if (cells_[i] != frame.cells[i]) {
+    const char16_t letter = frame.letters ? frame.letters[i] : 0;
+    if (cells_[i] != frame.cells[i] || letters_[i] != letter) {
       cells_[i] = frame.cells[i];
+      letters_[i] = letter;
       MarkCell(i / host::kTextColumns, i % host::kTextColumns);
     }
   }
   text_ = frame;
   text_.cells = cells_.data();
+  text_.letters = letters_.data();
   if (!fresh && (before.cursorVisible != frame.cursorVisible ||
                  before.cursorRow != frame.cursorRow || before.cursorColumn != frame.cursorColumn ||
                  before.cursorStart != frame.cursorStart || before.cursorEnd != frame.cursorEnd)) {

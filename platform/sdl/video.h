@@ -107,6 +107,7 @@ class Video {
   // Text: the screen is kept so that blinking can be redrawn without the kit.
   host::Frame text_;
   std::vector<std::uint16_t> cells_;
+  std::vector<char16_t> letters_;
   std::vector<int> blinkingCells_;  // cells whose character blinks
   std::array<std::uint32_t, 16> textMapped_{};
   host_common::CursorBlink cursorBlink_;

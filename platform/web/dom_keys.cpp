@@ -8,6 +8,7 @@
 namespace web {
 namespace {
 
+using host_common::TypedKey;
 using pc_keys::Code;
 using pc_keys::Modifier;
 
@@ -60,32 +61,36 @@ bool IsOneCharacter(std::string_view key) {
 
 }  // namespace
 
-std::optional<Code> TranslateKeyDown(const DomKeyDown& press) {
+namespace {
+std::optional<TypedKey> Key(Code code) { return TypedKey{code}; }
+}  // namespace
+
+std::optional<TypedKey> TranslateKeyDown(const DomKeyDown& press) {
   const Modifier modifier = ModifierOf(press);
 
   for (const auto& [domName, pcName] : kNamedKeys) {
     if (press.key != domName) continue;
     // Space types text unless Ctrl or Alt is held; the table has its codes either way.
     const std::optional<Code> code = pc_keys::Named(pcName, modifier);
-    if (code && code->scan != 0) return code;
+    if (code && code->scan != 0) return TypedKey{*code};
     return std::nullopt;
   }
 
   const char letter = PhysicalLetter(press.code);
   const char digit = PhysicalDigit(press.code);
   if (modifier == Modifier::kAlt) {
-    if (letter != 0) return pc_keys::AltLetter(letter);
-    if (digit != 0) return pc_keys::AltDigit(digit);
+    if (letter != 0) return Key(pc_keys::AltLetter(letter));
+    if (digit != 0) return Key(pc_keys::AltDigit(digit));
     return std::nullopt;
   }
   if (modifier == Modifier::kCtrl) {
     // Other Ctrl combinations type nothing on a PC either.
-    if (letter != 0) return pc_keys::CtrlLetter(letter);
+    if (letter != 0) return Key(pc_keys::CtrlLetter(letter));
     return std::nullopt;
   }
 
   if (!IsOneCharacter(press.key)) return std::nullopt;
-  const std::vector<Code> typed = host_common::TranslateText(press.key, press.capsLock);
+  const std::vector<TypedKey> typed = host_common::TranslateText(press.key, press.capsLock);
   if (typed.size() != 1) return std::nullopt;
   return typed.front();
 }

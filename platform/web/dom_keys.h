@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "pc_keys.h"
+#include "typed_text.h"
 
 namespace web {
 
@@ -25,9 +26,9 @@ struct DomKeyDown {
   bool capsLock = false;  // getModifierState("CapsLock")
 };
 
-// The PC key the press gives, or nothing for a press that types nothing (a modifier alone,
-// a dead key, a character the PC has not got). Letters come as if Caps Lock were off: the
-// game keeps its own Caps Lock state.
-std::optional<pc_keys::Code> TranslateKeyDown(const DomKeyDown& press);
+// The key the press gives, or nothing for a press that types nothing (a modifier alone,
+// a dead key, a character the game cannot take): a PC key, or a letter beyond ASCII. Letters come
+// as if Caps Lock were off: the game keeps its own Caps Lock state.
+std::optional<host_common::TypedKey> TranslateKeyDown(const DomKeyDown& press);
 
 }  // namespace web

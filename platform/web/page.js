@@ -367,8 +367,9 @@ typing.addEventListener('input', function () {
     push(keyEvent('Backspace', 'Backspace', 0));
   } else {
     // Whatever the keyboard put in (a letter, a word it completed, a paste) comes key
-    // by key, as if typed.
-    var text = value.slice(kKeep.length);
+    // by key, as if typed: letter by letter, an accent a keyboard sent apart from its
+    // letter joined to it first.
+    var text = Array.from(value.slice(kKeep.length).normalize('NFC'));
     for (var i = 0; i < text.length; ++i) {
       var c = text[i];
       if (c === '\n' || c === '\r') push(keyEvent('Enter', 'Enter', 0));

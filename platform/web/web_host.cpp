@@ -55,8 +55,8 @@ bool WebHost::Deliver(host::InputSink& sink) {
     switch (e.kind) {
       case Kind::kKey: {
         const DomKeyDown press{e.key, e.code, e.shift, e.ctrl, e.alt, e.altGraph, e.capsLock};
-        if (const std::optional<pc_keys::Code> code = TranslateKeyDown(press)) {
-          sink.Key(code->character, code->scan);
+        if (const std::optional<host_common::TypedKey> typed = TranslateKeyDown(press)) {
+          host_common::Deliver(*typed, sink);
           cursorBlink_.PlayerActive(Now());
           delivered = true;
         }
@@ -119,6 +119,10 @@ void WebHost::Present(const host::Frame& frame) {
   if (frame.mode == host::Frame::Mode::kText) {
     cells_.assign(frame.cells, frame.cells + host::kTextColumns * host::kTextRows);
     frame_.cells = cells_.data();
+    if (frame.letters) {
+      letters_.assign(frame.letters, frame.letters + host::kTextColumns * host::kTextRows);
+      frame_.letters = letters_.data();
+    }
     blinkingText_ = HasBlinkingText(cells_);
     shownBlink_ = BlinkShown(Now());
   }

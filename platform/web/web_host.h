@@ -65,6 +65,7 @@ class WebHost final : public host::Host {
   // The last frame, kept to show it again (the text screen's blinking, a resize).
   host::Frame frame_;
   std::vector<std::uint16_t> cells_;
+  std::vector<char16_t> letters_;
   std::vector<std::uint32_t> argb_;
   std::vector<std::uint8_t> rgba_;
   bool wholeText_ = false;  // argb_ and rgba_ hold the whole text screen as last shown

@@ -6,6 +6,7 @@
 
 #include "data/file_probes.h"
 #include "kit/record_file.h"
+#include "text/field_text.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ int RankIntoTable(std::string_view fileName, std::string_view listId, const Scor
 ScoreEntry NewResult(std::string_view name, std::string_view listId, int level, int wordsPlayed,
                      int wordsWon) {
   ScoreEntry entry;
-  entry.name = std::string(name.substr(0, kScoreNameCapacity));
+  entry.name = std::string(text::FitField(name, kScoreNameCapacity));
   entry.wordsWon = static_cast<std::int16_t>(wordsWon);
   entry.wordsPlayed = static_cast<std::int16_t>(wordsPlayed);
   entry.level = static_cast<std::int16_t>(level);

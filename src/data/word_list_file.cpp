@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "kit/record_file.h"
+#include "text/field_text.h"
 
 namespace {
 
@@ -20,8 +21,9 @@ std::string FieldText(std::uint8_t length, const char* characters, int capacity)
   return std::string(characters, static_cast<std::size_t>(used));
 }
 
+// A text longer than its field keeps what fits, never part of a letter.
 void SetField(std::uint8_t& length, char* characters, int capacity, std::string_view text) {
-  const std::size_t used = std::min(text.size(), static_cast<std::size_t>(capacity));
+  const std::size_t used = text::FitField(text, static_cast<std::size_t>(capacity)).size();
   std::memcpy(characters, text.data(), used);
   length = static_cast<std::uint8_t>(used);
 }

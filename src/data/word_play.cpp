@@ -3,14 +3,20 @@
 #include <algorithm>
 
 #include "data/word_list_file.h"
+#include "text/field_text.h"
+#include "text/latin_letters.h"
 
-char BoardLetterFor(char stored) {
-  if (stored >= 'A' && stored <= 'Z') return static_cast<char>(stored - 'A' + 'a');
-  return (stored >= 'a' && stored <= 'z') ? stored : 0;
+std::string_view BoardLettersFor(char32_t stored) { return text::PlainLetters(stored); }
+
+bool Uncovers(char boardLetter, char32_t stored) {
+  return boardLetter != 0 && BoardLettersFor(stored).find(boardLetter) != std::string_view::npos;
 }
 
+std::u32string WordPlaces(std::string_view word) { return text::FieldCharacters(word); }
+
 bool HasBoardLetter(std::string_view word) {
-  return std::any_of(word.begin(), word.end(), [](char c) { return BoardLetterFor(c) != 0; });
+  const std::u32string places = WordPlaces(word);
+  return std::any_of(places.begin(), places.end(), NeedsFinding);
 }
 
 WordPlay JudgeStoredWord(std::string_view word) {

@@ -9,6 +9,7 @@
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 #include "services/wait_for_player.h"
+#include "text/field_text.h"
 
 namespace {
 
@@ -28,12 +29,13 @@ void Uncover() {
 
 }  // namespace
 
-void ShowHintScreen(std::string_view text) {
+void ShowHintScreen(std::string_view field) {
+  const std::string text = text::FieldAsUtf8(field);
   Cover();
   const int width = kit::FontStringWidth(text, static_cast<int>(text.size()));
   DrawTextUpper(160 - (width / 2 + 4), 80, Colour("hint_blue"), text);
   DrawText(83, 180, Colour("white"), "PRESS ANY KEY TO CONTINUE . . .");
-  kit::Announce(std::string(text) + ". Press any key to continue.", kit::Spoken::kNews);
+  kit::Announce(text + ". Press any key to continue.", kit::Spoken::kNews);
   Uncover();
 }
 

@@ -4,5 +4,5 @@
 
 #include <string_view>
 
-void ShowHintScreen(std::string_view text);
+void ShowHintScreen(std::string_view field);
 void ShowPlayHelp();

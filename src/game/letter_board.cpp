@@ -6,6 +6,8 @@
 #include "services/palette_roles.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "text/latin_letters.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -22,16 +24,19 @@ constexpr std::string_view kNoGlyphMark = "?";
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// What an uncovered place shows: letters in capitals, other characters as stored. A space
-// stays a gap; a character the font cannot draw (control codes, 127 and up) would look
-// like one too, so it shows a question mark and the player sees a place is there.
-std::string PlaceText(char stored) {
-  const std::string text(1, Upper(stored));
-  if (stored == ' ' || kit::FontStringWidth(text, 1) > 0) return text;
+// What an uncovered place shows: letters in capitals (Ä, É, Ł), other characters as
+// stored. A space stays a gap; a character the font cannot draw (control codes, signs it
+// lacks) would look like one too, so it shows a question mark and the player sees a place
+// is there.
+std::string PlaceText(char32_t stored) {
+  std::string shown;
+  text::AppendUtf8(shown, text::ToCapital(stored));
+  if (stored == ' ' || kit::FontStringWidth(shown, static_cast<int>(shown.size())) > 0)
+    return shown;
   return std::string(kNoGlyphMark);
 }
 
-void DrawPlace(int place, int wordLength, char stored) {
+void DrawPlace(int place, int wordLength, char32_t stored) {
   DrawText(WordPlaceX(place, wordLength), kWordPlaces.letterY, Colour("white"), PlaceText(stored));
 }
 
@@ -50,9 +55,13 @@ void ResetUsedLetters(UsedLetters& used) {
 
 void TakeWord(WordState& word, std::string_view stored) {
   word.guessWord = std::string(stored);
-  word.wordLength = static_cast<int>(stored.size());
-  word.lettersRevealed = static_cast<int>(
-      std::count_if(stored.begin(), stored.end(), [](char c) { return BoardLetterFor(c) == 0; }));
+  word.places = WordPlaces(stored);
+  word.wordLength = static_cast<int>(word.places.size());
+  word.uncovered.assign(word.places.size(), false);
+  for (std::size_t k = 0; k < word.places.size(); ++k)
+    word.uncovered[k] = !NeedsFinding(word.places[k]);
+  word.lettersRevealed = static_cast<int>(std::count_if(
+      word.places.begin(), word.places.end(), [](char32_t c) { return !NeedsFinding(c); }));
 }
 
 int LettersLeft(const WordState& word) { return word.wordLength - word.lettersRevealed; }
@@ -114,12 +123,17 @@ void TakeGuess(std::uint8_t key, int buttons, int x, int y, WordState& word, Use
 void JudgeLetter(WordState& word) {
   if (word.letterWasUsed) return;
   bool found = false;
-  for (int k = 0; k < word.wordLength && k < static_cast<int>(word.guessWord.size()); ++k) {
-    const char stored = word.guessWord[static_cast<std::size_t>(k)];
-    if (BoardLetterFor(stored) != word.currentLetter) continue;
+  for (int k = 0; k < word.wordLength && k < static_cast<int>(word.places.size()); ++k) {
+    const auto place = static_cast<std::size_t>(k);
+    const char32_t stored = word.places[place];
+    if (!Uncovers(word.currentLetter, stored)) continue;
+    found = true;
+    if (place < word.uncovered.size()) {
+      if (word.uncovered[place]) continue;  // æ found by a, now tried with e
+      word.uncovered[place] = true;
+    }
     DrawPlace(k, word.wordLength, stored);
     ++word.lettersRevealed;
-    found = true;
   }
   if (!found) ++word.misses;
 }
@@ -134,10 +148,11 @@ int WordPlaceX(int place, int wordLength) {
 }
 
 void DrawBlanks(WordState& word) {
-  word.wordLength = static_cast<int>(word.guessWord.size());
+  word.places = WordPlaces(word.guessWord);
+  word.wordLength = static_cast<int>(word.places.size());
   for (int k = 0; k < word.wordLength; ++k) {
-    const char stored = word.guessWord[static_cast<std::size_t>(k)];
-    if (BoardLetterFor(stored) != 0) {
+    const char32_t stored = word.places[static_cast<std::size_t>(k)];
+    if (NeedsFinding(stored)) {
       DrawText(WordPlaceX(k, word.wordLength), kWordPlaces.blankY, Colour("chalk"), "_");
     } else {
       DrawPlace(k, word.wordLength, stored);
@@ -146,8 +161,9 @@ void DrawBlanks(WordState& word) {
 }
 
 void RevealWord(std::string_view word) {
-  const int length = static_cast<int>(word.size());
-  for (int k = 0; k < length; ++k) DrawPlace(k, length, word[static_cast<std::size_t>(k)]);
+  const std::u32string places = WordPlaces(word);
+  const int length = static_cast<int>(places.size());
+  for (int k = 0; k < length; ++k) DrawPlace(k, length, places[static_cast<std::size_t>(k)]);
 }
 
 bool WordWon(const WordState& word) { return word.lettersRevealed == word.wordLength; }

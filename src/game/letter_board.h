@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/word_play.h"
 #include "game/play_layout.h"
@@ -36,7 +37,11 @@ struct UsedLetters {
 };
 
 struct WordState {
-  std::string guessWord;
+  std::string guessWord;  // as stored
+  std::u32string places;  // its characters, one a place
+  // Places uncovered so far (or shown from the start): a letter written as two (æ) is
+  // uncovered by either, and counts once.
+  std::vector<bool> uncovered;
   int wordLength = 0;
   int lettersRevealed = 0;
   int misses = 0;

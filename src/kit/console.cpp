@@ -1,10 +1,14 @@
 // The text console: a window on the text screen with its own colours, writing with wrap
 // and scroll, and key reads with their one or two codes. In the terminal mode writes go
 // to the host's terminal instead.
+#include <optional>
 #include <string>
 
 #include "host.h"
 #include "kit/kit_state.h"
+#include "text/code_page_437.h"
+#include "text/latin_letters.h"
+#include "text/utf8.h"
 
 namespace kit {
 
@@ -37,6 +41,35 @@ void LineFeed() {
   detail::ScrollUp(s.windowLeft, s.windowTop, s.windowRight, s.windowBottom, Attribute());
 }
 
+// Writes a character into the cell at the cursor and moves on.
+void WriteCell(std::uint8_t character, char16_t letter = 0) {
+  detail::State& s = S();
+  detail::PutCell(s.textRow, s.textColumn, character, Attribute(), letter);
+  if (s.textColumn < s.windowRight) {
+    MoveCursor(s.textRow, s.textColumn + 1);
+    return;
+  }
+  MoveCursor(s.textRow, s.windowLeft);
+  LineFeed();
+}
+
+// A character beyond ASCII: its code page 437 character, or a letter the PC lacks with
+// its plain letter as the character; any other sign shows as a question mark.
+void WriteBeyondAscii(char32_t point) {
+  if (const std::optional<std::uint8_t> pc = text::ToCodePage437(point)) {
+    WriteCell(*pc);
+    return;
+  }
+  if (point <= 0xFFFF && text::FindLatinLetter(point) != nullptr) {
+    const char32_t capital = text::ToCapital(point);
+    char plain = text::PlainLetters(point)[0];
+    if (capital == point) plain = static_cast<char>(plain - 'a' + 'A');
+    WriteCell(static_cast<std::uint8_t>(plain), static_cast<char16_t>(point));
+    return;
+  }
+  WriteCell('?');
+}
+
 void WriteCharacter(char c) {
   detail::State& s = S();
   switch (c) {
@@ -48,13 +81,7 @@ void WriteCharacter(char c) {
     case '\a': return;
     default: break;
   }
-  detail::PutCell(s.textRow, s.textColumn, static_cast<std::uint8_t>(c), Attribute());
-  if (s.textColumn < s.windowRight) {
-    MoveCursor(s.textRow, s.textColumn + 1);
-    return;
-  }
-  MoveCursor(s.textRow, s.windowLeft);
-  LineFeed();
+  WriteCell(static_cast<std::uint8_t>(c));
 }
 
 }  // namespace
@@ -96,12 +123,23 @@ void ConsoleGotoXY(int x, int y) {
 int ConsoleWhereX() { return S().textColumn - S().windowLeft + 1; }
 int ConsoleWhereY() { return S().textRow - S().windowTop + 1; }
 
-void ConsoleWrite(std::string_view text) {
+void ConsoleWrite(std::string_view written) {
   if (OnTerminal()) {
-    S().host->TerminalWrite(text, S().consoleForeground);
+    S().host->TerminalWrite(written, S().consoleForeground);
     return;
   }
-  for (char c : text) WriteCharacter(c);
+  // UTF-8; a byte that is not is written as the code page 437 character it is.
+  for (std::size_t at = 0; at < written.size(); ++at) {
+    const auto byte = static_cast<std::uint8_t>(written[at]);
+    const std::optional<text::Decoded> d =
+        byte >= 0x80 ? text::DecodeAt(written, at) : std::nullopt;
+    if (!d) {
+      WriteCharacter(written[at]);
+      continue;
+    }
+    WriteBeyondAscii(d->point);
+    at += d->length - 1;
+  }
 }
 
 void ConsoleLineEnd() { ConsoleWrite(OnTerminal() ? "\n" : "\r\n"); }
@@ -115,11 +153,12 @@ std::uint8_t ConsoleReadKey() {
   }
   detail::Pump(s.host->Now());
   while (s.keys.empty()) detail::Pump(host::kForever);
-  const std::uint16_t k = s.keys.front();
+  const std::uint64_t k = s.keys.front();
   s.keys.pop_front();
   ++s.keysTaken;
+  s.lastLetter = static_cast<char32_t>(k >> 16);
   const auto character = static_cast<std::uint8_t>(k & 0xFF);
-  if (character == 0) s.pendingScan = k >> 8;
+  if (character == 0) s.pendingScan = static_cast<int>((k >> 8) & 0xFF);
   return character;
 }
 

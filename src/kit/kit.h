@@ -158,6 +158,14 @@ void PollKey(std::uint8_t& key, std::uint8_t& aux);
 void WaitKey();
 // Whether a key is waiting, without taking it.
 bool KeyWaiting();
+// The letter beyond ASCII that the key taken last (PollKey, ConsoleReadKey) was typed as
+// (host::InputSink::Letter), or 0: its character code is then the code page 437 byte of
+// the letter, or kLetterWithoutCharacter where the PC had none.
+char32_t TypedLetter();
+inline constexpr std::uint8_t kLetterWithoutCharacter = 0xFE;
+// The character the key taken last stands for, given its character code: the typed
+// letter, or the code page 437 character of the code.
+char32_t TypedCharacter(std::uint8_t key);
 // 0 makes letters arrive as the Shift key alone decides; 1 swaps their case.
 void SetCapsLock(int on);
 

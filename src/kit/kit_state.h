@@ -88,6 +88,7 @@ struct State {
 
   // Text screen.
   std::array<std::uint16_t, host::kTextColumns * host::kTextRows> cells{};
+  std::array<char16_t, host::kTextColumns * host::kTextRows> letters{};  // host::Frame::letters
   int textRow = 0, textColumn = 0;
   bool textWrapPending = false;  // the bottom-right cell was written last
   std::uint8_t textAttribute = 0x07;
@@ -99,7 +100,10 @@ struct State {
   int pendingScan = -1;  // second code of an extended key read by ConsoleReadKey
 
   PointerState pointer;
-  std::deque<std::uint16_t> keys;  // character | scan << 8
+  // character | scan << 8 | letter << 16: letter the character typed as text beyond
+  // ASCII, 0 for every other key.
+  std::deque<std::uint64_t> keys;
+  char32_t lastLetter = 0;  // the letter of the key taken last
   bool capsLock = false;
 
   // What each kind of input read saw last time (see BeginRead).
@@ -159,7 +163,8 @@ void WaitUntil(host::Micros deadline);
 // Text screen helpers shared by the text mode and the console.
 void ClearCells(int left, int top, int right, int bottom, std::uint8_t attribute);
 void ScrollUp(int left, int top, int right, int bottom, std::uint8_t attribute);
-void PutCell(int row, int column, std::uint8_t character, std::uint8_t attribute);
+void PutCell(int row, int column, std::uint8_t character, std::uint8_t attribute,
+             char16_t letter = 0);
 
 // Resets the pointer to its start state (standard arrow, hidden, whole screen, centre).
 void ResetPointer();

@@ -4,6 +4,8 @@
 
 #include "kit/kit_state.h"
 #include "kit/library.h"
+#include "text/code_page_437.h"
+#include "text/latin_letters.h"
 
 namespace kit::detail {
 namespace {
@@ -24,6 +26,18 @@ class Sink final : public host::InputSink {
     }
     if (s.keys.size() >= kKeyBufferSize) return;  // a full buffer loses the key
     s.keys.push_back(static_cast<std::uint16_t>(character | scan << 8));
+  }
+
+  // A letter beyond ASCII is one key: its code page 437 character where the PC had one,
+  // so screens that read characters see what a PC would have given them, else a blank
+  // square no screen takes for anything.
+  void Letter(char32_t point) override {
+    State& s = S();
+    if (s.capsLock)
+      point = text::ToCapital(point) != point ? text::ToCapital(point) : text::ToSmall(point);
+    if (s.keys.size() >= kKeyBufferSize) return;
+    const std::uint8_t character = text::ToCodePage437(point).value_or(kLetterWithoutCharacter);
+    s.keys.push_back(character | static_cast<std::uint64_t>(point) << 16);
   }
 
   void PointerAt(int x, int y) override {
@@ -59,6 +73,7 @@ host::Frame BuildFrame(State& s) {
   if (s.videoMode == kTextMode) {
     f.mode = host::Frame::Mode::kText;
     f.cells = s.cells.data();
+    f.letters = s.letters.data();
     f.cursorRow = s.textRow;
     f.cursorColumn = s.textColumn;
     f.cursorVisible = s.textCursorVisible;
@@ -152,6 +167,7 @@ void Attach(host::Host& host) {
   s.host = &host;
   s.epoch = host.Now();
   s.cells.fill(detail::kBlankCell);
+  s.letters.fill(0);
   detail::ResetPointer();
 }
 

@@ -16,12 +16,14 @@ std::uint16_t Cell(std::uint8_t character, std::uint8_t attribute) {
 }
 }  // namespace
 
-void PutCell(int row, int column, std::uint8_t character, std::uint8_t attribute) {
+void PutCell(int row, int column, std::uint8_t character, std::uint8_t attribute, char16_t letter) {
   if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return;
   std::uint16_t& cell = S().cells[row * kColumns + column];
+  char16_t& cellLetter = S().letters[row * kColumns + column];
   const std::uint16_t value = Cell(character, attribute);
-  if (cell == value) return;
+  if (cell == value && cellLetter == letter) return;
   cell = value;
+  cellLetter = letter;
   Changed();
 }
 
@@ -43,7 +45,7 @@ void ScrollUp(int left, int top, int right, int bottom, std::uint8_t attribute) 
     for (int column = left; column <= right; ++column) {
       const std::uint16_t below = cells[(row + 1) * kColumns + column];
       PutCell(row, column, static_cast<std::uint8_t>(below & 0xFF),
-              static_cast<std::uint8_t>(below >> 8));
+              static_cast<std::uint8_t>(below >> 8), S().letters[(row + 1) * kColumns + column]);
     }
   }
   ClearCells(left, bottom, right, bottom, attribute);

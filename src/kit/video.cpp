@@ -23,6 +23,7 @@ void SetVideoMode(int mode) {
   if (mode == kGraphicsMode) s.palette = VgaDefaultPalette();
   if (mode == kTextMode) {
     s.cells.fill(detail::kBlankCell);
+    s.letters.fill(0);
     s.textRow = 0;
     s.textColumn = 0;
     s.textAttribute = 0x07;
@@ -50,6 +51,7 @@ void SetTextRows(int) {}
 void ResetTextScreen() {
   detail::State& s = S();
   s.cells.fill(detail::kBlankCell);
+  s.letters.fill(0);
   s.textRow = 0;
   s.textColumn = 0;
   if (s.videoMode == kTerminalMode) s.host->TerminalClear();

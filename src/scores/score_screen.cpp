@@ -12,6 +12,7 @@
 #include "services/sound_effects.h"
 #include "services/spoken_text.h"
 #include "services/wait_for_player.h"
+#include "text/field_text.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void DrawRow(int y, int colour, std::string_view text) {
 
 // The five rows of one entry, each a colour further down the picture's palette.
 void DrawEntry(const ScoreEntry& entry, std::string_view listId, int top, int colour) {
-  DrawRow(top, colour, entry.name);
+  DrawRow(top, colour, text::FieldAsUtf8(entry.name));
   DrawRow(top + kRowStep, colour + 1, std::to_string(entry.wordsWon));
   DrawRow(top + 2 * kRowStep, colour + 2, std::to_string(entry.wordsPlayed));
   DrawRow(top + 3 * kRowStep, colour + 3, std::to_string(entry.level));
@@ -51,8 +52,9 @@ std::string DrawNotSaved(const ScoreBoard& board) {
 }
 
 std::string SpokenEntry(const ScoreEntry& entry) {
-  return entry.name + ", " + Counted(entry.wordsWon, "word", "words") + " won of " +
-         std::to_string(entry.wordsPlayed) + ", level " + std::to_string(entry.level) + ".";
+  return text::FieldAsUtf8(entry.name) + ", " + Counted(entry.wordsWon, "word", "words") +
+         " won of " + std::to_string(entry.wordsPlayed) + ", level " + std::to_string(entry.level) +
+         ".";
 }
 
 }  // namespace

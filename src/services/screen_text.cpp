@@ -4,6 +4,8 @@
 
 #include "facts/game_files.h"
 #include "kit/kit.h"
+#include "text/latin_letters.h"
+#include "text/utf8.h"
 
 void DrawText(int x, int y, int colour, std::string_view text) {
   kit::SetColor(colour);
@@ -12,9 +14,14 @@ void DrawText(int x, int y, int colour, std::string_view text) {
 }
 
 void DrawTextUpper(int x, int y, int colour, std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  std::string upper;
+  if (text::IsValidUtf8(text)) {
+    for (const char32_t c : text::DecodeUtf8(text)) text::AppendUtf8(upper, text::ToCapital(c));
+  } else {
+    upper = text;
+    for (char& c : upper)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
   DrawText(x, y, colour, upper);
 }
 

@@ -9,7 +9,7 @@
 
 // SetColor(colour); MoveTo(x, y); DrawFontString(text). Colour and cursor stay set.
 void DrawText(int x, int y, int colour, std::string_view text);
-// DrawText of the text with a..z raised to capitals.
+// DrawText of the text with its letters raised to capitals (a..z, and é to É in UTF-8).
 void DrawTextUpper(int x, int y, int colour, std::string_view text);
 // Text mode: the text at (column, row), both from 0, in the given colours.
 void WriteTextAt(int column, int row, int foreground, int background, int blink,

@@ -1,20 +1,26 @@
 #include "services/spoken_text.h"
 
+#include "text/utf8.h"
+
 std::string Counted(int count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-std::string SpokenCharacter(char typed) {
-  if (typed == ' ') return "space";
-  return std::string(1, typed);
+std::string SpokenCharacter(std::string_view typed) {
+  if (typed == " ") return "space";
+  return std::string(typed);
 }
 
 std::string SpokenRemoval(std::string_view removed) {
   if (removed.empty()) return "Nothing to remove.";
   std::string spoken;
-  for (const char c : removed) {
+  for (std::size_t at = 0; at < removed.size();) {
+    // A byte that starts no letter is read alone, as the PC's own character.
+    const auto letter = text::DecodeAt(removed, at);
+    const std::size_t length = letter ? letter->length : 1;
     if (!spoken.empty()) spoken += ", ";
-    spoken += SpokenCharacter(c);
+    spoken += SpokenCharacter(removed.substr(at, length));
+    at += length;
   }
   return spoken + " removed.";
 }

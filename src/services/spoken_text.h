@@ -8,10 +8,10 @@
 // "1 word", "0 words", "7 words".
 std::string Counted(int count, std::string_view one, std::string_view many);
 
-// A typed character as a screen reader should say it: the character itself, or its name
-// where it would be read as nothing ("space").
-std::string SpokenCharacter(char typed);
+// A typed character (one letter in UTF-8: "e", "ä") as a screen reader should say it: the
+// character itself, or its name where it would be read as nothing ("space").
+std::string SpokenCharacter(std::string_view typed);
 
-// What a Backspace in a line of typed text took away: "e removed", or "Nothing to remove."
-// when the line was empty.
+// What a Backspace in a line of typed text took away (UTF-8, read letter by letter):
+// "e removed", or "Nothing to remove." when the line was empty.
 std::string SpokenRemoval(std::string_view removed);

@@ -20,6 +20,9 @@
 #include "services/zone_menu.h"
 #include "settings/configuration_layout.h"
 #include "settings/game_settings.h"
+#include "text/field_text.h"
+#include "text/latin_letters.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -62,14 +65,15 @@ void ShowSettings() {
   DrawSettingLine(130, "WORDS = ", std::string_view(settings.wordList).substr(0, 5));
   DrawSettingLine(140, "SOUND = ", OnOff(SoundOn));
   DrawSettingLine(150, "HINTS = ", OnOff(settings.hintsOn));
-  DrawSettingLine(160, "NAME  = ", std::string_view(settings.playerName).substr(0, 13));
+  DrawSettingLine(160, "NAME  = ", text::FirstLetters(text::FieldAsUtf8(settings.playerName), 13));
   menu.FrameGone();
 
   // Said when the screen opens and when a setting changes, not at every redraw.
   std::string spoken =
       "Level " + level + ", list " + settings.wordList + ", sound " + std::string(OnOff(SoundOn)) +
       ", hints " + std::string(OnOff(settings.hintsOn)) + ", name " +
-      (settings.playerName.empty() ? std::string("none") : settings.playerName) + ".";
+      (settings.playerName.empty() ? std::string("none") : text::FieldAsUtf8(settings.playerName)) +
+      ".";
   if (spoken != screen.spokenSettings) {
     kit::Announce((screen.spokenSettings.empty() ? "Game setup. " : "") + spoken,
                   screen.spokenSettings.empty() ? kit::Spoken::kScreen : kit::Spoken::kNews);
@@ -133,10 +137,6 @@ void DrawNamePrompt() {
   kit::SetColor(Colour("highlight"));
 }
 
-std::uint8_t Upper(std::uint8_t c) {
-  return (c >= 'a' && c <= 'z') ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
-}
-
 void NameEntry(int) {
   GameSettings& settings = CurrentSettings();
   MenuInput& in = menu.input;
@@ -176,9 +176,11 @@ void NameEntry(int) {
       screen.nameCursorX = 230;
       in.key = pc_keys::kEnter.character;
     } else if (!erase && in.key != 0 && in.key != pc_keys::kEnter.character) {
-      // Any character is taken, Esc included.
-      char typed = static_cast<char>(Upper(in.key));
-      kit::DrawFontString(std::string_view(&typed, 1), 1);
+      // Any character is taken, Esc included; a letter beyond ASCII whole, in capitals
+      // (Zoë is kept as ZOË), as UTF-8 like every text the game keeps.
+      std::string typed;
+      text::AppendUtf8(typed, text::ToCapital(kit::TypedCharacter(in.key)));
+      kit::DrawFontString(typed, static_cast<int>(typed.size()));
       settings.playerName += typed;
       screen.nameCursorX += kNameAdvance;
       kit::Announce(SpokenCharacter(typed), kit::Spoken::kTyped);

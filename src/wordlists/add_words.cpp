@@ -56,7 +56,7 @@ void AddWords(std::string_view fileName) {
                       std::to_string(entryNumber + 1) + ". Type the word, then press Enter.",
                   kit::Spoken::kScreen);
 
-    std::string word = LineInput(25, 10, kEditorWordLength);
+    std::string word = LineInput(25, 10, kEditorWordLength, kWordCapacity);
     ClickSound();
     if (word.empty()) word = kBlankWord;
     SetEntryWord(CurrentEntry(), word);
@@ -68,7 +68,7 @@ void AddWords(std::string_view fileName) {
     kit::WaitTicks(1);
     kit::Announce("Word " + word + ". Type its hint, then press Enter.", kit::Spoken::kNews);
 
-    std::string hint = LineInput(25, 11, kHintCapacity);
+    std::string hint = LineInput(25, 11, kHintCapacity, kHintCapacity);
     ClickSound();
     if (hint.empty()) hint = kNoHint;
     SetEntryHint(CurrentEntry(), hint);

@@ -11,6 +11,7 @@
 #include "kit/text_colours.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "text/field_text.h"
 #include "wordlists/editor_text.h"
 #include "wordlists/key_class.h"
 #include "wordlists/line_input.h"
@@ -70,16 +71,16 @@ void DrawShownEntry(const Browse& browse) {
     return;
   }
   const WordEntry& entry = CurrentEntry();
+  const std::string word = text::FieldAsUtf8(EntryWord(entry));
+  const std::string hint = text::FieldAsUtf8(EntryHint(entry));
   kit::Announce("Entry " + std::to_string(browse.shown + 1) + " of " +
-                    std::to_string(browse.count) + ": " + EntryWord(entry) + ", " +
-                    EntryHint(entry) +
+                    std::to_string(browse.count) + ": " + word + ", " + hint +
                     ". Down for the one before, any other key the next, F2 edits, Esc leaves.",
                 kit::Spoken::kFocus);
   kit::ConsoleTextColor(kYellow);
   kit::ConsoleTextBackground(kBlack);
   kit::TextLocate(kEntryRow, kEntryColumn);
-  kit::ConsoleWrite("# " + std::to_string(browse.shown + 1) + "    " + EntryWord(entry) + " = " +
-                    EntryHint(entry));
+  kit::ConsoleWrite("# " + std::to_string(browse.shown + 1) + "    " + word + " = " + hint);
   kit::ConsoleLineEnd();
 }
 
@@ -105,7 +106,7 @@ void EditShownEntry(const Browse& browse) {
         "Editing entry " + std::to_string(browse.shown + 1) + ". Type the word, then press Enter.",
         kit::Spoken::kScreen);
 
-    std::string word = LineInput(25, 10, kEditorWordLength);
+    std::string word = LineInput(25, 10, kEditorWordLength, kWordCapacity);
     ClickSound();
     if (word.empty()) word = kBlankWord;
     SetEntryWord(CurrentEntry(), word);
@@ -115,7 +116,7 @@ void EditShownEntry(const Browse& browse) {
     kit::TextLocate(11, 24);
     kit::Announce("Word " + word + ". Type its hint, then press Enter.", kit::Spoken::kNews);
 
-    std::string hint = LineInput(25, 11, kHintCapacity);
+    std::string hint = LineInput(25, 11, kHintCapacity, kHintCapacity);
     ClickSound();
     if (hint.empty()) hint = kNoHint;
     SetEntryHint(CurrentEntry(), hint);

@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "pc_keys.h"
 #include "services/spoken_text.h"
+#include "text/utf8.h"
 #include "wordlists/not_saved_line.h"
 
 namespace {
@@ -26,7 +27,7 @@ void ShowField(int column, int row, const std::string& text) {
 
 }  // namespace
 
-std::string LineInput(int column, int row, int maxLength) {
+std::string LineInput(int column, int row, int maxLetters, int maxBytes) {
   kit::ConsoleFlushKeys();
   WaitForButtonsUp();
   kit::ConsoleTextColor(kInputForeground);
@@ -36,6 +37,7 @@ std::string LineInput(int column, int row, int maxLength) {
   kit::WantTyping(kit::Typing::kLine);
 
   std::string text;
+  int letters = 0;
   for (;;) {
     int x = 0, y = 0, buttons = 0;
     kit::MousePosition(x, y, buttons);
@@ -54,16 +56,23 @@ std::string LineInput(int column, int row, int maxLength) {
     // Each letter is read back as it is typed, and a Backspace says what it took, so a
     // player who cannot see the field knows what it holds.
     if (key == pc_keys::kBackspace.character) {
-      kit::Announce(SpokenRemoval(text.empty() ? std::string_view()
-                                               : std::string_view(text).substr(text.size() - 1)),
+      kit::Announce(SpokenRemoval(std::string_view(text).substr(text.size() -
+                                                                text::LastCharacterLength(text))),
                     kit::Spoken::kTyped);
       if (!text.empty()) {
-        text.pop_back();
-        ShowField(column, row, std::string(static_cast<std::size_t>(maxLength), ' '));
+        text.resize(text.size() - text::LastCharacterLength(text));
+        --letters;
+        ShowField(column, row, std::string(static_cast<std::size_t>(maxLetters), ' '));
       }
-    } else if (key >= 32 && key <= 128 && static_cast<int>(text.size()) < maxLength) {
-      text.push_back(static_cast<char>(key));
-      kit::Announce(SpokenCharacter(static_cast<char>(key)), kit::Spoken::kTyped);
+    } else if ((key >= 32 && key <= 128) || kit::TypedLetter() != 0) {
+      // A code from 128 up that no letter came with is the PC's own character.
+      std::string typed;
+      text::AppendUtf8(typed, kit::TypedCharacter(key));
+      if (letters < maxLetters && static_cast<int>(text.size() + typed.size()) <= maxBytes) {
+        text += typed;
+        ++letters;
+        kit::Announce(SpokenCharacter(typed), kit::Spoken::kTyped);
+      }
     }
     ShowField(column, row, text);
     if (key == pc_keys::kEnter.character || key == pc_keys::kEsc.character) break;

@@ -23,6 +23,8 @@
 #include "list_files.h"
 #include "player_folder.h"
 #include "services/screen_text.h"
+#include "text/field_text.h"
+#include "text/utf8.h"
 #include "word_rules.h"
 #include "word_text.h"
 #include "word_tool.h"
@@ -207,6 +209,11 @@ void FuzzWordListFile(const std::uint8_t* data, std::size_t size) {
                       kWordEntrySize) == 0);
     const std::string word = EntryWord(CurrentEntry());
     if (JudgeStoredWord(word) == WordPlay::kPlayable) usable.insert(word);
+    // Whatever a field holds, UTF-8 or the PC's code page 437, it is drawn as UTF-8 and
+    // has as many places as characters.
+    const std::string shown = text::FieldAsUtf8(word);
+    Check(text::IsValidUtf8(shown));
+    Check(WordPlaces(word).size() == text::DecodeUtf8(shown).size());
   }
   // Reads outside the list leave the current entry as it was.
   const WordEntry kept = CurrentEntry();
@@ -260,6 +267,7 @@ void FuzzWordtoolImport(const std::uint8_t* data, std::size_t size) {
   options.join = choice & 2;
   options.fold = !(choice & 4);
   options.strict = choice & 8;
+  options.foldAll = choice & 64;
   constexpr const char* kLanguages[] = {"", "de", "fr", "pl"};
   options.language = kLanguages[(choice >> 4) & 3];
   ++data;

@@ -77,7 +77,7 @@ check "wordtool imports a KVTML file" quiet "$installed/bin/wordtool" import \
   "$source/tests/unit/words/fixtures/garden.kvtml" "$lists/MISC5.WRD"
 check "wordtool writes the playable words" \
   test "$("$installed/bin/wordtool" export "$lists/MISC5.WRD" | grep -v '^#' | cut -f1 | tr '\n' ' ')" = \
-       "snail wheelbarrow petale spade hedgehog "
+       "snail wheelbarrow garden gnome pétale forgetmenotsandroses spade hedgehog "
 check "wordtool refuses a list name the game never reads" \
   test "$("$installed/bin/wordtool" import "$source/assets/words/BASIC.txt" "$lists/FOO.WRD" >/dev/null 2>&1; echo $?)" = 2
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "kit/kit.h"
+#include "typed_text.h"
 
 #ifdef SCREEN_DRIVER_WITH_GTEST
 #include <gtest/gtest.h>
@@ -180,7 +181,14 @@ void ScreenDriver::Key(std::uint8_t character, std::uint8_t scan) {
 }
 
 void ScreenDriver::Type(std::string_view text) {
-  for (char c : text) Key(pc_keys::Typed(c));
+  for (const host_common::TypedKey& typed : host_common::TranslateText(text, false)) {
+    if (typed.letter != 0) {
+      host_.QueueLetter(typed.letter);
+      RunUntilIdle();
+    } else {
+      Key(typed.code);
+    }
+  }
 }
 
 int ScreenDriver::Pixel(int x, int y) const {

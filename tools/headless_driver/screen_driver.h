@@ -66,7 +66,8 @@ class ScreenDriver {
   void Click(int x, int y, int buttons = 1);
   void Key(std::uint8_t character, std::uint8_t scan);
   void Key(pc_keys::Code code) { Key(code.character, code.scan); }
-  // Types each character as its own key press (US layout scan codes).
+  // Types each character as its own key press (US layout scan codes), a letter beyond
+  // ASCII as the keyboard gives it.
   void Type(std::string_view text);
   // An extended key (character 0), e.g. Extended(59) for F1.
   void Extended(std::uint8_t scan) { Key(0, scan); }

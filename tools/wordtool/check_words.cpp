@@ -6,6 +6,8 @@
 
 #include "data/word_play.h"
 #include "list_files.h"
+#include "text/field_text.h"
+#include "text/utf8.h"
 #include "word_rules.h"
 
 // Whether an entry can be won is the game's own rule (WinFault); what else the game reads
@@ -34,12 +36,13 @@ int CheckWords(const std::string& in, std::ostream& report, std::ostream& err) {
       report << where << *fault << "\n";
       continue;
     }
-    std::string shown;
-    for (const char c : word) {
-      if (BoardLetterFor(c) == 0 && shown.find(c) == std::string::npos) shown += c;
+    std::u32string shown;
+    for (const char32_t c : WordPlaces(word)) {
+      if (!NeedsFinding(c) && shown.find(c) == std::u32string::npos) shown += c;
     }
     if (!shown.empty()) {
-      report << where << "note: the word " << Quoted(word) << " has " << Quoted(shown)
+      report << where << "note: the word " << Quoted(text::FieldAsUtf8(word)) << " has "
+             << Quoted(text::EncodeUtf8(shown))
              << ", which the board has no letter for; the game shows "
              << (shown.size() == 1 ? "it" : "them") << " from the start\n";
     }

@@ -20,13 +20,15 @@ constexpr std::string_view kUsage =
   wordtool --version                    show the version
 
 Options of import:
-  --lang xx      the words' language (de, fr, es, pl, nl ...): how letters with
-                 accents are written with a to z; German writes ae, oe, ue, ss.
-                 A KVTML file names its language; --lang overrides it
-  --no-fold      refuse words and hints with letters outside a to z instead of
-                 folding them
+  --lang xx      the words' language (de, fr, es, pl, nl ...): how letters are
+                 written with a to z when they must be; German writes ae, oe, ue,
+                 ss. A KVTML file names its language; --lang overrides it
+  --fold         write every word and hint with the letters a to z and plain
+                 ASCII (Mädchen as maedchen with --lang de, café as cafe)
+  --no-fold      refuse words and hints with characters the game cannot show
+                 instead of writing them otherwise
   --join         write words with a space or hyphen joined ("u-boot" as "uboot")
-                 instead of refusing them
+                 instead of showing the space or hyphen
   --strict       write the list only if every entry can be written as it stands
   --report FILE  write the whole report to FILE; the screen shows its end
   --any-name     write a list under a name the game does not read
@@ -36,13 +38,16 @@ Options of export:
 The text file is UTF-8 text with one word a line: the word, a TAB, then its hint,
 for example
   giraffe<TAB>The animal with the longest neck
-The board has only the letters a to z, and a word may have at most 18 of them;
-capitals are made small. A hint shows at most 43 characters of plain text and
-should not give the word away; a word without a hint gets "No hint was entered.".
-Blank lines and lines starting with # are skipped.
+Words keep their spelling: the letters of the Latin-script languages of Europe
+(ä, é, ñ, ł, ő, ș, ß ...) stay, and the board's plain letter uncovers them (e
+finds é, è, ê and ë; s finds ß; a or e finds æ). Spaces, hyphens and apostrophes
+are shown from the start. A word takes at most 25 bytes: 25 letters a to z, an
+accented letter counting two; capitals are made small. A hint shows at most 43
+bytes and should not give the word away; a word without a hint gets "No hint was
+entered.". Blank lines and lines starting with # are skipped.
 
-Import writes words of other languages with the letters a to z (Brücke as bruecke
-with --lang de, café as cafe), shortens a hint that is too long at a word boundary
+Import writes a sign the game cannot show in ASCII (“ as ", – as -) and a rarer
+letter without its accent, shortens a hint that is too long at a word boundary
 with "...", and leaves out what still cannot be played: a word in another script
 (Cyrillic, Greek ...), a word with digits or signs, a word given twice. Every
 change is reported with its line, and the counts of entries kept, folded,
@@ -87,6 +92,8 @@ int RunWordTool(const std::vector<std::string>& args, std::ostream& out, std::os
     };
     if (arg == "--any-name") {
       anyName = true;
+    } else if (arg == "--fold") {
+      options.foldAll = true;
     } else if (arg == "--no-fold") {
       options.fold = false;
     } else if (arg == "--join") {

@@ -7,13 +7,12 @@
 
 #include "data/word_list_file.h"
 #include "fold_text.h"
+#include "text/utf8.h"
 #include "word_rules.h"
 
 namespace {
 
 constexpr std::string_view kMore = "...";
-
-bool IsPrintableAscii(unsigned char c) { return c >= 32 && c <= 126; }
 
 // Line breaks and tabs inside a hint (a KVTML comment may span lines) become one space,
 // as the hint is one line on the screen; spaces the writer typed stay as they are.
@@ -33,21 +32,19 @@ std::string JoinLines(std::string_view text) {
 }
 
 // Each character the fonts cannot draw, written as "?": what folding leaves (a sign
-// with no ASCII spelling) and control characters.
-std::string MarkUnshown(std::string_view text) {
+// with no ASCII spelling) and control characters. Letters the fonts draw stay.
+std::string MarkUnshown(std::string_view utf8) {
   std::string shown;
-  for (std::size_t at = 0; at < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (IsPrintableAscii(byte)) {
-      shown += text[at++];
-      continue;
-    }
-    shown += '?';
-    // A whole UTF-8 character becomes one mark.
-    ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  for (const char32_t c : text::DecodeUtf8(utf8)) {
+    if (Drawn(c)) text::AppendUtf8(shown, c);
+    else shown += '?';
   }
   return shown;
+}
+
+bool HasOnlyDrawn(std::string_view utf8) {
+  const std::u32string points = text::DecodeUtf8(utf8);
+  return text::IsValidUtf8(utf8) && std::all_of(points.begin(), points.end(), Drawn);
 }
 
 std::string_view TrimSpaces(std::string_view text) {
@@ -74,7 +71,8 @@ int ParsedWordText::ErrorCount() const {
 std::string ShortenHint(std::string_view hint, int limit) {
   if (static_cast<int>(hint.size()) <= limit) return std::string(hint);
   const auto room = static_cast<std::size_t>(std::max(0, limit - static_cast<int>(kMore.size())));
-  std::size_t cut = room;
+  // Never inside a letter, even when the hint is one long word.
+  std::size_t cut = text::FitBytes(hint, room);
   // Cut before the word that does not fit whole, unless the hint is one long word.
   if (hint[room] != ' ') {
     const auto space = hint.substr(0, room).rfind(' ');
@@ -126,12 +124,13 @@ bool EntryCollector::TakeHint(const EntrySource& at, std::string_view typed, std
     return true;
   }
   const bool fold = options_.fold && CanFold();
-  if (!fold && !IsAscii(typed)) {
-    Refuse(at, *HintFault(typed, at.hintColumn) + (CanFold() ? " (--no-fold is given)" : ""));
+  std::string shown = JoinLines(ValidUtf8(typed));
+  shown = options_.foldAll && fold ? FoldToAscii(shown, options_.language)
+                                   : KeepSpelling(shown, options_.language, fold);
+  if (!fold && !HasOnlyDrawn(shown)) {
+    Refuse(at, *HintFault(shown, at.hintColumn) + (CanFold() ? " (--no-fold is given)" : ""));
     return false;
   }
-  std::string shown = JoinLines(ValidUtf8(typed));
-  if (fold) shown = FoldToAscii(shown, options_.language);
   shown = MarkUnshown(shown);
   // Blank left at either end (a line break there) would not survive the next reading.
   shown = std::string(TrimSpaces(shown));
@@ -165,23 +164,21 @@ void EntryCollector::Add(const EntrySource& at, std::string_view typedWord,
   std::string word(typedWord);
   bool wordFolded = false;
   const bool fold = options_.fold && !options_.strict && CanFold();
-  if (fold && !IsAscii(word) && IsUtf8(word)) {
-    if (options_.language.empty() && HasUmlaut(word)) parsed_.foldedUmlautsWithoutLanguage = true;
-    word = FoldToAscii(word, options_.language);
+  if (!options_.strict && IsUtf8(word) && !IsAscii(word)) {
+    if (options_.foldAll && fold) {
+      if (options_.language.empty() && HasUmlaut(word)) parsed_.foldedUmlautsWithoutLanguage = true;
+      word = FoldToAscii(word, options_.language);
+    } else {
+      word = KeepSpelling(word, options_.language, fold);
+    }
     wordFolded = word != typedWord;
   }
-  if (word.find_first_of(" -") != std::string::npos) {
+  // Spaces and hyphens are shown from the start, as the play screen shows every
+  // character that is not a letter; --join leaves them out.
+  if (options_.join && word.find_first_of(" -") != std::string::npos) {
     std::string joined;
     std::copy_if(word.begin(), word.end(), std::back_inserter(joined),
                  [](char c) { return c != ' ' && c != '-'; });
-    bool unused = false;
-    if (!options_.join) {
-      const bool space = word.find(' ') != std::string::npos;
-      Refuse(at, "the word " + Quoted(typedWord) + " has " + (space ? "a space" : "a hyphen") +
-                     ", and the board has only the letters a to z (--join writes it as " +
-                     Quoted(LowerCapitals(joined, unused)) + ")");
-      return;
-    }
     word = std::move(joined);
     wordFolded = true;
   }

@@ -1,9 +1,12 @@
 // How an entry from outside (a line of a text file, an entry of a KVTML file) becomes an
-// entry of a word list, the same way whatever file it came from. The board has only the
-// letters a to z and the fonts only printable ASCII, so words and hints of other languages
-// are folded to those (fold_text.h), a hint too long is shortened at a word boundary, and
-// a word that still cannot be written is refused. Every change is reported with the
-// entry's line, so a teacher sees all that happened to their list.
+// entry of a word list, the same way whatever file it came from. Words and hints keep
+// their spelling: the letters of the Latin-script languages of Europe that the fonts draw
+// (text/latin_letters.h) stay as they are, and a plain letter of the board uncovers them.
+// What the fonts cannot draw is folded (fold_text.h): a sign to its ASCII form (“ as "), a
+// rarer letter to its plain one. --fold writes everything in a to z and plain ASCII, as
+// older versions did. A hint too long is shortened at a word boundary, and a word that
+// still cannot be written is refused. Every change is reported with the entry's line, so
+// a teacher sees all that happened to their list.
 #pragma once
 
 #include <map>
@@ -14,6 +17,7 @@
 struct ImportOptions {
   std::string language;  // ISO 639 code ("de"), or empty when not known
   bool fold = true;      // false: refuse what would need folding (--no-fold)
+  bool foldAll = false;  // write every letter as a to z, every sign as ASCII (--fold)
   bool join = false;     // drop the spaces and hyphens inside a word (--join)
   // Every entry must be written as it stands, or nothing is written (--strict): no
   // folding, no shortening, and every fault is an error.
@@ -38,7 +42,7 @@ struct ParsedWordText {
   std::vector<TextProblem> problems;
   // What became of each entry of the source; they add up to Total().
   int kept = 0;       // written as they were (capitals made small at most)
-  int folded = 0;     // word or hint written in the board's letters and plain ASCII
+  int folded = 0;     // word or hint with letters or signs written otherwise
   int shortened = 0;  // hint shortened to fit
   int refused = 0;
   int wordsLowered = 0;  // words whose capitals were made small

@@ -8,6 +8,7 @@
 
 #include "kvtml_words.h"
 #include "list_files.h"
+#include "text/field_text.h"
 #include "word_rules.h"
 
 namespace fs = std::filesystem;
@@ -15,12 +16,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // Keeps the line structure of exported text intact: a control character inside a field
-// would end the line or be taken for the TAB. An XML file must also be UTF-8 throughout,
-// so there a byte above ASCII (the editor takes character 128) is marked too.
-std::string Printable(std::string text, bool xml, bool& changed) {
+// would end the line or be taken for the TAB. Fields are written as UTF-8 (a field in the
+// PC's code page 437 is read so and written in UTF-8), so an XML file is UTF-8 throughout.
+std::string Printable(std::string text, bool& changed) {
   for (char& c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 32 || byte == 127 || (xml && byte > 127)) {
+    if (byte < 32 || byte == 127) {
       c = '?';
       changed = true;
     }
@@ -54,8 +55,8 @@ int ExportWords(const std::string& in, const std::optional<std::string>& out, st
   for (int n = 0; n < *count; ++n) {
     const WordEntry& entry = ReadEntry(n);
     bool changed = false;
-    const std::string word = Printable(EntryWord(entry), kvtml, changed);
-    const std::string hint = Printable(EntryHint(entry), kvtml, changed);
+    const std::string word = Printable(text::FieldAsUtf8(EntryWord(entry)), changed);
+    const std::string hint = Printable(text::FieldAsUtf8(EntryHint(entry)), changed);
     const int shownNumber = n + 1;  // the editor numbers entries from 1
     if (changed) {
       err << in << ": entry " << shownNumber << ": "

@@ -7,8 +7,13 @@
 #include "data/word_list_file.h"
 #include "data/word_lists.h"
 #include "data/word_play.h"
+#include "fold_text.h"
+#include "text/latin_letters.h"
+#include "text/utf8.h"
 
 namespace {
+
+namespace letters = ::text;
 
 bool IsPrintableAscii(unsigned char c) { return c >= 32 && c <= 126; }
 
@@ -49,7 +54,8 @@ std::optional<std::string> FirstRefused(std::string_view text, int column, Allow
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = SequenceLength(text, at);
     const auto byte = static_cast<unsigned char>(text[at]);
-    if (length != 1 || !allowed(byte)) {
+    const std::optional<letters::Decoded> character = letters::DecodeAt(text, at);
+    if (length == 0 || !character || !allowed(character->point)) {
       std::string name;
       if (length == 0) {
         name = "byte " + Hex(byte) + " (the file is not UTF-8 text; save it as UTF-8)";
@@ -107,28 +113,50 @@ std::optional<std::string> WordFault(std::string_view word, int column) {
   if (word == kBlankWord) {
     return "the word \"blank\" marks an entry left empty in the editor; the game never plays it";
   }
-  if (auto refused =
-          FirstRefused(word, column, [](unsigned char c) { return c >= 'a' && c <= 'z'; })) {
+  auto wordCharacter = [](char32_t c) {
+    return (c >= 'a' && c <= 'z') || c == ' ' || c == '-' || c == '\'' ||
+           (text::FindLatinLetter(c) != nullptr && text::ToSmall(c) == c);
+  };
+  if (auto refused = FirstRefused(word, column, wordCharacter)) {
     return "the word " + Quoted(word) + " has " + *refused +
-           ": the board has only the letters a to z (no spaces, digits, signs or accents)";
+           ": a word holds small letters, spaces, hyphens and apostrophes (no digits or signs)";
   }
-  if (word.size() > static_cast<std::size_t>(kEditorWordLength)) {
-    return "the word " + Quoted(word) + " has " + std::to_string(word.size()) +
-           " letters; the board shows at most " + std::to_string(kEditorWordLength);
+  if (!HasBoardLetter(word)) {
+    return "the word " + Quoted(word) + " has no letter to find on the board";
+  }
+  if (word.size() > static_cast<std::size_t>(kWordCapacity)) {
+    return "the word " + Quoted(word) + " takes " + std::to_string(word.size()) +
+           " bytes; the word field holds " + std::to_string(kWordCapacity) +
+           " (a letter a to z takes one, an accented letter two)";
   }
   return std::nullopt;
 }
 
 std::optional<std::string> HintFault(std::string_view hint, int column) {
-  if (auto refused = FirstRefused(hint, column, IsPrintableAscii)) {
+  if (auto refused = FirstRefused(hint, column, Drawn)) {
     return "the hint has " + *refused +
-           ", which the game cannot show; use plain letters, digits and punctuation";
+           ", which the game cannot show; use letters, digits and plain punctuation";
   }
   if (hint.size() > static_cast<std::size_t>(kHintCapacity)) {
-    return "the hint has " + std::to_string(hint.size()) + " characters; at most " +
-           std::to_string(kHintCapacity) + " fit";
+    return "the hint takes " + std::to_string(hint.size()) + " bytes; at most " +
+           std::to_string(kHintCapacity) + " fit (an accented letter takes two)";
   }
   return std::nullopt;
+}
+
+bool Drawn(char32_t point) {
+  return (point >= 32 && point <= 126) || text::FindLatinLetter(point) != nullptr;
+}
+
+std::string KeepSpelling(std::string_view utf8, std::string_view language, bool fold) {
+  std::string kept;
+  for (char32_t point : text::ComposedCharacters(utf8)) {
+    if (point == U'\u2019' || point == U'\u02BC') point = '\'';  // ’ and ʼ: the apostrophe
+    std::string one;
+    text::AppendUtf8(one, point);
+    kept += Drawn(point) || !fold ? one : FoldToAscii(one, language);
+  }
+  return kept;
 }
 
 std::optional<std::string> WinFault(std::string_view stored) {
@@ -174,13 +202,22 @@ bool IsAscii(std::string_view text) {
 }
 
 std::string LowerCapitals(std::string_view word, bool& lowered) {
-  std::string lower(word);
   lowered = false;
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-      lowered = true;
+  if (!text::IsValidUtf8(word)) {
+    std::string lower(word);
+    for (char& c : lower) {
+      if (c >= 'A' && c <= 'Z') {
+        c = static_cast<char>(c - 'A' + 'a');
+        lowered = true;
+      }
     }
+    return lower;
+  }
+  std::string lower;
+  for (const char32_t c : text::DecodeUtf8(word)) {
+    const char32_t small = text::ToSmall(c);
+    lowered = lowered || small != c;
+    text::AppendUtf8(lower, small);
   }
   return lower;
 }

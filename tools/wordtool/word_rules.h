@@ -1,6 +1,8 @@
-// What an entry of a word list must be for the game to play it. The letter board can
-// uncover only the lower-case letters a to z, the play screen shows at most 18 letters of
-// a word, and a hint field holds 43 characters.
+// What an entry of a word list must be for the game to play it. A word is written in
+// small letters: a to z and the letters beyond them that the fonts draw (é, ł, ß ...),
+// which the board's plain letters uncover; spaces, hyphens and apostrophes are shown from
+// the start. A word field holds 25 bytes of UTF-8 (25 plain letters; an accented letter
+// takes two bytes), a hint field 43.
 //
 // Text from teachers arrives in UTF-8, so a character outside those rules is named as the
 // character it is ("é"), with its column when the text came from a line of a file.
@@ -11,13 +13,15 @@
 #include <string_view>
 
 // Why the word cannot be written by an import, or nothing when it can: an import writes
-// only words of the letters a to z, at most 18 of them, as the editor asks for. `column` is the
-// column of the word's first character in its line (counted from 1), or 0 when the word
-// did not come from a line.
+// only words of small letters (a to z and the fonts' letters beyond them), spaces,
+// hyphens and apostrophes that fit the word field. `column` is the column of the word's
+// first character in its line (counted from 1), or 0 when the word did not come from a
+// line.
 std::optional<std::string> WordFault(std::string_view word, int column = 0);
 
 // Why the hint cannot be stored and shown as written, or nothing when it can: every
-// character must be plain printable ASCII, at most 43 of them. `column` as for WordFault.
+// character must be printable ASCII or a letter the fonts draw, in at most 43 bytes.
+// `column` as for WordFault.
 std::optional<std::string> HintFault(std::string_view hint, int column = 0);
 
 // Why the game will never play the stored word, or cannot let it be won, or nothing when
@@ -30,8 +34,18 @@ bool IsAscii(std::string_view text);
 // The text with every byte that is not part of a UTF-8 character written as "?".
 std::string ValidUtf8(std::string_view text);
 
-// The word with the capitals A to Z made small; `lowered` tells whether there were any.
+// The word with its capitals (A to Z, É, Ł ...) made small; `lowered` tells whether there
+// were any.
 std::string LowerCapitals(std::string_view word, bool& lowered);
+
+// Whether the fonts draw the character: printable ASCII or a letter beyond it.
+bool Drawn(char32_t point);
+
+// UTF-8 text with what the fonts cannot draw written otherwise: a letter and a combining
+// mark after it as one letter (e and U+0301 as é), the typographic apostrophe as ', and
+// every other character the fonts lack folded to ASCII in `language` (fold_text.h) when
+// `fold` is on, or left as it is for the caller to refuse. Letters the fonts draw stay.
+std::string KeepSpelling(std::string_view utf8, std::string_view language, bool fold);
 
 // Whether the hint spells out the word itself (case ignored), which gives it away.
 bool HintGivesWordAway(std::string_view word, std::string_view hint);

@@ -121,8 +121,9 @@ TEST_F(PlayTest, WordsAsTypedInTheEditorCanBeWon) {
       {"o'clock", "oclk", 6},
       {"r2d2", "rd", 2},
       {"Big Cat 9", "bigcat", 6},
-      // 128 is the highest code the editor takes; the play font has no glyph for it.
-      {"fa\x80"
+      // A list written by the PC is read in its character set: 0xB2 is its shade block,
+      // no letter, and the play font has no glyph for it.
+      {"fa\xB2"
        "ade",
        "fade", 5},
   };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -329,6 +331,11 @@ TEST_F(ConfigurationTest, NameEntry) {
        "A\x1b"
        "B"},
       {"blanks are characters", {type("a b"), enter}, "A B"},
+      {"letters beyond a to z in capitals, in UTF-8", {type("Zoë"), enter}, "ZO\xC3\x8B"},
+      {"letters the PC never had", {type("łucja ß"), enter}, "\xC5\x81UCJA \xE1\xBA\x9E"},
+      {"a PC character without its letter, in UTF-8",
+       {key(pc_keys::Code{0x82, 0}), enter},
+       "\xC3\x89"},
       {"a second entry starts empty", {type("abc"), enter, clickOnName, type("x"), enter}, "X"},
   };
   WriteListFile("BASIC.WRD");
@@ -344,7 +351,12 @@ TEST_F(ConfigurationTest, NameEntry) {
     // new name.
     EXPECT_TRUE(AtConfiguration());
     EXPECT_FALSE(NamePromptShown());
-    if (c.expected.find('\x1b') == std::string::npos) {
+    // The fixture font draws ASCII only: a name with Esc or letters beyond it is not read
+    // back from the screen.
+    const bool readable = std::all_of(c.expected.begin(), c.expected.end(), [](char ch) {
+      return ch != '\x1b' && static_cast<unsigned char>(ch) < 0x80;
+    });
+    if (readable) {
       EXPECT_EQ(Shown().name, c.expected);
     }
     // Keys go to the screen again: Esc closes it.

@@ -94,7 +94,7 @@ void InputWordField(LineRun& run, bool readKeyFirst) {
   kit::ConsoleWindow(2, 2, 78, 23);
   if (readKeyFirst) kit::ConsoleReadKey();
   kit::TextLocate(10, 24);
-  run.text = LineInput(25, 10, 18);
+  run.text = LineInput(25, 10, 18, 25);
   run.done = true;
   // Whatever the console writes next comes in the input colours.
   kit::ConsoleWrite("!");
@@ -136,9 +136,20 @@ TEST_F(EditorTest, LineInputKeepsWhatWasTypedWhicheverWayTheFieldEnds) {
        {type("a"), key(pc_keys::kTab), key(pc_keys::CtrlLetter('a')), type("b"),
         key(pc_keys::kEnter)},
        "ab"},
-      {"codes up to 128 are taken, higher ones not",
+      {"codes up to 128 are taken, as the PC's characters in UTF-8, higher ones not",
        {key(Code{128, 0}), key(Code{129, 0}), key(Code{200, 0}), key(pc_keys::kEnter)},
-       "\x80"},
+       "\xC3\x87"},
+      {"letters as the keyboard types them", {type("größe"), key(pc_keys::kEnter)}, "größe"},
+      {"letters the PC never had", {type("łódź"), key(pc_keys::kEnter)}, "łódź"},
+      {"Backspace takes a whole letter",
+       {type("groß"), key(pc_keys::kBackspace), type("s"), key(pc_keys::kEnter)},
+       "gros"},
+      {"the field's 25 bytes hold 12 letters of two bytes",
+       {type("ääääääääääääää"), key(pc_keys::kEnter)},
+       "ääääääääääää"},
+      {"a letter that no longer fits is left out, a shorter one still taken",
+       {type("äääääääabcdefghijäx"), key(pc_keys::kEnter)},
+       "äääääääabcdefghijx"},
       {"spaces and capitals as typed", {type("Big Cat"), key(pc_keys::kEnter)}, "Big Cat"},
       {"a left click ends the field like Enter", {type("ca"), click(1)}, "ca"},
       {"a right click ends the field like Esc", {type("ca"), click(2)}, "ca"},

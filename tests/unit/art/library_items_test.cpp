@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "art_files.h"
+#include "kit/font.h"
+#include "text/latin_letters.h"
 
 namespace art_test {
 namespace {
@@ -41,13 +43,27 @@ TEST(LibraryItems, EveryFontIsAWholeFontItem) {
     const fgi::Item& item = FindItem("FONTLIB.FGI", name);
     ASSERT_GE(item.bytes.size(), 194u);
     const size_t slot = static_cast<size_t>(item.bytes[0]) * item.bytes[1];
-    EXPECT_EQ(item.bytes.size(), 194 + 96 * slot);
+    EXPECT_EQ(kit::detail::FontExtensionAt(item.bytes), 194 + 96 * slot);
     for (int c = 32; c <= 126; ++c) {
       SCOPED_TRACE(c);
       const int width = item.bytes[2 + c - 32], height = item.bytes[98 + c - 32];
       EXPECT_GT(width, 0);
       EXPECT_LE(static_cast<size_t>(height * ((width + 7) / 8)), slot);
     }
+    // The extension that follows holds every letter beyond ASCII, small and capital, and
+    // nothing else.
+    const kit::detail::FontView font(item.bytes);
+    size_t letters = 0;
+    for (const text::LatinLetter& letter : text::LatinLetters()) {
+      for (const char32_t point : {letter.small, letter.capital}) {
+        if (point < 0x80) continue;
+        ++letters;
+        kit::detail::GlyphBox box;
+        EXPECT_TRUE(font.Find(point, box)) << static_cast<unsigned>(point);
+        EXPECT_GT(box.width, 0) << static_cast<unsigned>(point);
+      }
+    }
+    EXPECT_EQ(font.ExtensionCount(), letters);
   }
 }
 

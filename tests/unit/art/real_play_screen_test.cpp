@@ -104,5 +104,45 @@ TEST_F(RealPlayScreen, EverythingTheGameDrawsLandsInItsFields) {
   driver_.reset();
 }
 
+// Words as they are spelt, won by typing their plain letters: the accented capitals, the
+// apostrophe and the hyphen stay in the word's field too.
+TEST_F(RealPlayScreen, AccentedWordsAreWonByTheirPlainLetters) {
+  const struct {
+    const char* word;
+    const char* keys;  // every plain letter of the word once
+  } words[] = {
+      {"m\xC3\xA4"
+       "dchen",
+       "madchen"},
+      {"se\xC3\xB1or", "senor"},
+      {"\xC5\x82\xC3\xB3"
+       "d\xC5\xBA",
+       "lodz"},
+      {"aujourd'hui", "aujordhi"},
+      {"noord-ierland", "nordiela"},
+  };
+  for (const auto& w : words) {
+    SCOPED_TRACE(w.word);
+    {
+      std::ofstream out("BASIC.WRD", std::ios::binary | std::ios::trunc);
+      WordEntry entry;
+      SetEntryWord(entry, w.word);
+      SetEntryHint(entry, "a hint");
+      out.write(reinterpret_cast<const char*>(&entry), sizeof entry);
+    }
+    driver_ = std::make_unique<headless::ScreenDriver>(RunPlay);
+    driver_->Type(w.keys);
+    ExpectOnlyFieldsChanged(std::string("won-") + w.keys, true);
+    // The question after a won word: the word was won with no miss.
+    EXPECT_NE(
+        std::find(driver_->Host().Announcements().begin(), driver_->Host().Announcements().end(),
+                  std::string(1, w.keys[std::string(w.keys).size() - 1]) +
+                      ": right. Word won: " + w.word + "."),
+        driver_->Host().Announcements().end());
+    driver_->Type("y");
+    driver_.reset();
+  }
+}
+
 }  // namespace
 }  // namespace art_test

@@ -273,3 +273,108 @@ TEST_F(Fonts, ShortItemDrawsOnlyWhatItHolds) {
 }
 
 }  // namespace
+
+// The extension of letters beyond ASCII after the 96 slots (kit/font.h).
+struct Letter {
+  char32_t point;
+  Glyph glyph;
+  int drop = 0;
+};
+
+void AppendExtension(Bytes& item, const std::vector<Letter>& letters) {
+  int rowBytes = 1, rows = 1;
+  for (const Letter& l : letters) {
+    rows = std::max(rows, static_cast<int>(l.glyph.size()));
+    rowBytes = std::max(rowBytes, static_cast<int>(l.glyph[0].size() + 7) / 8);
+  }
+  const std::size_t slot = static_cast<std::size_t>(rowBytes) * rows, n = letters.size();
+  const std::size_t at = item.size();
+  item.resize(at + 4 + 5 * n + n * slot, 0);
+  item[at] = static_cast<std::uint8_t>(rowBytes);
+  item[at + 1] = static_cast<std::uint8_t>(rows);
+  item[at + 2] = static_cast<std::uint8_t>(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Letter& l = letters[i];
+    const int width = static_cast<int>(l.glyph[0].size());
+    item[at + 4 + 2 * i] = static_cast<std::uint8_t>(l.point & 0xFF);
+    item[at + 5 + 2 * i] = static_cast<std::uint8_t>(l.point >> 8);
+    item[at + 4 + 2 * n + i] = static_cast<std::uint8_t>(width);
+    item[at + 4 + 3 * n + i] = static_cast<std::uint8_t>(l.glyph.size());
+    item[at + 4 + 4 * n + i] = static_cast<std::uint8_t>(l.drop);
+    const std::size_t bitmap = at + 4 + 5 * n + i * slot;
+    for (std::size_t r = 0; r < l.glyph.size(); ++r)
+      for (int c = 0; c < width; ++c)
+        if (l.glyph[r][c] == '#')
+          item[bitmap + r * ((width + 7) / 8) + c / 8] |=
+              static_cast<std::uint8_t>(0x80 >> (c % 8));
+  }
+}
+
+TEST_F(Fonts, LettersBeyondAsciiComeFromTheExtension) {
+  Bytes item = MakeFont({{'A', Block(4, 2)}, {'e', Block(3, 2)}});
+  const Bytes plain = item;
+  AppendExtension(item, {{U'ç', Block(5, 3), 1}, {U'é', Block(3, 4)}, {U'ẞ', Block(2, 2)}});
+  ASSERT_EQ(kit::detail::FontItemFault(item), nullptr);
+  kit::InstallFont(item);
+  const struct {
+    std::string text;
+    int width;
+  } cases[] = {
+      {"e\xC3\xA9", 6},  // eé
+      {"\xC3\xA7"
+       "A",
+       9},                  // çA
+      {"\xE1\xBA\x9E", 2},  // ẞ, three bytes
+      {"A\xC5\x82"
+       "A",
+       8},              // ł: a letter the font lacks is skipped whole
+      {"\xC3\xA9", 0},  // cut inside the letter by n (below)
+      {"A\xC3", 4},     // a sequence cut short by the text's end
+  };
+  for (const auto& c : cases) {
+    const int n = c.text == "\xC3\xA9" ? 1 : static_cast<int>(c.text.size());
+    EXPECT_EQ(kit::FontStringWidth(c.text, n), c.width) << c.text;
+  }
+
+  // Base line 0: the bottom row of every glyph is the cursor's row, a taller letter reaches
+  // higher, and a letter with a drop hangs below.
+  kit::MoveTo(10, 50);
+  kit::SetColor(5);
+  kit::DrawFontString("e\xC3\xA9\xC3\xA7", 6);
+  EXPECT_EQ(Pixel(10, 50), 5);  // e: two high, rows 49 and 50
+  EXPECT_EQ(Pixel(10, 48), 0);
+  EXPECT_EQ(Pixel(13, 47), 5);  // é: four high, up to row 47
+  EXPECT_EQ(Pixel(13, 46), 0);
+  EXPECT_EQ(Pixel(16, 51), 5);  // ç: three high and one row down, rows 49..51
+  EXPECT_EQ(Pixel(16, 48), 0);
+  EXPECT_EQ(kit::GetCursorX(), 21);
+
+  // The same item without its extension draws the ASCII alike and skips the letters.
+  kit::InstallFont(plain);
+  EXPECT_EQ(kit::FontStringWidth("e\xC3\xA9"
+                                 "A",
+                                 5),
+            7);
+}
+
+TEST_F(Fonts, AnExtensionThatDoesNotHoldTogetherIsIgnored) {
+  const Bytes base = MakeFont({{'A', Block(4, 2)}});
+  auto withLetters = [&](const std::vector<Letter>& letters) {
+    Bytes item = base;
+    AppendExtension(item, letters);
+    return item;
+  };
+  Bytes outOfOrder = withLetters({{U'é', Block(3, 2)}, {U'ä', Block(3, 2)}});
+  Bytes cutShort = withLetters({{U'é', Block(3, 2)}});
+  cutShort.resize(cutShort.size() - 1);
+  Bytes ascii = withLetters({{U'é', Block(3, 2)}});
+  ascii[base.size() + 4] = 'e';  // a code point below 128 belongs to the 96
+  Bytes tooWide = withLetters({{U'é', Block(3, 2)}});
+  tooWide[base.size() + 4 + 2] = 200;  // wider than the slot holds
+  for (const Bytes& item : {outOfOrder, cutShort, ascii, tooWide}) {
+    EXPECT_EQ(kit::detail::FontItemFault(item), nullptr);  // the 96 stand as they are
+    EXPECT_EQ(kit::detail::FontView(item).ExtensionCount(), 0u);
+    kit::InstallFont(item);
+    EXPECT_EQ(kit::FontStringWidth("A\xC3\xA9\xC3\xA4", 5), 4);
+  }
+}

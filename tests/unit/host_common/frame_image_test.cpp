@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "console_font.h"
+#include "text/code_page_437.h"
+#include "text/latin_letters.h"
 
 namespace host_common {
 namespace {
@@ -140,6 +142,35 @@ TEST(FrameImage, ShadeBlockAndPrintableAsciiHaveGlyphs) {
   }
   int ix, il, px, pl;
   EXPECT_TRUE(FindInkAndPaper(0xB2, ix, il, px, pl));
+}
+
+// Every letter the game knows that code page 437 lacks has a glyph of its own, and a cell
+// that carries one shows it instead of its byte (the plain letter).
+TEST(FrameImage, LettersBeyondCodePage437ShowTheirOwnGlyphs) {
+  for (const text::LatinLetter& letter : text::LatinLetters()) {
+    for (const char32_t point : {letter.small, letter.capital}) {
+      if (text::ToCodePage437(point)) continue;
+      EXPECT_NE(ConsoleLetterGlyph(point), nullptr) << static_cast<unsigned>(point);
+    }
+  }
+  TextFixture t;
+  std::array<char16_t, 2000> letters{};
+  t.cells[0] = 0x0700 | 'l';
+  letters[0] = u'ł';
+  t.cells[1] = 0x0700 | 'l';
+  t.frame.letters = letters.data();
+  t.Compose(true, false);
+  const std::uint8_t* glyph = ConsoleLetterGlyph(U'ł');
+  ASSERT_NE(glyph, nullptr);
+  bool differs = false;
+  for (int line = 0; line < 16; ++line) {
+    for (int x = 0; x < 8; ++x) {
+      const bool ink = (glyph[line] >> (7 - x)) & 1;
+      EXPECT_EQ(t.At(0, 0, x, line), ink ? TextColour(7) : TextColour(0)) << line << "," << x;
+      differs = differs || t.At(0, 0, x, line) != t.At(1, 0, x, line);
+    }
+  }
+  EXPECT_TRUE(differs) << "the cell beside it shows the plain l";
 }
 
 TEST(FrameImage, BlinkingCharactersVanishInTheOffPhase) {

@@ -1,6 +1,7 @@
 // The text console in its window, the text screen, and console output in the terminal.
 #include <string>
 
+#include "kit/kit_state.h"
 #include "kit_fixture.h"
 
 namespace {
@@ -124,6 +125,37 @@ TEST_F(Terminal, ResetTextScreenClearsTheTerminalOnlyInTheTerminalMode) {
   kit::SetVideoMode(kit::kTerminalMode);
   kit::ResetTextScreen();
   ASSERT_EQ(host.Terminal().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Text is UTF-8: a letter of code page 437 is its byte; a letter the code page lacks keeps
+// its plain letter in the cell's byte and itself beside it (host::Frame::letters); a byte
+// that is not UTF-8 is the PC's character, as before.
+TEST_F(Console, LettersBeyondCodePage437AreCarriedBesideTheCells) {
+  kit::ConsoleGotoXY(1, 1);
+  kit::ConsoleWrite(
+      "\xC5\x82\xC3\xB3"
+      "d\xC5\xBA \xC5\x81\x82");  // łódź Ł and a PC é
+  EXPECT_EQ(Row(0, 0, 7),
+            "l\xA2"
+            "dz L\x82");
+  const auto& letters = kit::detail::S().letters;
+  const std::u16string expected = {u'ł', 0, 0, u'ź', 0, u'Ł', 0};
+  EXPECT_EQ(std::u16string(letters.begin(), letters.begin() + 7), expected);
+
+  // Scrolling carries them along; clearing takes them away.
+  kit::ConsoleWindow(1, 1, 80, 2);
+  kit::ConsoleGotoXY(1, 2);
+  kit::ConsoleWrite("\r\n");
+  EXPECT_EQ(letters[0], 0);
+  kit::ConsoleWindow(1, 1, 80, 25);
+  kit::ConsoleGotoXY(1, 3);
+  kit::ConsoleWrite("\xC5\x82");
+  kit::ConsoleClear();
+  EXPECT_EQ(letters[2 * 80], 0);
 }
 
 }  // namespace

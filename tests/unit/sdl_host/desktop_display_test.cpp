@@ -49,6 +49,7 @@ namespace {
 class NullSink final : public host::InputSink {
  public:
   void Key(std::uint8_t, std::uint8_t) override {}
+  void Letter(char32_t) override {}
   void PointerAt(int, int) override {}
   void Button(int, bool) override {}
 };
@@ -274,6 +275,7 @@ class RecordingSink final : public host::InputSink {
   void Key(std::uint8_t character, std::uint8_t) override {
     Add("key " + std::to_string(character));
   }
+  void Letter(char32_t point) override { Add("letter " + std::to_string(point)); }
   void PointerAt(int, int) override { Add("at"); }
   void Button(int button, bool down) override {
     Add("button " + std::to_string(button) + (down ? " down" : " up"));

@@ -66,38 +66,37 @@ TEST(KeyTranslate, KeyDownTable) {
 struct TextCase {
   const char* utf8;
   bool caps;
-  std::vector<pc_keys::Code> expected;
+  std::vector<host_common::TypedKey> expected;
 };
 
 TEST(KeyTranslate, TextTable) {
   const TextCase cases[] = {
-      {"a", false, {{'a', 30}}},
-      {"A", false, {{'A', 30}}},
-      {"A", true, {{'a', 30}}},  // Caps Lock on: the game applies its own
-      {"a", true, {{'A', 30}}},
-      {"7", true, {{'7', 8}}},  // Caps Lock leaves other keys alone
-      {"?", false, {{'?', 53}}},
-      {"\xC3\xA9", false, {{0x82, 0}}},  // é in code page 437
-      {"\xC3\x89", true, {{0x90, 0}}},   // É stays as typed: only ASCII letters swap
-      {"\xE2\x82\xAC", false, {}},       // € has no PC character
+      {"a", false, {{{'a', 30}}}},
+      {"A", false, {{{'A', 30}}}},
+      {"A", true, {{{'a', 30}}}},  // Caps Lock on: the game applies its own
+      {"a", true, {{{'A', 30}}}},
+      {"7", true, {{{'7', 8}}}},  // Caps Lock leaves other keys alone
+      {"?", false, {{{'?', 53}}}},
+      // Letters beyond ASCII come as letters, with their PC character where it has one.
+      {"\xC3\xA9", false, {{{0x82, 0}, U'é'}}},
+      {"\xC3\x89", true, {{{0x82, 0}, U'é'}}},  // Caps Lock swaps them back too
+      {"\xC5\x82", false, {{{0, 0}, U'ł'}}},    // ł: no PC character
+      {"\xC3\x9F", false, {{{0xE1, 0}, U'ß'}}},
+      {"e\xCC\x81", false, {{{0x82, 0}, U'é'}}},  // e and a combining acute: one letter
+      {"\xC2\xA3", false, {{{0x9C, 0}, U'£'}}},   // a sign the PC has
+      {"\xE2\x82\xAC", false, {}},                // € has no PC character and is no letter
+      {"\xD0\xB6", false, {}},                    // nor is ж a letter of the board
       {"\xFF"
        "b",
        false,
-       {{'b', 48}}},        // a stray byte is skipped
+       {{{'b', 48}}}},      // a stray byte is skipped
       {"\xC3", false, {}},  // cut short
-      {"ab", false, {{'a', 30}, {'b', 48}}},
+      {"ab", false, {{{'a', 30}}, {{'b', 48}}}},
   };
   for (const TextCase& c : cases) {
     EXPECT_EQ(host_common::TranslateText(c.utf8, c.caps), c.expected)
         << c.utf8 << " caps " << c.caps;
   }
-}
-
-TEST(KeyTranslate, CodePageCoversTheShadeBlock) {
-  EXPECT_EQ(host_common::ToCodePage437(U'\u2593'), 0xB2);
-  EXPECT_EQ(host_common::ToCodePage437(U'~'), '~');
-  EXPECT_FALSE(host_common::ToCodePage437(U'\t').has_value());
-  EXPECT_FALSE(host_common::ToCodePage437(0x7F).has_value());
 }
 
 }  // namespace

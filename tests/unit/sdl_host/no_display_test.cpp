@@ -10,6 +10,7 @@ namespace {
 class NullSink final : public host::InputSink {
  public:
   void Key(std::uint8_t, std::uint8_t) override { ++keys; }
+  void Letter(char32_t) override { ++keys; }
   void PointerAt(int, int) override {}
   void Button(int, bool) override {}
   int keys = 0;

@@ -12,6 +12,7 @@ struct KeyCase {
   const char* what;
   DomKeyDown press;
   std::optional<Code> expected;
+  char32_t letter = 0;  // a letter beyond ASCII comes as itself too
 };
 
 DomKeyDown Key(std::string_view key, std::string_view code = "") { return DomKeyDown{key, code}; }
@@ -51,7 +52,8 @@ TEST(DomKeys, Table) {
       {"Caps Lock and Shift", With(Key("a", "KeyA"), true, false, false, false, true),
        Code{'A', 30}},
       {"a French keyboard's A key types q", Key("q", "KeyA"), Code{'q', 16}},
-      {"é", Key("\xC3\xA9", "Digit2"), Code{0x82, 0}},
+      {"é", Key("\xC3\xA9", "Digit2"), Code{0x82, 0}, U'é'},
+      {"ł, which the PC has not", Key("\xC5\x82", "KeyL"), Code{0, 0}, U'ł'},
       {"Ctrl+A", With(Key("a", "KeyA"), false, true, false), Code{1, 30}},
       {"Ctrl+Z by the physical key", With(Key("w", "KeyZ"), false, true, false), Code{26, 44}},
       {"Alt+X", With(Key("x", "KeyX"), false, false, true), Code{0, 45}},
@@ -66,7 +68,11 @@ TEST(DomKeys, Table) {
       {"no key at all", Key("", ""), std::nullopt},
   };
   for (const KeyCase& c : cases) {
-    EXPECT_EQ(TranslateKeyDown(c.press), c.expected) << c.what;
+    const std::optional<host_common::TypedKey> typed = TranslateKeyDown(c.press);
+    ASSERT_EQ(typed.has_value(), c.expected.has_value()) << c.what;
+    if (!typed) continue;
+    EXPECT_EQ(typed->code, *c.expected) << c.what;
+    EXPECT_EQ(typed->letter, c.letter) << c.what;
   }
 }
 

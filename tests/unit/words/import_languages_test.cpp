@@ -1,7 +1,8 @@
 // Word lists from other languages, as teachers bring them: KVTML vocabulary files and
 // text in German, French, Spanish, Polish, Dutch and Russian (fixtures/, written for
-// these tests). Every Latin-script word is kept, folded to the board's letters; no hint
-// the source had is lost; the report's counts add up; another script is refused whole.
+// these tests). Every Latin-script word is kept, as it is spelt or, with --fold, folded to
+// the board's letters; no hint the source had is lost; the report's counts add up;
+// another script is refused whole.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "data/word_list_file.h"
+#include "data/word_play.h"
 #include "entry_rules.h"
 #include "fold_text.h"
 #include "headless_driver/work_dir.h"
@@ -63,29 +65,33 @@ struct LanguageFile {
 
 const LanguageFile kLanguageFiles[] = {
     {"tiere.de.kvtml",
-     {},
+     {"--fold"},
      {"fuchs", "baer", "eichhoernchen", "moewe", "strauss", "kuh", "igel", "schwein", "kaenguru",
       "uhu"},
      1,
      2},
     {"fruits.fr.kvtml",
-     {},
+     {"--fold"},
      {"pomme", "peche", "cerise", "poire", "mure", "abricot", "pamplemousse", "chataigne"},
      0,
      0},
     {"frutas.es.kvtml",
-     {},
+     {"--fold"},
      {"pina", "platano", "limon", "melocoton", "uva", "sandia", "calabacin"},
      0,
      0},
     {"zwierzeta.pl.kvtml",
-     {},
+     {"--fold"},
      {"zolw", "labedz", "slimak", "pies", "wiewiorka", "zrebie", "jez"},
      0,
      0},
-    {"dieren.nl.kvtml", {}, {"kat", "eekhoorn", "ijsbeer", "reiger", "koe", "zeeegel"}, 0, 0},
+    {"dieren.nl.kvtml",
+     {"--fold"},
+     {"kat", "eekhoorn", "ijsbeer", "reiger", "koe", "zeeegel"},
+     0,
+     0},
     {"woerter.de.txt",
-     {"--lang", "de", "--join"},
+     {"--lang", "de", "--join", "--fold"},
      {"apfel", "bruecke", "strasse", "kaese", "uboot", "schmetterling"},
      0,
      0},
@@ -144,7 +150,7 @@ class Import : public ::testing::Test {
 
 TEST_F(Import, ReportsEachChangeWithItsLineAndEntry) {
   const std::string file = Fixture("tiere.de.kvtml");
-  const ToolRun run = RunTool({"import", file, "MISC1.WRD"});
+  const ToolRun run = RunTool({"import", file, "MISC1.WRD", "--fold"});
   ASSERT_EQ(run.status, kToolDone) << run.err;
   for (const char* line : {
            ":23 (entry 2): the word \"B\xC3\xA4r\" was written as \"baer\"\n",
@@ -192,14 +198,14 @@ TEST_F(Import, AWordOfAnotherScriptAmongLatinOnesIsNamed) {
 
 TEST_F(Import, LanguageComesFromTheFileUnlessGiven) {
   const std::string file = Fixture("tiere.de.kvtml");
-  ASSERT_EQ(RunTool({"import", file, "MISC1.WRD", "--lang", "fr"}).status, kToolDone);
+  ASSERT_EQ(RunTool({"import", file, "MISC1.WRD", "--lang", "fr", "--fold"}).status, kToolDone);
   EXPECT_EQ(ReadList("MISC1.WRD")[1].first, "bar");
 
   std::ofstream("woerter.txt") << "M\xC3\xBChle\tMahlt Korn\n";
-  const ToolRun unknown = RunTool({"import", "woerter.txt", "MISC2.WRD"});
+  const ToolRun unknown = RunTool({"import", "woerter.txt", "MISC2.WRD", "--fold"});
   EXPECT_EQ(ReadList("MISC2.WRD")[0].first, "muhle");
   EXPECT_THAT(unknown.out, HasSubstr("for German words give --lang de"));
-  ASSERT_EQ(RunTool({"import", "woerter.txt", "MISC2.WRD", "--lang=de_AT.UTF-8"}).status,
+  ASSERT_EQ(RunTool({"import", "woerter.txt", "MISC2.WRD", "--lang=de_AT.UTF-8", "--fold"}).status,
             kToolDone);
   EXPECT_EQ(ReadList("MISC2.WRD")[0].first, "muehle");
 }
@@ -215,18 +221,24 @@ TEST_F(Import, OptionsChooseBetweenFoldingJoiningAndRefusing) {
   } cases[] = {
       {{},
        kToolDone,
-       {"cafe", "owl"},
-       "words.txt:1: the word \"U-Boot\" has a hyphen, and the board has only the letters a to z "
-       "(--join writes it as \"uboot\"); left out"},
+       {"u-boot", "illes balears", "caf\xC3\xA9", "owl"},
+       "4 lines: 4 kept as they were"},
+      {{"--fold"},
+       kToolDone,
+       {"u-boot", "illes balears", "cafe", "owl"},
+       "words.txt:3: the word \"caf\xC3\xA9\" was written as \"cafe\""},
       {{"--join"},
        kToolDone,
-       {"uboot", "illesbalears", "cafe", "owl"},
+       {"uboot", "illesbalears", "caf\xC3\xA9", "owl"},
        "words.txt:2: the word \"illes balears\" was written as \"illesbalears\""},
-      {{"--no-fold", "--join"},
+      {{"--fold", "--join"},
        kToolDone,
-       {"illesbalears", "owl"},
-       "words.txt:3: the word \"caf\xC3\xA9\" has \"\xC3\xA9\" at column 4"},
-      {{"--strict"}, kToolProblemsFound, {}, "3 lines need fixing; nothing was written"},
+       {"uboot", "illesbalears", "cafe", "owl"},
+       "words.txt:1: the hint \"F\xC3\xA4hrt unter Wasser\" was written as \"Fahrt unter Wasser\""},
+      {{"--strict"},
+       kToolDone,
+       {"u-boot", "illes balears", "caf\xC3\xA9", "owl"},
+       "4 words were written"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.options));
@@ -272,7 +284,7 @@ TEST_F(Import, HintsBecomeOneLineOfPlainText) {
 
 TEST_F(Import, TheWholeReportCanGoToAFile) {
   const std::string file = Fixture("tiere.de.kvtml");
-  const ToolRun run = RunTool({"import", "--report", "report.txt", file, "MISC1.WRD"});
+  const ToolRun run = RunTool({"import", "--report", "report.txt", file, "MISC1.WRD", "--fold"});
   ASSERT_EQ(run.status, kToolDone) << run.err;
   std::ostringstream report;
   report << std::ifstream("report.txt").rdbuf();
@@ -285,7 +297,7 @@ TEST_F(Import, TheWholeReportCanGoToAFile) {
 
   // A report that cannot be written is shown on the terminal instead.
   const ToolRun unwritten =
-      RunTool({"import", "--report", "no/such/folder/report.txt", file, "MISC3.WRD"});
+      RunTool({"import", "--report", "no/such/folder/report.txt", file, "MISC3.WRD", "--fold"});
   EXPECT_EQ(unwritten.status, kToolFailed);
   EXPECT_THAT(unwritten.err, HasSubstr("cannot create a file in no/such/folder"));
   EXPECT_THAT(unwritten.out,
@@ -305,7 +317,7 @@ TEST_F(Import, ExportedAsKvtmlAListComesBackTheSame) {
   std::ostringstream xml;
   xml << std::ifstream("tiere.kvtml").rdbuf();
   EXPECT_THAT(xml.str(), HasSubstr("<locale>de</locale>"));
-  EXPECT_THAT(xml.str(), HasSubstr("<text>baer</text>"));
+  EXPECT_THAT(xml.str(), HasSubstr("<text>b\xC3\xA4r</text>"));
 
   const ToolRun again = RunTool({"import", "tiere.kvtml", "MISC2.WRD"});
   ASSERT_EQ(again.status, kToolDone) << again.out;
@@ -336,3 +348,79 @@ TEST(ShortenHint, CutsAtAWordBoundaryWithinTheLimit) {
 }
 
 }  // namespace
+
+// Vocabulary files as teachers of German, French, Spanish, Polish and Dutch keep them
+// (fixtures/, written for these tests: umlauts and ß, accents and œ, ñ, Polish letters,
+// country names with spaces, hyphens and an apostrophe). Every entry is kept with its
+// letters but the one true duplicate of each file, and reads back the same through export.
+struct Vocabulary {
+  const char* file;
+  int entries;
+  std::vector<std::string> spelt;  // words the list must hold as they are spelt
+};
+
+const Vocabulary kVocabularies[] = {
+    {"wortschatz.de.kvtml",
+     50,
+     {"m\xC3\xA4"
+      "dchen",
+      "gr\xC3\xB6\xC3\x9F"
+      "e",
+      "h\xC3\xA4nsel und gretel"}},
+    {"vocabulaire.fr.kvtml",
+     50,
+     {"\xC3\xA9l\xC3\xA8ve", "aujourd'hui", "c\xC5\x93ur", "arc-en-ciel"}},
+    {"vocabulario.es.kvtml",
+     50,
+     {"se\xC3\xB1or", "ping\xC3\xBCino",
+      "cig\xC3\xBC"
+      "e\xC3\xB1"
+      "a"}},
+    {"slownictwo.pl.kvtml",
+     50,
+     {"\xC5\x82\xC3\xB3"
+      "d\xC5\xBA",
+      "\xC5\xBC\xC3\xB3\xC5\x82w", "g\xC4\x99\xC5\x9B"}},
+    {"landen.nl.kvtml",
+     57,
+     {"san marino", "noord-ierland", "verenigd koninkrijk", "bosni\xC3\xAB en herzegovina",
+      "'s-hertogenbosch"}},
+};
+
+void PrintTo(const Vocabulary& file, std::ostream* os) { *os << file.file; }
+
+class RealVocabulary : public ::testing::TestWithParam<Vocabulary> {
+ protected:
+  test_support::WorkDir work;
+  fixture::AttachedKit kit;
+};
+
+TEST_P(RealVocabulary, KeepsAllButTrueDuplicatesWithTheirLetters) {
+  const Vocabulary& file = GetParam();
+  const ToolRun run = RunTool({"import", Fixture(file.file), "MISC4.WRD"});
+  ASSERT_EQ(run.status, kToolDone) << run.out << run.err;
+
+  const std::vector<int> counts = SummaryCounts(run.out);
+  ASSERT_EQ(counts.size(), 5u) << run.out;
+  EXPECT_EQ(counts[0], file.entries);
+  EXPECT_EQ(counts[4], 1) << run.out;  // the one word given twice
+  EXPECT_THAT(run.out, HasSubstr("is already on line"));
+  EXPECT_GE((counts[0] - counts[4]) * 100, counts[0] * 98);
+
+  const auto written = ReadList("MISC4.WRD");
+  std::vector<std::string> words;
+  for (const auto& [word, hint] : written) {
+    words.push_back(word);
+    EXPECT_EQ(JudgeStoredWord(word), WordPlay::kPlayable) << word;
+    EXPECT_NE(hint, kNoHint) << word;
+  }
+  for (const std::string& word : file.spelt) EXPECT_THAT(words, ::testing::Contains(word));
+
+  // Exported and brought in again, the list is the same.
+  ASSERT_EQ(RunTool({"export", "MISC4.WRD", "back.kvtml"}).status, kToolDone);
+  ASSERT_EQ(RunTool({"import", "back.kvtml", "MISC5.WRD"}).status, kToolDone);
+  EXPECT_EQ(ReadList("MISC5.WRD"), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RealVocabulary, ::testing::ValuesIn(kVocabularies),
+                         [](const auto& info) { return test_support::ParamName(info.param.file); });

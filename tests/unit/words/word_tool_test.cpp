@@ -78,25 +78,33 @@ struct BadLine {
 const BadLine kBadLines[] = {
     {"no tab", "giraffe The animal with the longest neck", "missing tab"},
     {"empty word", "\tA hint without its word", "the word is empty"},
-    {"space inside", "ice cream\tA cold treat",
-     "the word \"ice cream\" has a space, and the board has only the letters a to z (--join writes "
-     "it as \"icecream\")"},
-    {"hyphen", "yo-yo\tA toy on a string", "the word \"yo-yo\" has a hyphen"},
+    // Spaces, hyphens, apostrophes and the letters of the European languages are kept;
+    // a sign, a digit or a letter the fonts lack is not.
+    {"a sign", "c++\tA language", "the word \"c++\" has \"+\" at column 2"},
     {"digit", "b4\tEarlier", "the word \"b4\" has \"4\" at column 2"},
-    {"accented letter", "caf\xC3\xA9\tA coffee shop",
-     "the word \"caf\xC3\xA9\" has \"\xC3\xA9\" at column 4"},
+    {"a letter the fonts lack", "x\xC7\x8E\tPinyin",
+     "the word \"x\xC7\x8E\" has \"\xC7\x8E\" at column 2"},
     // Columns count characters, not bytes, and start where the line starts.
-    {"accent after indent", "  na\xC3\xAFve\tA simple soul",
-     "the word \"na\xC3\xAFve\" has \"\xC3\xAF\" at column 5"},
+    {"a sign after an accent", "  na\xC3\xAFve!\tA simple soul",
+     "the word \"na\xC3\xAFve!\" has \"!\" at column 8"},
     {"not UTF-8", "caf\xE9\tA coffee shop",
      "the word \"caf\\xE9\" has byte 0xE9 (the file is not UTF-8"},
     {"capital duplicate", "Apple\tAgain", "the word \"apple\" is already on line 1"},
-    {"19 letters", "abcdefghijklmnopqrs\tToo long",
-     "the word \"abcdefghijklmnopqrs\" has 19 letters; the board shows at most 18"},
+    {"26 letters", "abcdefghijklmnopqrstuvwxyz\tToo long",
+     "the word \"abcdefghijklmnopqrstuvwxyz\" takes 26 bytes; the word field holds 25"},
+    {"13 letters of two bytes",
+     "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3"
+     "\xA4\xC3\xA4\tToo long",
+     "the word "
+     "\"\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4"
+     "\xC3\xA4\xC3\xA4\" takes 26 bytes; the word field holds 25"},
     {"blank marker", "blank\tNot a word", "the word \"blank\" marks an entry left empty"},
     {"hint of 44", "owl\tAbcdefghij abcdefghij abcdefghij abcdefghijk",
-     "the hint has 44 characters; at most 43 fit"},
-    {"accented hint", "cafe\tCaf\xC3\xA9 au lait", "the hint has \"\xC3\xA9\" at column 9"},
+     "the hint takes 44 bytes; at most 43 fit"},
+    {"a sign in the hint",
+     "cafe\tCaf\xC3\xA9 \xE2\x82\xAC"
+     "2",
+     "the hint has \"\xE2\x82\xAC\" at column 11"},
     {"second tab", "cat\tA pet\tthat purrs", "the hint has a tab at column 10"},
     {"duplicate", "apple\tAgain", "the word \"apple\" is already on line 1"},
 };
@@ -355,10 +363,13 @@ TEST_F(WordTool, ImportMakesCapitalsSmallAndGivesAWordAloneTheEmptyHintMarker) {
   EXPECT_THAT(run.out, Not(HasSubstr("words.txt:1:")));
 }
 
-// --no-fold, and a native build without ICU, refuse by name what would need
-// folding; the rest is written.
-TEST_F(WordTool, WithoutFoldingAccentsAreRefusedByName) {
-  WriteFile("words.txt", "caf\xC3\xA9\tCoffee\nowl\tHoots\ncat\tPurrs \xC3\xA0 la maison\n");
+// --no-fold, and a native build without ICU, refuse by name what the fonts cannot
+// draw and would need folding; the letters they draw are kept; the rest is written.
+TEST_F(WordTool, WithoutFoldingWhatTheFontsLackIsRefusedByName) {
+  WriteFile("words.txt",
+            "caf\xC3\xA9\tCoffee \xC3\xA0 la cr\xC3\xA8me\nx\xC7\x8E\tPinyin\nowl\tHoots\n"
+            "cat\tPurrs for \xE2\x82\xAC"
+            "5\n");
   std::vector<std::string> args = {"import", "words.txt", "BASIC.WRD"};
   if (CanFold()) args.push_back("--no-fold");
 
@@ -366,12 +377,13 @@ TEST_F(WordTool, WithoutFoldingAccentsAreRefusedByName) {
 
   ASSERT_EQ(run.status, kToolDone) << run.out << run.err;
   EXPECT_THAT(run.out,
-              HasSubstr("words.txt:1: the word \"caf\xC3\xA9\" has \"\xC3\xA9\" at column 4"));
-  EXPECT_THAT(run.out, HasSubstr("words.txt:3: the hint has \"\xC3\xA0\" at column 11"));
-  EXPECT_THAT(run.out, HasSubstr("3 lines: 1 kept as they were, 0 folded to plain letters, 0 with "
+              HasSubstr("words.txt:2: the word \"x\xC7\x8E\" has \"\xC7\x8E\" at column 2"));
+  EXPECT_THAT(run.out, HasSubstr("words.txt:4: the hint has \"\xE2\x82\xAC\" at column 15"));
+  EXPECT_THAT(run.out, HasSubstr("4 lines: 2 kept as they were, 0 folded to plain letters, 0 with "
                                  "the hint shortened, 2 refused"));
   EXPECT_EQ(LoadWithGameReading("BASIC.WRD"),
-            (std::vector<std::pair<std::string, std::string>>{{"owl", "Hoots"}}));
+            (std::vector<std::pair<std::string, std::string>>{
+                {"caf\xC3\xA9", "Coffee \xC3\xA0 la cr\xC3\xA8me"}, {"owl", "Hoots"}}));
 }
 
 TEST_F(WordTool, ImportWritesAnyNameWhenAskedTo) {
@@ -383,20 +395,22 @@ TEST_F(WordTool, ImportWritesAnyNameWhenAskedTo) {
 
 // A vocabulary file of KDE's KVTML 2 form, written for these tests: playable words, words
 // with capitals, spaces, accents, digits, twenty letters, no hint, a hint too long, and a
-// word given twice.
+// word given twice. --fold writes the accent with a to z; without it the word is kept.
 TEST_F(WordTool, ImportFromKvtmlLeavesOutWhatCannotBePlayed) {
   if (!CanFold()) GTEST_SKIP() << "built without ICU: the accent is not folded";
   const std::string fixture =
       std::string(GAME_SOURCE_PATH) + "/tests/unit/words/fixtures/garden.kvtml";
 
-  const ToolRun run = RunTool({"import", fixture, "MISC5.WRD"});
+  const ToolRun run = RunTool({"import", fixture, "MISC5.WRD", "--fold"});
 
   ASSERT_EQ(run.status, kToolDone) << run.err;
   EXPECT_EQ(LoadWithGameReading("MISC5.WRD"),
             (std::vector<std::pair<std::string, std::string>>{
                 {"snail", "It carries its house on its back"},
                 {"wheelbarrow", "One wheel, two handles & a tub"},
+                {"garden gnome", "Two words: left out"},
                 {"petale", "An accent: folded to plain letters"},
+                {"forgetmenotsandroses", "Twenty letters: left out, not cut short"},
                 {"spade", std::string(kNoHint)},
                 {"hedgehog", "A small animal with spines that sleeps..."}}));
   const struct {
@@ -404,10 +418,7 @@ TEST_F(WordTool, ImportFromKvtmlLeavesOutWhatCannotBePlayed) {
     int entry;
     const char* says;
   } reported[] = {
-      {29, 3, "the word \"garden gnome\" has a space"},
       {35, 4, "the word \"p\xC3\xA9tale\" was written as \"petale\""},
-      {41, 5,
-       "the word \"forgetmenotsandroses\" has 20 letters; the board shows at most 18; left out"},
       {47, 6, "no hint"},
       {52, 7,
        "the hint \"A small animal with spines that sleeps through the winter\" is longer than the "
@@ -419,9 +430,13 @@ TEST_F(WordTool, ImportFromKvtmlLeavesOutWhatCannotBePlayed) {
     EXPECT_THAT(run.out, HasSubstr(fixture + ":" + std::to_string(problem.line) + " (entry " +
                                    std::to_string(problem.entry) + "): " + problem.says));
   }
-  EXPECT_THAT(run.out, HasSubstr("9 entries: 3 kept as they were, 1 folded to plain letters, 1 "
-                                 "with the hint shortened, 4 refused"));
-  EXPECT_THAT(run.out, HasSubstr("5 words were written; 1 word had capitals"));
+  EXPECT_THAT(run.out, HasSubstr("9 entries: 5 kept as they were, 1 folded to plain letters, 1 "
+                                 "with the hint shortened, 2 refused"));
+  EXPECT_THAT(run.out, HasSubstr("7 words were written; 1 word had capitals"));
+
+  const ToolRun kept = RunTool({"import", fixture, "MISC6.WRD"});
+  ASSERT_EQ(kept.status, kToolDone) << kept.err;
+  EXPECT_EQ(LoadWithGameReading("MISC6.WRD")[3].first, "p\xC3\xA9tale");
 }
 
 TEST_F(WordTool, ImportRefusesXmlThatIsNoVocabularyOrHasNoPlayableWord) {
@@ -437,8 +452,8 @@ TEST_F(WordTool, ImportRefusesXmlThatIsNoVocabularyOrHasNoPlayableWord) {
        "not a KVTML vocabulary file"},
       {"old.kvtml", "<kvtml><e><o>cat</o></e></kvtml>", kToolFailed, "old version 1 form"},
       {"phrases.kvtml",
-       "<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\"><text>good "
-       "morning</text>"
+       "<kvtml version=\"2.0\"><entries><entry id=\"0\"><translation id=\"0\"><text>24/7"
+       "</text>"
        "</translation></entry></entries></kvtml>",
        kToolProblemsFound, "no word could be kept; nothing was written"},
   };
