@@ -73,6 +73,27 @@ function(game_written_file target program file comment)
   add_custom_target(${target} ALL DEPENDS ${file})
 endfunction()
 
+# game_web_stack(<program>): the stack of a program of the page. Emscripten's default shrank
+# from 5 MB to 64 KB over its releases; the game's deepest path (a screen, the zone loop, a
+# question, the kit drawing a picture, the host presenting it) and the word tool's (pugixml
+# writing a file) need far less than this, and large objects live on the heap. The setting
+# was renamed in Emscripten 3.1.25. The page of `./dev test` checks every function's stack
+# against its limit, so a stack too small fails loudly at the call that overflows it, never
+# later on memory it overwrote.
+set(GAME_WEB_STACK_SIZE 1048576 CACHE STRING "The stack of the page's programs, in bytes")
+option(GAME_WEB_STACK_CHECK "Abort the page on a stack overflow (Emscripten's check on every call)" OFF)
+function(game_web_stack program)
+  if(EMSCRIPTEN_VERSION VERSION_LESS 3.1.25)
+    set(setting TOTAL_STACK)
+  else()
+    set(setting STACK_SIZE)
+  endif()
+  target_link_options(${program} PRIVATE "SHELL:-s ${setting}=${GAME_WEB_STACK_SIZE}")
+  if(GAME_WEB_STACK_CHECK)
+    target_link_options(${program} PRIVATE "SHELL:-s STACK_OVERFLOW_CHECK=2" "SHELL:-s ASSERTIONS=1")
+  endif()
+endfunction()
+
 # game_test(<name> SOURCES <files>... [LIBS <targets>...]): a GoogleTest executable
 # registered with CTest. Tests run in the build folder; each makes its own work folder.
 function(game_test name)

@@ -55,8 +55,17 @@ printf '%s\n' "${sources[@]}" |
 git clone -q --no-hardlinks "$checkout" "$root/src"
 git -C "$root/src" checkout -q --detach "$commit"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# The machine's npm configuration, with the certificate authorities it trusts (its cafile),
+# which the root's own bundle may lack.
 for f in /etc/npmrc "$HOME/.npmrc"; do
-  [[ -f "$f" ]] && install -D -m 0600 "$f" "$root${f/#$HOME//root}"
+  [[ -f "$f" ]] || continue
+  copy="$root${f/#$HOME//root}"
+  install -D -m 0600 "$f" "$copy"
+  cafile="$(sed -n 's/^cafile=//p' "$f" | tail -n 1)"
+  if [[ -n "$cafile" && -f "$cafile" ]]; then
+    install -D -m 0644 "$cafile" "$root/etc/ssl/machine-ca.crt"
+    sed -i 's|^cafile=.*|cafile=/etc/ssl/machine-ca.crt|' "$copy"
+  fi
 done
 
 # A private mount and process namespace: what Chromium, Xvfb and weston need (/proc, /sys,
