@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pending_file.h"
+#include "translation/translation.h"
 
 namespace host_common {
 namespace {
@@ -80,14 +81,15 @@ std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player)
   for (fs::directory_iterator it(shipped, error), end; !error && it != end; it.increment(error)) {
     if (IsWordList(it->path()) && it->is_regular_file(error)) lists.push_back(it->path());
   }
-  if (error) return "cannot read " + shipped.string();
+  if (error) return FormatText(Tr("cannot read %s"), {shipped.string()});
   std::sort(lists.begin(), lists.end());
 
   fs::create_directories(player, error);
-  if (error) return "cannot create " + player.string();
+  if (error) return FormatText(Tr("cannot create %s"), {player.string()});
   // Were they one folder, the shipped files would be laid over the player's own.
   if (fs::equivalent(shipped, player, error)) {
-    return "the game's own files and the player's folder are the same folder, " + player.string();
+    return FormatText(Tr("the game's own files and the player's folder are the same folder, %s"),
+                      {player.string()});
   }
 
   std::vector<char> shippedBytes, playerBytes;
@@ -100,7 +102,7 @@ std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player)
 
   for (const char* name : kGameLibraries) {
     if (!ReadAll(shipped / name, shippedBytes)) {
-      fail("cannot read " + (shipped / name).string());
+      fail(FormatText(Tr("cannot read %s"), {(shipped / name).string()}));
       continue;
     }
     // Libraries are rewritten only when they differ, so an unchanged game writes nothing.
@@ -119,7 +121,7 @@ std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player)
     if (handedOut.contains(name)) continue;
     if (!Taken(player / name)) {
       if (!ReadAll(file, shippedBytes)) {
-        fail("cannot read " + file.string());
+        fail(FormatText(Tr("cannot read %s"), {file.string()}));
         continue;
       }
       if (!install(name)) continue;

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "translation/translation.h"
+
 namespace sdl {
 namespace {
 
@@ -21,7 +23,7 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (options && argument.size() > 1 && argument[0] == '-') {
       if (argument == "--help" || argument == "-h") return {CommandLine::Action::kHelp, {}, {}};
       if (argument == "--version") return {CommandLine::Action::kVersion, {}, {}};
-      return {CommandLine::Action::kUsageError, {}, "unknown option " + Printable(argument)};
+      return {CommandLine::Action::kUsageError, {}, FormatText(Tr("unknown option %s"), {Printable(argument)})};
     } else {
       line.gameWords.push_back(argument);
     }
@@ -29,10 +31,13 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
   return line;
 }
 
-std::string UsageLine() { return "Usage: wordgallows [--] [n]    (wordgallows --help for more)\n"; }
+std::string UsageLine() {
+  return std::string(Tr("Usage: wordgallows [--] [n]    (wordgallows --help for more)\n"));
+}
 
 std::string HelpText() {
-  return "Usage: wordgallows [--] [n]\n"
+  return std::string(Tr(
+         "Usage: wordgallows [--] [n]\n"
          "       wordgallows --help | --version\n"
          "\n"
          "Word Gallows: guess the word letter by letter before the rope comes down.\n"
@@ -50,7 +55,7 @@ std::string HelpText() {
          "found from the program's own place, so an unpacked archive runs where it is.\n"
          "\n"
          "Exit status: 0 after a normal quit, 1 when the game cannot start, 2 for a\n"
-         "wrong command line.\n";
+         "wrong command line.\n"));
 }
 
 }  // namespace sdl

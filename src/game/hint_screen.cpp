@@ -9,6 +9,7 @@
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 #include "services/wait_for_player.h"
+#include "translation/translation.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ void ShowHintScreen(std::string_view text) {
   Cover();
   const int width = kit::FontStringWidth(text, static_cast<int>(text.size()));
   DrawTextUpper(160 - (width / 2 + 4), 80, Colour("hint_blue"), text);
-  DrawText(83, 180, Colour("white"), "PRESS ANY KEY TO CONTINUE . . .");
-  kit::Announce(std::string(text) + ". Press any key to continue.");
+  DrawTranslatedText(83, 180, Colour("white"), TrNoop("PRESS ANY KEY TO CONTINUE . . ."));
+  kit::Announce(FormatText(Tr("%s. Press any key to continue."), {text}));
   Uncover();
 }
 
@@ -42,7 +43,7 @@ void ShowPlayHelp() {
   kit::MoveTo(0, 0);
   // The help picture's palette stays set when the play screen comes back.
   kit::ShowLibraryImage("PLAYHLP1.PCX", 0, ScreenLibrary);
-  kit::Announce(
-      "Help: guess the word letter by letter before the man is hanged. Press any key to continue.");
+  kit::Announce(Tr(
+      "Help: guess the word letter by letter before the man is hanged. Press any key to continue."));
   Uncover();
 }

@@ -10,6 +10,7 @@
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 #include "services/wait_for_player.h"
+#include "translation/translation.h"
 
 namespace {
 
@@ -42,15 +43,17 @@ void DrawEntry(const ScoreEntry& entry, std::string_view listId, int top, int co
 // Tells the player that the game just played is not in the table, and why; returns the
 // line so that it is also said.
 std::string DrawNotSaved(const ScoreBoard& board) {
-  const std::string line = "Score not saved: " + WhyNotSaved(board.notSaved, board.fileName);
+  const std::string line =
+      FormatText(Tr("Score not saved: %s"), {WhyNotSaved(board.notSaved, board.fileName)});
   const int width = kit::FontStringWidth(line, static_cast<int>(line.size()));
   DrawText(kBoardCentreX - width / 2, kNotSavedY, Colour("notice"), line);
   return line;
 }
 
 std::string SpokenEntry(const ScoreEntry& entry) {
-  return entry.name + ", " + std::to_string(entry.wordsWon) + " words won of " +
-         std::to_string(entry.wordsPlayed) + ", level " + std::to_string(entry.level) + ".";
+  return FormatText(Tr("%s, %s words won of %s, level %s."),
+                    {entry.name, std::to_string(entry.wordsWon), std::to_string(entry.wordsPlayed),
+                     std::to_string(entry.level)});
 }
 
 }  // namespace
@@ -65,17 +68,18 @@ void ShowScores(std::string_view listId, ScoreBoard& board) {
   kit::ErasePage();
   kit::ShowLibraryImage("SCORE.PCX", 0, ScreenLibrary);
 
-  std::string spoken = "High scores of list " + std::string(listId) + ".";
+  std::string spoken = FormatText(Tr("High scores of list %s."), {listId});
   if (FileExists(board.fileName)) {
     ScoreTable table;
     if (ReadScoreTable(board.fileName, listId, table)) {
       DrawEntry(table.best, listId, kBestTop, Colour("best_name"));
       DrawEntry(table.runnerUp, listId, kRunnerUpTop, Colour("second_name"));
-      spoken += " Best: " + SpokenEntry(table.best) + " Second: " + SpokenEntry(table.runnerUp);
+      spoken += " " + FormatText(Tr("Best: %s Second: %s"),
+                                 {SpokenEntry(table.best), SpokenEntry(table.runnerUp)});
     }
   }
   if (board.notSaved != 0) spoken += " " + DrawNotSaved(board) + ".";
-  kit::Announce(spoken + " Press any key to continue.");
+  kit::Announce(spoken + " " + std::string(Tr("Press any key to continue.")));
 
   WaitForKeyOrClick();
   ClickSound();

@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -17,6 +18,8 @@
 #include "settings/configuration_screen.h"
 #include "shell/main_menu_layout.h"
 #include "wordlists/word_list_menu.h"
+#include "translation/translation.h"
+#include "services/answer_keys.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ constexpr PointerLimits kMenuLimits{20, 300, 50, 192};
 extern ZoneMenu menu;
 
 constexpr std::string_view kMenuSpoken =
-    "Main menu: Configuration, eight word lists to edit, Leave, Help (F1).";
+    TrNoop("Main menu: Configuration, eight word lists to edit, Leave, Help (F1).");
 
 void ShowMainMenu() {
   kit::MouseVisible(0);
@@ -36,7 +39,7 @@ void ShowMainMenu() {
   kit::CopyPage(page::kShown, page::kMenuClean);
   kit::MouseVisible(1);
   menu.NewPicture();
-  kit::Announce(kMenuSpoken);
+  kit::Announce(Tr(kMenuSpoken));
 }
 
 // Brings back the screen saved under the quit question.
@@ -51,12 +54,16 @@ void DismissQuitDialog() {
   kit::MouseMove(160, 60);
 }
 
+// A longer question in another language widens the box, which keeps its answers in place.
 void DrawQuitQuestion() {
-  FillBox(123, 196, 95, 111, Colour("hint_blue"));
-  DrawRims(120, 199, 92, 114, {Colour("highlight"), Colour("dialog"), Colour("dialog_rim")});
-
   LoadedFont font = LoadFont("BLOCK05.FGF");
-  DrawText(128, 105, Colour("white"), "LEAVE Y / N ?");
+  const PlacedQuestion question = PlaceQuestion(TrNoop("LEAVE %s / %s ?"), 128);
+  const int left = std::min(123, question.x - 5);
+  const int right = std::max(196, question.x + question.width + 5);
+  FillBox(left, right, 95, 111, Colour("hint_blue"));
+  DrawRims(left - 3, right + 3, 92, 114,
+           {Colour("highlight"), Colour("dialog"), Colour("dialog_rim")});
+  DrawText(question.x, 105, Colour("white"), question.text);
   ReleaseFont(font);
 }
 
@@ -77,7 +84,7 @@ constexpr YesNoRules kQuitQuestion{
     .escMeansYes = true,
     .ticksAfterNoByClick = 5,
     .draw = DrawQuitQuestion,
-    .spoken = "Leave the game? Y or N.",
+    .spoken = TrNoop("Leave the game? %s or %s.").data(),
     .onYes = LeaveTheGame,
     .onNo = DismissQuitDialog,
 };
@@ -87,7 +94,7 @@ void AskToLeave(int) {
   ClickSound();
   kit::MouseVisible(0);
   kit::CopyPage(page::kShown, page::kUnderQuitQuestion);
-  if (AskYesNo(kQuitQuestion) != YesNoAnswer::kYes) kit::Announce(kMenuSpoken);
+  if (AskYesNo(kQuitQuestion) != YesNoAnswer::kYes) kit::Announce(Tr(kMenuSpoken));
 }
 
 void ShowHelp(int) { menu.ShowHelpPages("MAINHLP1.PCX", "MAINHLP2.PCX"); }
@@ -112,18 +119,18 @@ constexpr MenuZone kZones[] = {
      OpenConfiguration,
      0,
      false,
-     "Configuration: set up and play a game"},
-    {ListButton(0), {}, OpenWordList, 0, false, "Edit word list BASIC"},
-    {ListButton(1), {}, OpenWordList, 1, false, "Edit word list ADVCD"},
-    {ListButton(2), {}, OpenWordList, 2, false, "Edit word list MISC1"},
-    {ListButton(3), {}, OpenWordList, 3, false, "Edit word list MISC2"},
-    {ListButton(4), {}, OpenWordList, 4, false, "Edit word list MISC3"},
-    {ListButton(5), {}, OpenWordList, 5, false, "Edit word list MISC4"},
-    {ListButton(6), {}, OpenWordList, 6, false, "Edit word list MISC5"},
-    {ListButton(7), {}, OpenWordList, 7, false, "Edit word list MISC6"},
+     TrNoop("Configuration: set up and play a game")},
+    {ListButton(0), {}, OpenWordList, 0, false, TrNoop("Edit word list BASIC")},
+    {ListButton(1), {}, OpenWordList, 1, false, TrNoop("Edit word list ADVCD")},
+    {ListButton(2), {}, OpenWordList, 2, false, TrNoop("Edit word list MISC1")},
+    {ListButton(3), {}, OpenWordList, 3, false, TrNoop("Edit word list MISC2")},
+    {ListButton(4), {}, OpenWordList, 4, false, TrNoop("Edit word list MISC3")},
+    {ListButton(5), {}, OpenWordList, 5, false, TrNoop("Edit word list MISC4")},
+    {ListButton(6), {}, OpenWordList, 6, false, TrNoop("Edit word list MISC5")},
+    {ListButton(7), {}, OpenWordList, 7, false, TrNoop("Edit word list MISC6")},
     // After "no" the button may still be down: on this zone it asks again.
-    {kLeaveButton, pc_keys::kEsc, AskToLeave, 0, /*repeatsWhileHeld=*/true, "Leave the game"},
-    {kHelpButton, pc_keys::kF1, ShowHelp, 0, false, "Help"},
+    {kLeaveButton, pc_keys::kEsc, AskToLeave, 0, /*repeatsWhileHeld=*/true, TrNoop("Leave the game")},
+    {kHelpButton, pc_keys::kF1, ShowHelp, 0, false, TrNoop("Help")},
 };
 
 constexpr MenuRules kRules{
@@ -143,6 +150,6 @@ ZoneMenu menu(kZones, kRules);
 void MainMenu() {
   kit::CopyPage(page::kShown, page::kMenuClean);  // the picture start-up showed is the clean copy
   kit::MouseVisible(1);
-  kit::Announce(kMenuSpoken);
+  kit::Announce(Tr(kMenuSpoken));
   menu.Run();
 }

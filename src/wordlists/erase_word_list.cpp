@@ -16,6 +16,8 @@
 #include "services/zone_menu.h"
 #include "wordlists/editor_layout.h"
 #include "wordlists/word_list_menu.h"
+#include "translation/translation.h"
+#include "services/answer_keys.h"
 
 namespace {
 
@@ -33,7 +35,8 @@ void DeleteWithDots(std::string_view fileName) {
   DeleteWordList(fileName);
   kit::SetColor(Colour("chalk"));
   kit::MoveTo(105, kEraseQuestionY);
-  kit::DrawFontString("Deleting", 8);
+  const std::string_view deleting = Tr("Deleting");
+  kit::DrawFontString(deleting, static_cast<int>(deleting.size()));
   for (int x = 160; x <= 180; x += 5) {
     kit::MoveTo(x, kEraseQuestionY);
     kit::DrawFontString(".", 1);
@@ -43,11 +46,11 @@ void DeleteWithDots(std::string_view fileName) {
 
 // Nothing covers the question while it is asked: it is drawn once.
 void DrawQuestion() {
-  static constexpr std::string_view kQuestion = "Are you sure Y / N";
-  kit::MoveTo(110, kEraseQuestionY);
+  const PlacedQuestion question = PlaceQuestion(TrNoop("Are you sure %s / %s"), 110);
+  kit::MoveTo(question.x, kEraseQuestionY);
   kit::SetColor(Colour("chalk"));
   kit::MouseVisible(0);
-  kit::DrawFontString(kQuestion, static_cast<int>(kQuestion.size()));
+  kit::DrawFontString(question.text, static_cast<int>(question.text.size()));
   kit::MouseVisible(1);
 }
 
@@ -56,7 +59,7 @@ bool DeleteIfThere() {
   ClickSound();
   if (!FileExists(listFile)) return false;
   DeleteWithDots(listFile);
-  kit::Announce("The list is erased.");
+  kit::Announce(Tr("The list is erased."));
   return true;
 }
 
@@ -69,7 +72,7 @@ constexpr YesNoRules kAreYouSure{
     .ticksAfterNo = 1,
     .ticksAfterNoByClick = 1,
     .draw = DrawQuestion,
-    .spoken = "Erase the whole list? Are you sure? Y or N.",
+    .spoken = TrNoop("Erase the whole list? Are you sure? %s or %s.").data(),
     .onYes = DeleteIfThere,
     .onNo = ClickSound,
 };
@@ -87,8 +90,8 @@ void Keep(int) {
 }
 
 constexpr MenuZone kZones[] = {
-    {editor_layout::kEraseListButton, {}, Erase, 0, false, "Erase the list"},
-    {editor_layout::kKeepListButton, {}, Keep, 0, false, "Keep the list"},
+    {editor_layout::kEraseListButton, {}, Erase, 0, false, TrNoop("Erase the list")},
+    {editor_layout::kKeepListButton, {}, Keep, 0, false, TrNoop("Keep the list")},
 };
 
 constexpr PointerLimits kScreenLimits{160, 160, 65, 105};
@@ -124,7 +127,7 @@ void EraseWordList(std::string_view fileName) {
   ReleaseFont(font);
   kit::CopyPage(page::kShown, page::kEraseClean);
   kit::MouseVisible(1);
-  kit::Announce("Erase list " + std::string(name) + ": Erase or Keep.");
+  kit::Announce(FormatText(Tr("Erase list %s: Erase or Keep."), {name}));
 
   listFile = fileName;
   menu.Run();
