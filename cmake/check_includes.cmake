@@ -29,6 +29,9 @@ set(search_folders src platform platform/common tests tools tools/fgi tools/artg
 # prefixes, relative to ROOT). The host interface is platform/host.h with the PC key codes
 # beside it.
 set(interface "platform/host.h;platform/pc_keys.h")
+# The lookup of the player's language is a leaf that links nothing: every layer that shows
+# or says a text may use it.
+string(APPEND interface ";src/translation/translation.h")
 set(areas
   "src/kit/"
   "src/data/"
@@ -49,7 +52,7 @@ set(allowed_src/ "src/;${interface}")
 set(allowed_platform/common/ "platform/common/;${interface}")
 set(allowed_platform/headless/ "platform/headless/;platform/common/;${interface}")
 # The desktop program's main() calls the game's one entry function.
-set(allowed_platform/sdl/main.cpp "platform/sdl/;src/game_main.h;${interface}")
+set(allowed_platform/sdl/main.cpp "platform/sdl/;platform/common/;src/game_main.h;${interface}")
 set(allowed_platform/sdl/ "platform/sdl/;platform/common/;${interface}")
 # The page's main() likewise, and it lays out the player's folder by the shared rule.
 set(allowed_platform/web/main.cpp "platform/web/;platform/common/;src/game_main.h;${interface}")

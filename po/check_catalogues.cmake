@@ -7,7 +7,7 @@ execute_process(COMMAND ${XGETTEXT} -o ${OUT}/fresh.pot ${SOURCES} COMMAND_ERROR
 
 set(faults 0)
 # A text in the code that the committed template lacks: run update_po.
-execute_process(COMMAND ${MSGCMP} ${FOLDER}/wordgallows.pot ${OUT}/fresh.pot
+execute_process(COMMAND ${MSGCMP} --use-untranslated ${FOLDER}/wordgallows.pot ${OUT}/fresh.pot
                 RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
   message(WARNING "po/wordgallows.pot lacks texts of the code (build the target update_po):\n${errors}")

@@ -23,7 +23,9 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (options && argument.size() > 1 && argument[0] == '-') {
       if (argument == "--help" || argument == "-h") return {CommandLine::Action::kHelp, {}, {}};
       if (argument == "--version") return {CommandLine::Action::kVersion, {}, {}};
-      return {CommandLine::Action::kUsageError, {}, FormatText(Tr("unknown option %s"), {Printable(argument)})};
+      return {CommandLine::Action::kUsageError,
+              {},
+              FormatText(Tr("unknown option %s"), {Printable(argument)})};
     } else {
       line.gameWords.push_back(argument);
     }
@@ -36,8 +38,8 @@ std::string UsageLine() {
 }
 
 std::string HelpText() {
-  return std::string(Tr(
-         "Usage: wordgallows [--] [n]\n"
+  return std::string(
+      Tr("Usage: wordgallows [--] [n]\n"
          "       wordgallows --help | --version\n"
          "\n"
          "Word Gallows: guess the word letter by letter before the rope comes down.\n"

@@ -43,7 +43,8 @@ void ShowPlayHelp() {
   kit::MoveTo(0, 0);
   // The help picture's palette stays set when the play screen comes back.
   kit::ShowLibraryImage("PLAYHLP1.PCX", 0, ScreenLibrary);
-  kit::Announce(Tr(
-      "Help: guess the word letter by letter before the man is hanged. Press any key to continue."));
+  kit::Announce(
+      Tr("Help: guess the word letter by letter before the man is hanged. Press any key to "
+         "continue."));
   Uncover();
 }

@@ -1,7 +1,5 @@
 #include "game/leave_dialog.h"
 
-#include <algorithm>
-
 #include "game/play_layout.h"
 #include "game/play_pages.h"
 #include "kit/kit.h"
@@ -18,8 +16,8 @@ namespace {
 // A longer question in another language widens the box, which keeps its answers in place.
 void DrawQuestion() {
   const PlacedQuestion question = PlaceQuestion(TrNoop("LEAVE %s / %s ?"), 145);
-  const int left = std::min(140, question.x - 5);
-  const int right = std::max(213, question.x + question.width + 5);
+  const int left = 140 - question.moreLeft;
+  const int right = 213 + question.moreRight;
   FillBox(left, right, 95, 111, Colour("dialog"));
   DrawRims(left - 1, right + 1, 94, 112, {Colour("white")});
   DrawText(question.x, 105, Colour("white"), question.text);

@@ -261,13 +261,12 @@ void PlayGame(int level, std::string_view listId, std::string_view playerName, i
   DrawBlanks(game.word);
   ConfinePointerToBoard();
   kit::MousePointer(kPlayPointerScreen.data(), kPlayPointerCursor.data(), 6, 6);
-  kit::Announce(FormatText(game.hintsOn == 1
-                               ? Tr("Playing list %s, level %s. Type or click letters; F1 help, "
-                                    "F2 hint, F3 word, F4 scores, Esc leaves. %s")
-                               : Tr("Playing list %s, level %s. Type or click letters; F1 help, "
-                                    "F4 scores, Esc leaves. %s"),
-                           {game.listId, Number(game.level),
-                            SpokenNewWord(game.word, game.used, game.level)}));
+  kit::Announce(FormatText(
+      game.hintsOn == 1 ? Tr("Playing list %s, level %s. Type or click letters; F1 help, "
+                             "F2 hint, F3 word, F4 scores, Esc leaves. %s")
+                        : Tr("Playing list %s, level %s. Type or click letters; F1 help, "
+                             "F4 scores, Esc leaves. %s"),
+      {game.listId, Number(game.level), SpokenNewWord(game.word, game.used, game.level)}));
 
   PlayLoop();
   EndGame();

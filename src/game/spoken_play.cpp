@@ -44,7 +44,8 @@ std::string SpokenGuess(const WordState& word, const UsedLetters& used, int leve
                         bool lost) {
   const std::string letter(1, word.currentLetter);
   if (won) return FormatText(Tr("%s: right. Word won: %s."), {letter, word.guessWord});
-  if (lost) return FormatText(Tr("%s: wrong. Word lost. The word was %s."), {letter, word.guessWord});
+  if (lost)
+    return FormatText(Tr("%s: wrong. Word lost. The word was %s."), {letter, word.guessWord});
   const bool inWord = std::find_if(word.guessWord.begin(), word.guessWord.end(), [&](char c) {
                         return BoardLetterFor(c) == word.currentLetter;
                       }) != word.guessWord.end();

@@ -1,5 +1,7 @@
 #include "services/answer_keys.h"
 
+#include <algorithm>
+
 #include "kit/kit.h"
 #include "translation/translation.h"
 
@@ -49,6 +51,8 @@ PlacedQuestion PlaceQuestion(std::string_view englishPattern, int englishX) {
                 Width(std::string_view(placed.text).substr(0, yesAt));
   }
   placed.width = Width(placed.text);
+  placed.moreLeft = std::max(0, englishX - placed.x);
+  placed.moreRight = std::max(0, placed.x + placed.width - (englishX + Width(english)));
   return placed;
 }
 

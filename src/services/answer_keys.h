@@ -22,6 +22,10 @@ struct PlacedQuestion {
   std::string text;
   int x = 0;
   int width = 0;
+  // How far the text reaches past the English one on the left and on the right (0 in
+  // English): a box around the question grows by as much.
+  int moreLeft = 0;
+  int moreRight = 0;
 };
 PlacedQuestion PlaceQuestion(std::string_view englishPattern, int englishX);
 

@@ -43,8 +43,9 @@ YesNoAnswer AskYesNo(const YesNoRules& rules) {
     if (!drawn) {
       if (rules.draw != nullptr) rules.draw();
       if (rules.spoken != nullptr) {
-        kit::Announce(FormatText(Tr(rules.spoken), {std::string(1, static_cast<char>(YesKey() - 32)),
-                                                    std::string(1, static_cast<char>(NoKey() - 32))}));
+        kit::Announce(
+            FormatText(Tr(rules.spoken), {std::string(1, static_cast<char>(YesKey() - 32)),
+                                          std::string(1, static_cast<char>(NoKey() - 32))}));
       }
       // A host with an on-screen keyboard offers it for the answer.
       kit::WantTyping(kit::Typing::kAnswer);

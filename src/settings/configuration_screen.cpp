@@ -44,13 +44,17 @@ extern ZoneMenu menu;
 
 std::string_view OnOff(int flag) { return flag == 0 ? Tr("OFF") : Tr("ON"); }
 
-// A longer label in another language pushes its value to the right.
+int Width(std::string_view text) {
+  return kit::FontStringWidth(text, static_cast<int>(text.size()));
+}
+
+// A label of another language that is longer than the English one pushes its value to
+// the right by as much.
 void DrawSettingLine(int y, std::string_view english, std::string_view value) {
   const std::string_view label = Tr(english);
   kit::MoveTo(183, y);
   kit::DrawFontString(label, static_cast<int>(label.size()));
-  const int labelEnd = 183 + kit::FontStringWidth(label, static_cast<int>(label.size()));
-  kit::MoveTo(std::max(225, labelEnd), y);
+  kit::MoveTo(225 + std::max(0, Width(label) - Width(english)), y);
   kit::DrawFontString(value, static_cast<int>(value.size()));
 }
 
@@ -238,10 +242,12 @@ void Exit(int) {
 constexpr bool kRepeats = true;
 
 // What a screen reader says on each level and list button, row by row.
-constexpr std::string_view kLevelNames[] = {TrNoop("Level 1"), TrNoop("Level 2"), TrNoop("Level 3"), TrNoop("Level 4"),
-                                            TrNoop("Level 5"), TrNoop("Level 6"), TrNoop("Level 7"), TrNoop("Level 8")};
-constexpr std::string_view kListNames[] = {TrNoop("List BASIC"), TrNoop("List ADVCD"), TrNoop("List MISC1"), TrNoop("List MISC2"),
-                                           TrNoop("List MISC3"), TrNoop("List MISC4"), TrNoop("List MISC5"), TrNoop("List MISC6")};
+constexpr std::string_view kLevelNames[] = {TrNoop("Level 1"), TrNoop("Level 2"), TrNoop("Level 3"),
+                                            TrNoop("Level 4"), TrNoop("Level 5"), TrNoop("Level 6"),
+                                            TrNoop("Level 7"), TrNoop("Level 8")};
+constexpr std::string_view kListNames[] = {
+    TrNoop("List BASIC"), TrNoop("List ADVCD"), TrNoop("List MISC1"), TrNoop("List MISC2"),
+    TrNoop("List MISC3"), TrNoop("List MISC4"), TrNoop("List MISC5"), TrNoop("List MISC6")};
 static_assert(std::size(kLevelNames) == kRows && std::size(kListNames) == kRows);
 
 constexpr int kZoneCount = 2 * kRows + 8;

@@ -1,12 +1,12 @@
 #include "shell/main_menu.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "data/word_lists.h"
 #include "kit/kit.h"
 #include "pc_keys.h"
+#include "services/answer_keys.h"
 #include "services/boxes.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
@@ -17,9 +17,8 @@
 #include "services/zone_menu.h"
 #include "settings/configuration_screen.h"
 #include "shell/main_menu_layout.h"
-#include "wordlists/word_list_menu.h"
 #include "translation/translation.h"
-#include "services/answer_keys.h"
+#include "wordlists/word_list_menu.h"
 
 namespace {
 
@@ -58,8 +57,8 @@ void DismissQuitDialog() {
 void DrawQuitQuestion() {
   LoadedFont font = LoadFont("BLOCK05.FGF");
   const PlacedQuestion question = PlaceQuestion(TrNoop("LEAVE %s / %s ?"), 128);
-  const int left = std::min(123, question.x - 5);
-  const int right = std::max(196, question.x + question.width + 5);
+  const int left = 123 - question.moreLeft;
+  const int right = 196 + question.moreRight;
   FillBox(left, right, 95, 111, Colour("hint_blue"));
   DrawRims(left - 3, right + 3, 92, 114,
            {Colour("highlight"), Colour("dialog"), Colour("dialog_rim")});
@@ -129,7 +128,8 @@ constexpr MenuZone kZones[] = {
     {ListButton(6), {}, OpenWordList, 6, false, TrNoop("Edit word list MISC5")},
     {ListButton(7), {}, OpenWordList, 7, false, TrNoop("Edit word list MISC6")},
     // After "no" the button may still be down: on this zone it asks again.
-    {kLeaveButton, pc_keys::kEsc, AskToLeave, 0, /*repeatsWhileHeld=*/true, TrNoop("Leave the game")},
+    {kLeaveButton, pc_keys::kEsc, AskToLeave, 0, /*repeatsWhileHeld=*/true,
+     TrNoop("Leave the game")},
     {kHelpButton, pc_keys::kF1, ShowHelp, 0, false, TrNoop("Help")},
 };
 

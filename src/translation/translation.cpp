@@ -120,15 +120,17 @@ std::string LanguageFromEnvironment(const std::function<std::string(std::string_
     const std::string_view code = std::string_view(list).substr(start, end - start);
     if (!code.empty()) {
       if (IsEnglish(code)) return "en";
-      if (HasCatalogue(code)) return std::string(WithoutCodeset(code));
+      if (HasCatalogue(code)) return std::string(Compiled(code)->language);
     }
     start = end + 1;
   }
+  // A list with no language the game speaks leaves the texts in English, as gettext does.
+  if (list.find_first_not_of(':') != std::string::npos) return "en";
   // Otherwise the locale's messages: the first of the three that is set decides.
   for (const std::string_view name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const std::string code = lookup(name);
     if (code.empty()) continue;
-    return HasCatalogue(code) ? std::string(WithoutCodeset(code)) : "en";
+    return HasCatalogue(code) ? std::string(Compiled(code)->language) : "en";
   }
   return "en";
 }

@@ -19,7 +19,8 @@ std::uint8_t AnswerFor(std::string_view answers, std::uint8_t typed) {
   if (answers.find(static_cast<char>(typed)) != std::string_view::npos) return typed;
   for (const char english : answers) {
     const char local = LocalAnswer(static_cast<char>(english - 'A' + 'a'));
-    if (UpperCode(static_cast<std::uint8_t>(local)) == typed) return static_cast<std::uint8_t>(english);
+    if (UpperCode(static_cast<std::uint8_t>(local)) == typed)
+      return static_cast<std::uint8_t>(english);
   }
   return 0;
 }
@@ -32,7 +33,8 @@ int CellsOf(std::string_view english) {
 
 std::string Padded(std::string_view english, int cells) {
   std::string text(Tr(english));
-  if (static_cast<int>(text.size()) < cells) text.append(static_cast<std::size_t>(cells) - text.size(), ' ');
+  if (static_cast<int>(text.size()) < cells)
+    text.append(static_cast<std::size_t>(cells) - text.size(), ' ');
   return text;
 }
 

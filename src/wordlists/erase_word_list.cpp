@@ -7,6 +7,7 @@
 #include "data/file_probes.h"
 #include "data/word_list_file.h"
 #include "kit/kit.h"
+#include "services/answer_keys.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
@@ -14,10 +15,9 @@
 #include "services/sound_effects.h"
 #include "services/yes_no_question.h"
 #include "services/zone_menu.h"
+#include "translation/translation.h"
 #include "wordlists/editor_layout.h"
 #include "wordlists/word_list_menu.h"
-#include "translation/translation.h"
-#include "services/answer_keys.h"
 
 namespace {
 

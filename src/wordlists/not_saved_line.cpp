@@ -8,8 +8,8 @@
 #include "kit/kit.h"
 #include "kit/text_colours.h"
 #include "services/screen_text.h"
-#include "wordlists/editor_text.h"
 #include "translation/translation.h"
+#include "wordlists/editor_text.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 #include "services/zone_menu.h"
+#include "translation/translation.h"
 #include "wordlists/add_words.h"
 #include "wordlists/editor_layout.h"
 #include "wordlists/erase_word_list.h"
 #include "wordlists/fix_and_edit.h"
-#include "translation/translation.h"
 
 namespace {
 
@@ -138,8 +138,8 @@ void WordListMenu(std::string_view fileName) {
   DrawListName(fileName);
   ReleaseFont(font);
   kit::MouseLimits(160, 160, 65, 172);
-  kit::Announce(FormatText(
-      Tr("Word list %s: Add words, Erase the list, Fix and edit words, Help, Back to the main menu."),
-      {fileName}));
+  kit::Announce(FormatText(Tr("Word list %s: Add words, Erase the list, Fix and edit words, Help, "
+                              "Back to the main menu."),
+                           {fileName}));
   menu.Run();
 }
