@@ -44,14 +44,20 @@ std::string_view CatalogueFile::Original(std::uint32_t n) const { return Text(or
 std::string_view CatalogueFile::Translated(std::uint32_t n) const { return Text(translations_, n); }
 
 std::optional<std::string_view> CatalogueFile::Find(std::string_view key) const {
+  std::optional<std::string_view> translated = FindForms(key);
+  // A text with plural forms keeps its first form here.
+  if (translated) translated = translated->substr(0, translated->find('\0'));
+  if (translated && translated->empty()) return std::nullopt;
+  return translated;
+}
+
+std::optional<std::string_view> CatalogueFile::FindForms(std::string_view key) const {
   std::uint32_t low = 0, high = count_;
   while (low < high) {
     const std::uint32_t middle = low + (high - low) / 2;
     const std::string_view original = Original(middle);
     if (original == key) {
-      // A text with plural forms keeps its first form here.
-      std::string_view translated = Translated(middle);
-      translated = translated.substr(0, translated.find('\0'));
+      const std::string_view translated = Translated(middle);
       if (translated.empty()) return std::nullopt;
       return translated;
     }

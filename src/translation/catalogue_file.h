@@ -21,6 +21,8 @@ class CatalogueFile {
   // The translation of `key` (a context, the byte 4 and the text, where there is a
   // context); none where the catalogue lacks it or gives it empty.
   std::optional<std::string_view> Find(std::string_view key) const;
+  // The whole translation of `key`, every plural form with the zero bytes between them.
+  std::optional<std::string_view> FindForms(std::string_view key) const;
   // The nth English text and its translation, in the catalogue's order.
   std::string_view Original(std::uint32_t n) const;
   std::string_view Translated(std::uint32_t n) const;

@@ -50,9 +50,43 @@ std::string_view Lookup(const std::string& key, std::string_view english) {
   return chosen.catalogue->Find(key).value_or(english);
 }
 
+// Which of a language's plural forms a number takes, as the catalogues' Plural-Forms
+// headers say: the rules of the languages the game has catalogues of, and two forms
+// (n != 1) for any other.
+std::size_t PluralForm(std::string_view language, long n) {
+  if (language == "fr") return n > 1 ? 1 : 0;
+  if (language == "pl") {
+    if (n == 1) return 0;
+    const long tens = n % 100;
+    return n % 10 >= 2 && n % 10 <= 4 && (tens < 10 || tens >= 20) ? 1 : 2;
+  }
+  return n != 1 ? 1 : 0;
+}
+
 }  // namespace
 
 std::string_view Tr(std::string_view english) { return Lookup(std::string(english), english); }
+
+std::string_view TrPlural(std::string_view one, std::string_view many, long n) {
+  const std::string_view english = n == 1 ? one : many;
+  const Chosen& chosen = Current();
+  if (!chosen.catalogue) return english;
+  // A catalogue keeps the two English forms as one key, and its forms one after another,
+  // each ended by a zero byte.
+  std::string key(one);
+  key += '\0';
+  key += many;
+  const std::optional<std::string_view> forms = chosen.catalogue->FindForms(key);
+  if (!forms) return english;
+  std::string_view rest = *forms;
+  for (std::size_t form = PluralForm(chosen.language, n); form > 0; --form) {
+    const std::size_t end = rest.find('\0');
+    if (end == std::string_view::npos) return english;
+    rest.remove_prefix(end + 1);
+  }
+  const std::string_view chosenForm = rest.substr(0, rest.find('\0'));
+  return chosenForm.empty() ? english : chosenForm;
+}
 
 std::string_view TrIn(std::string_view context, std::string_view english) {
   std::string key(context);

@@ -6,6 +6,7 @@
 //   Tr("Help")                 a text used where it is written
 //   TrIn("answer yes", "y")    a text that needs a context to be told apart
 //   TrNoop("Play")             a text in a table, looked up with Tr where it is used
+//   TrPlural("%s word", "%s words", n)   a text whose words follow a number
 // A text with values in it is a pattern for FormatText ("%s of %s", "%2$s ... %1$s").
 #pragma once
 
@@ -17,6 +18,9 @@
 // The chosen language's text for an English one.
 std::string_view Tr(std::string_view english);
 std::string_view TrIn(std::string_view context, std::string_view english);
+// The form of a text for the number n: English has one form for 1 and one for the rest;
+// a catalogue gives as many forms as its language has (Polish three).
+std::string_view TrPlural(std::string_view one, std::string_view many, long n);
 // Marks a text for the catalogues where it is stored; Tr looks it up where it is shown.
 constexpr std::string_view TrNoop(std::string_view english) { return english; }
 

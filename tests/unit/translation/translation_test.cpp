@@ -88,6 +88,29 @@ TEST_F(Translation, EveryCatalogueIsCarriedAndSpeaks) {
   EXPECT_EQ(Tr("n"), "n");
 }
 
+// Each language takes the form its grammar asks for: Polish has three.
+TEST_F(Translation, PluralFormsFollowTheLanguage) {
+  struct Case {
+    std::string language;
+    long n;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"en", 1, "%s word was written"},   {"en", 0, "%s words were written"},
+      {"en", 2, "%s words were written"}, {"de", 1, "%s Wort wurde geschrieben"},
+      {"de", 0, "%s Wörter wurden geschrieben"}, {"fr", 0, "%s mot a été écrit"},
+      {"fr", 1, "%s mot a été écrit"},    {"fr", 2, "%s mots ont été écrits"},
+      {"pl", 1, "zapisano %s słowo"},     {"pl", 3, "zapisano %s słowa"},
+      {"pl", 5, "zapisano %s słów"},      {"pl", 12, "zapisano %s słów"},
+      {"pl", 22, "zapisano %s słowa"},    {"pl", 112, "zapisano %s słów"},
+  };
+  for (const Case& c : cases) {
+    translation::SetLanguage(c.language);
+    EXPECT_EQ(TrPlural("%s word was written", "%s words were written", c.n), c.expected)
+        << c.language << " " << c.n;
+  }
+}
+
 TEST_F(Translation, EnglishAndUnknownLanguagesGiveTheTextsAsWritten) {
   for (const std::string code : {"en", "en_US.UTF-8", "C", "POSIX", "", "xx", "de_"}) {
     translation::SetLanguage("de");
