@@ -87,7 +87,8 @@ add_custom_command(
   DEPENDS ${dist_dir}/changelog
   COMMENT "Changelog"
   VERBATIM)
-add_custom_target(dist_files ALL DEPENDS ${man_pages} ${dist_build_dir}/changelog.gz)
+add_custom_target(dist_files ALL DEPENDS ${man_pages} ${dist_build_dir}/changelog.gz
+                  ${dist_build_dir}/${GAME_APP_ID}.desktop ${dist_build_dir}/${GAME_APP_ID}.metainfo.xml)
 # The copyright file is the project's own licence map (.reuse/dep5, which `reuse lint`
 # checks) followed by the full text of each licence, as the format asks.
 file(READ ${PROJECT_SOURCE_DIR}/.reuse/dep5 copyright)
@@ -105,10 +106,41 @@ install(FILES ${dist_build_dir}/changelog.gz ${dist_build_dir}/copyright ${PROJE
 
 # Desktop integration. The entry starts the command from the PATH, where every install
 # puts it (Debian's PATH has /usr/games), so it holds no path of this machine.
-configure_file(${dist_dir}/wordgallows.desktop.in ${dist_build_dir}/${GAME_APP_ID}.desktop @ONLY)
-install(FILES ${dist_build_dir}/${GAME_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-configure_file(${dist_dir}/wordgallows.metainfo.xml.in ${dist_build_dir}/${GAME_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${dist_build_dir}/${GAME_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Both carry their texts in every language of po/, merged in by msgfmt from the catalogues
+# (the AppStream file through the ITS rules AppStream installs; without them it stays
+# English).
+configure_file(${dist_dir}/wordgallows.desktop.in ${dist_build_dir}/${GAME_APP_ID}.desktop.in @ONLY)
+configure_file(${dist_dir}/wordgallows.metainfo.xml.in ${dist_build_dir}/${GAME_APP_ID}.metainfo.xml.in @ONLY)
+set(desktop_entry ${dist_build_dir}/${GAME_APP_ID}.desktop)
+set(metainfo ${dist_build_dir}/${GAME_APP_ID}.metainfo.xml)
+set(po_files)
+foreach(language ${GAME_LANGUAGES})
+  list(APPEND po_files ${PROJECT_SOURCE_DIR}/po/${language}.po)
+endforeach()
+add_custom_command(
+  OUTPUT ${desktop_entry}
+  COMMAND ${MSGFMT} --desktop --template=${desktop_entry}.in -d ${PROJECT_SOURCE_DIR}/po -o ${desktop_entry}
+  DEPENDS ${desktop_entry}.in ${po_files} ${PROJECT_SOURCE_DIR}/po/LINGUAS
+  COMMENT "Desktop entry in every language"
+  VERBATIM)
+find_file(GAME_METAINFO_ITS metainfo.its PATHS /usr/share/gettext/its /usr/local/share/gettext/its NO_DEFAULT_PATH)
+if(GAME_METAINFO_ITS)
+  add_custom_command(
+    OUTPUT ${metainfo}
+    COMMAND ${MSGFMT} --xml --template=${metainfo}.in -d ${PROJECT_SOURCE_DIR}/po -o ${metainfo}
+    DEPENDS ${metainfo}.in ${po_files} ${PROJECT_SOURCE_DIR}/po/LINGUAS
+    COMMENT "AppStream metadata in every language"
+    VERBATIM)
+else()
+  message(STATUS "AppStream's ITS rules (metainfo.its) not found: the AppStream file stays English")
+  add_custom_command(
+    OUTPUT ${metainfo}
+    COMMAND ${CMAKE_COMMAND} -E copy ${metainfo}.in ${metainfo}
+    DEPENDS ${metainfo}.in
+    VERBATIM)
+endif()
+install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 if(GAME_ICON_DIR)
   install(DIRECTORY ${GAME_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 endif()

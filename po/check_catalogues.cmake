@@ -3,7 +3,10 @@
 string(REPLACE "|" ";" XGETTEXT "${XGETTEXT}")
 string(REPLACE "|" ";" SOURCES "${SOURCES}")
 file(MAKE_DIRECTORY ${OUT})
+string(REPLACE "|" ";" XGETTEXT_DIST "${XGETTEXT_DIST}")
+string(REPLACE "|" ";" DIST_FILES "${DIST_FILES}")
 execute_process(COMMAND ${XGETTEXT} -o ${OUT}/fresh.pot ${SOURCES} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${XGETTEXT_DIST} -o ${OUT}/fresh.pot ${DIST_FILES} COMMAND_ERROR_IS_FATAL ANY)
 
 set(faults 0)
 # A text in the code that the committed template lacks: run update_po.
