@@ -73,6 +73,22 @@ foreach(page wordgallows.6 wordtool.1 fgi.1)
   string(REGEX MATCH "[0-9]$" section ${page})
   install(FILES ${dist_build_dir}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
   list(APPEND man_pages ${dist_build_dir}/${page}.gz)
+  # In every language of po/, the page with its NAME line translated (what man -k shows).
+  if(TARGET man_names)
+    foreach(language ${GAME_LANGUAGES})
+      set(translated ${dist_build_dir}/${language}/${page})
+      add_custom_command(
+        OUTPUT ${translated}.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dist_build_dir}/${language}
+        COMMAND man_names ${language} ${dist_build_dir}/${page} ${translated}
+        COMMAND gzip -9 -n -c ${translated} > ${translated}.gz
+        DEPENDS ${dist_build_dir}/${page} man_names
+        COMMENT "Man page ${page} (${language})"
+        VERBATIM)
+      install(FILES ${translated}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man${section})
+      list(APPEND man_pages ${translated}.gz)
+    endforeach()
+  endif()
 endforeach()
 
 # The changelog, in Debian's format (a native package's, so it is changelog.gz), and the
