@@ -6,6 +6,7 @@
 #include <string>
 
 #include "browser.h"
+#include "environment_language.h"
 #include "game_main.h"
 #include "player_folder.h"
 #include "web_host.h"
@@ -19,6 +20,10 @@ constexpr const char* kShippedFolder = "/shipped";
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The game's texts in the browser's language: Emscripten gives the program LANG from the
+  // browser's first language ("de_DE.UTF-8"), and a page that lets the player choose sets
+  // LANGUAGE, which comes first, as on the desktop.
+  host_common::ChooseLanguageFromEnvironment();
   // A file that could not be laid out is reported by the game's own start-up check.
   const std::string failed = host_common::RefreshPlayerFolder(kShippedFolder, kPlayerFolder);
   if (!failed.empty()) std::fprintf(stderr, "%s\n", failed.c_str());

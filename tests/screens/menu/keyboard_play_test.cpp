@@ -67,6 +67,16 @@ class KeyboardPlayTest : public MenuTest {
   }
 };
 
+// The words of a list file, in the file's order.
+std::vector<std::string> WordsOf(const char* fileName) {
+  std::ifstream list(fileName, std::ios::binary);
+  std::vector<std::string> words;
+  WordEntry entry;
+  while (list.read(reinterpret_cast<char*>(&entry), sizeof entry))
+    words.emplace_back(EntryWord(entry));
+  return words;
+}
+
 void KeyboardPlayTest::ExpectReached(std::span<const KeyCase> cases, int fromX, int fromY) {
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -220,11 +230,7 @@ TEST_F(KeyboardPlayTest, AWholeVisitByKeyboardAlone) {
   ASSERT_TRUE(D().Finished());
   EXPECT_EQ(D().ExitCode(), 0);
 
-  std::ifstream list("BASIC.WRD", std::ios::binary);
-  std::vector<std::string> words;
-  WordEntry entry;
-  while (list.read(reinterpret_cast<char*>(&entry), sizeof entry))
-    words.emplace_back(EntryWord(entry));
+  const std::vector<std::string> words = WordsOf("BASIC.WRD");
   ASSERT_FALSE(words.empty());
   EXPECT_EQ(words.back(), "owl");
 }
@@ -275,11 +281,7 @@ TEST_F(KeyboardPlayTest, AGermanPlayerAnswersInGerman) {
   ASSERT_TRUE(D().Finished());
   EXPECT_EQ(D().ExitCode(), 0);
 
-  std::ifstream list("BASIC.WRD", std::ios::binary);
-  std::vector<std::string> words;
-  WordEntry entry;
-  while (list.read(reinterpret_cast<char*>(&entry), sizeof entry))
-    words.emplace_back(EntryWord(entry));
+  const std::vector<std::string> words = WordsOf("BASIC.WRD");
   ASSERT_FALSE(words.empty());
   EXPECT_EQ(words.back(), "bat");
   EXPECT_NE(words[words.size() - 2], "owl");
