@@ -4,7 +4,7 @@
 #                                player's folder and plays there
 #   bin/wordtool, bin/fgi        the word list and image library tools
 #   share/games/wordgallows/     the game's read-only files: the three libraries, FILES.EXE
-#                                and the starter lists
+#                                and the starter lists (de/, fr/ ...: each language's own)
 #   share/applications, metainfo, icons/hicolor, man, doc/wordgallows
 #
 # The .deb puts the three commands in games/ instead, as Debian's games have them; from
@@ -59,6 +59,10 @@ foreach(program wordgallows wordtool fgi)
   endif()
 endforeach()
 install(FILES ${GAME_ART_LIBRARIES} ${GAME_STARTER_FILES} DESTINATION ${game_data_dir})
+# Every language's own starter lists, each in the folder of its code.
+foreach(language IN LISTS GAME_STARTER_LANGUAGES)
+  install(FILES ${GAME_STARTER_FILES_${language}} DESTINATION ${game_data_dir}/${language})
+endforeach()
 
 # Man pages, compressed as distributions ship them.
 set(man_pages)

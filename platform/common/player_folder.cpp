@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -52,7 +53,45 @@ bool Taken(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
+// The starter lists of a folder by their names.
+bool CollectWordLists(const fs::path& folder, std::map<std::string, fs::path>& lists) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (IsWordList(it->path()) && it->is_regular_file(error)) {
+      lists[it->path().filename().string()] = it->path();
+    }
+  }
+  return !error;
+}
+
+// A language code as the catalogues name them, "de" or "pt_BR": letters, and a region in
+// letters after one "_". Nothing else, no "/" or "..", reaches a path.
+bool IsPlainLanguageCode(std::string_view code) {
+  const auto letters = [](std::string_view part) {
+    return !part.empty() && part.size() <= 8 &&
+           std::all_of(part.begin(), part.end(), [](char c) {
+             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+           });
+  };
+  const std::size_t underscore = code.find('_');
+  if (underscore == std::string_view::npos) return letters(code);
+  return letters(code.substr(0, underscore)) && letters(code.substr(underscore + 1));
+}
+
 }  // namespace
+
+fs::path StarterListsFolder(const fs::path& shipped, std::string_view language) {
+  if (!IsPlainLanguageCode(language) || language == "en" || language.starts_with("en_")) {
+    return {};
+  }
+  // The region's own lists where there are any ("pt_BR"), else the language's ("pt").
+  std::error_code error;
+  for (const std::string_view code : {language, language.substr(0, language.find('_'))}) {
+    const fs::path folder = shipped / std::string(code);
+    if (fs::is_directory(folder, error)) return folder;
+  }
+  return {};
+}
 
 fs::path PlayerFolderFor(const char* xdgDataHome, const char* home) {
   if (xdgDataHome && xdgDataHome[0] == '/') return fs::path(xdgDataHome) / "wordgallows";
@@ -70,19 +109,22 @@ std::set<std::string> ReadStarterNote(std::string_view text) {
   return names;
 }
 
-std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player) {
+std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player,
+                                std::string_view language) {
   std::string failures;
   const auto fail = [&failures](const std::string& what) {
     failures += failures.empty() ? what : "; " + what;
   };
 
-  std::error_code error;
-  std::vector<fs::path> lists;
-  for (fs::directory_iterator it(shipped, error), end; !error && it != end; it.increment(error)) {
-    if (IsWordList(it->path()) && it->is_regular_file(error)) lists.push_back(it->path());
+  // The English lists, and in place of those of the same names the language's own.
+  std::map<std::string, fs::path> lists;
+  if (!CollectWordLists(shipped, lists)) return FormatText(Tr("cannot read %s"), {shipped.string()});
+  const fs::path ownLists = StarterListsFolder(shipped, language);
+  if (!ownLists.empty() && !CollectWordLists(ownLists, lists)) {
+    fail(FormatText(Tr("cannot read %s"), {ownLists.string()}));
   }
-  if (error) return FormatText(Tr("cannot read %s"), {shipped.string()});
-  std::sort(lists.begin(), lists.end());
+
+  std::error_code error;
 
   fs::create_directories(player, error);
   if (error) return FormatText(Tr("cannot create %s"), {player.string()});
@@ -116,8 +158,7 @@ std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player)
   std::set<std::string> handedOut =
       ReadStarterNote(std::string_view(noteBytes.data(), noteBytes.size()));
   bool noteChanged = false;
-  for (const fs::path& file : lists) {
-    const std::string name = file.filename().string();
+  for (const auto& [name, file] : lists) {
     if (handedOut.contains(name)) continue;
     if (!Taken(player / name)) {
       if (!ReadAll(file, shippedBytes)) {

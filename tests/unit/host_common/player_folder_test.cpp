@@ -188,6 +188,85 @@ TEST_F(RefreshPlayerFolderTest, TheShippedFolderIsNeverTakenForThePlayers) {
   EXPECT_FALSE(fs::exists(shipped_ / kStarterNote));
 }
 
+// A shipped folder with German and French lists of their own beside the English ones.
+class LanguageStarterListsTest : public RefreshPlayerFolderTest {
+ protected:
+  void SetUp() override {
+    RefreshPlayerFolderTest::SetUp();
+    fs::create_directories(shipped_ / "de");
+    Write(shipped_ / "de" / "BASIC.WRD", "german basic");
+    Write(shipped_ / "de" / "ADVCD.WRD", "german advcd");
+    fs::create_directories(shipped_ / "fr");
+    Write(shipped_ / "fr" / "BASIC.WRD", "french basic");
+  }
+
+  std::string RefreshIn(std::string_view language) {
+    return RefreshPlayerFolder(shipped_, player_, language);
+  }
+};
+
+TEST_F(LanguageStarterListsTest, ANewFolderGetsTheListsOfTheLanguageItStartsIn) {
+  struct Case {
+    const char* language;
+    const char* basic;
+    const char* advcd;  // "" when the folder gets none
+  };
+  const Case cases[] = {
+      {"de", "german basic", "german advcd"},
+      {"de_AT", "german basic", "german advcd"},  // the language's lists serve its regions
+      {"fr", "french basic", ""},                 // the English ones where it has none
+      {"en", "starter basic", ""},
+      {"", "starter basic", ""},
+      {"es", "starter basic", ""},  // a language without lists of its own
+      // Codes that are not plain language codes never lead into a folder.
+      {"de/..", "starter basic", ""},
+      {"../shipped/de", "starter basic", ""},
+      {"de_", "starter basic", ""},
+      {".", "starter basic", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    fs::remove_all(player_);
+    EXPECT_EQ(RefreshIn(c.language), "");
+    EXPECT_EQ(Read(player_ / "BASIC.WRD"), c.basic);
+    EXPECT_EQ(Read(player_ / "MISC1.WRD"), "starter misc1");
+    EXPECT_EQ(fs::exists(player_ / "ADVCD.WRD"), c.advcd[0] != '\0');
+    if (c.advcd[0] != '\0') {
+      EXPECT_EQ(Read(player_ / "ADVCD.WRD"), c.advcd);
+    }
+    // The language's folder itself never comes into the player's.
+    EXPECT_FALSE(fs::exists(player_ / "de"));
+  }
+}
+
+TEST_F(LanguageStarterListsTest, AStartInAnotherLanguageLaterHandsOutNothingAgain) {
+  EXPECT_EQ(RefreshIn("fr"), "");
+  fs::remove(player_ / "BASIC.WRD");  // erased by the player
+  EXPECT_EQ(RefreshIn("de"), "");
+  EXPECT_FALSE(fs::exists(player_ / "BASIC.WRD"));
+  EXPECT_EQ(Read(player_ / "MISC1.WRD"), "starter misc1");
+  // A list the French start never had is new to the folder, and comes in the language of
+  // this start, as any list a later version brings.
+  EXPECT_EQ(Read(player_ / "ADVCD.WRD"), "german advcd");
+}
+
+TEST_F(LanguageStarterListsTest, AnExistingFolderIsNeverTouched) {
+  fs::create_directories(player_);
+  Write(player_ / "BASIC.WRD", "the class's words");
+  Write(player_ / kStarterNote, "BASIC.WRD\nADVCD.WRD\nMISC1.WRD\n");
+  EXPECT_EQ(RefreshIn("de"), "");
+  EXPECT_EQ(Read(player_ / "BASIC.WRD"), "the class's words");
+  EXPECT_FALSE(fs::exists(player_ / "ADVCD.WRD"));
+  EXPECT_FALSE(fs::exists(player_ / "MISC1.WRD"));
+}
+
+TEST_F(LanguageStarterListsTest, AFileInPlaceOfTheLanguagesFolderLeavesTheEnglishLists) {
+  fs::remove_all(shipped_ / "de");
+  Write(shipped_ / "de", "a file where the folder belongs");
+  EXPECT_EQ(RefreshIn("de"), "");
+  EXPECT_EQ(Read(player_ / "BASIC.WRD"), "starter basic");
+}
+
 TEST(ReplaceFile, GivesTheNewBytesInAFileItsOwnerCanWrite) {
   test_support::WorkDir work;
   const fs::path file = work.Path() / "LIST.WRD";
