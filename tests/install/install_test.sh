@@ -42,6 +42,11 @@ for path in bin/wordgallows bin/wordtool bin/fgi \
             share/doc/wordgallows/copyright share/doc/wordgallows/changelog.gz; do
   check "installs $path" test -f "$installed/$path"
 done
+for language in de fr es pl nl; do
+  for list in BASIC ADVCD; do
+    check "installs $data/$language/$list.WRD" test -f "$installed/$data/$language/$list.WRD"
+  done
+done
 check "no program lies under share/" test -z "$(find "$installed/share" -type f -perm -u+x)"
 check "nothing lands in a wordgallows folder of share/ itself" test ! -e "$installed/share/wordgallows"
 
@@ -96,6 +101,20 @@ check "without a display the game says so, and why" \
   grep -qx "No display could be opened: .*" "$work/nodisplay.log"
 check "every start-up message ends with a line end" test "$(tail -c 1 "$work/nodisplay.log" | od -An -c | tr -d ' ')" = '\n'
 check "the first start lays out the player's folder" test -f "$folder/BASIC.WRD" -a -f "$folder/PCXLIB.FGI"
+shipped_lists="$local_prefix/share/games/wordgallows"
+check "a first start in English hands out the English lists" cmp -s "$folder/BASIC.WRD" "$shipped_lists/BASIC.WRD"
+# A class whose desktop speaks German gets the German lists, and the English lists of the
+# names German has none of.
+german_home="$work/german home"
+mkdir -p "$german_home"
+env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME="$german_home" LANGUAGE=de SDL_VIDEODRIVER=dummy \
+  "$local_prefix/bin/wordgallows" >/dev/null 2>&1 </dev/null
+german_folder="$german_home/.local/share/wordgallows"
+for list in BASIC ADVCD; do
+  check "a first start in German hands out the German $list" \
+    cmp -s "$german_folder/$list.WRD" "$shipped_lists/de/$list.WRD"
+done
+check "and the English lists German has none of" cmp -s "$german_folder/MISC1.WRD" "$shipped_lists/MISC1.WRD"
 # The teacher edits a list, erases another, and pupils have played.
 printf 'edited by the teacher' >"$folder/BASIC.WRD"
 rm "$folder/ADVCD.WRD"
@@ -125,6 +144,7 @@ grep '^[EW]:' "$work/lintian.log"
 deb_files="$(dpkg-deb -c "${deb[0]}" | awk '{print $6}')"
 for path in ./usr/games/wordgallows ./usr/games/wordtool ./usr/games/fgi \
             ./usr/share/games/wordgallows/PCXLIB.FGI ./usr/share/games/wordgallows/BASIC.WRD \
+            ./usr/share/games/wordgallows/de/BASIC.WRD ./usr/share/games/wordgallows/nl/ADVCD.WRD \
             "./usr/share/applications/${desktop[0]##*/}" "./usr/share/metainfo/${metainfo[0]##*/}" \
             ./usr/share/doc/wordgallows/copyright ./usr/share/doc/wordgallows/changelog.gz \
             ./usr/share/icons/hicolor/scalable/apps/wordgallows.svg ./usr/share/man/man6/wordgallows.6.gz; do

@@ -58,6 +58,10 @@ const StarterList kLists[] = {
     {"nl", "BASIC", 150}, {"nl", "ADVCD", 100},
 };
 
+void PrintTo(const StarterList& list, std::ostream* out) {
+  *out << list.language << "/" << list.id;
+}
+
 struct Entry {
   int line;
   std::string word;
