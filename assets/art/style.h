@@ -31,11 +31,9 @@ void Title(Canvas& c, const Art& art, int cx, int y, const std::string& text,
 // Notes a misfit when `text` is wider than the `room` (in pixels) of the box it goes in,
 // naming both: a translation is fitted by its wording or by the layout, never by a
 // smaller font. `scale` is the factor the text is drawn at. The drawing goes on, so a
-// translator sees every misfit of a picture at once; artgen fails on them.
+// translator sees every misfit of a picture at once; artgen fails on them (TakeMisfits).
 void Fits(const GlyphFont& font, const std::string& text, int room, const std::string& box,
           int scale = 1);
-// The misfits noted since the last call.
-std::vector<std::string> TakeMisfits();
 // Text scaled up by a whole factor.
 int ScaledText(Canvas& c, const GlyphFont& font, int x, int y, int colour, const std::string& text,
                int scale);

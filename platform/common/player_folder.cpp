@@ -70,7 +70,21 @@ std::set<std::string> ReadStarterNote(std::string_view text) {
   return names;
 }
 
-std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player) {
+fs::path ShippedLibrary(const fs::path& shipped, std::string_view language, std::string_view name) {
+  const bool plainCode =
+      !language.empty() && std::all_of(language.begin(), language.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+      });
+  if (plainCode) {
+    const fs::path translated = shipped / language / name;
+    std::error_code error;
+    if (fs::is_regular_file(translated, error)) return translated;
+  }
+  return shipped / name;
+}
+
+std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player,
+                                std::string_view language) {
   std::string failures;
   const auto fail = [&failures](const std::string& what) {
     failures += failures.empty() ? what : "; " + what;
@@ -101,8 +115,9 @@ std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player)
   };
 
   for (const char* name : kGameLibraries) {
-    if (!ReadAll(shipped / name, shippedBytes)) {
-      fail(FormatText(Tr("cannot read %s"), {(shipped / name).string()}));
+    const fs::path source = ShippedLibrary(shipped, language, name);
+    if (!ReadAll(source, shippedBytes)) {
+      fail(FormatText(Tr("cannot read %s"), {source.string()}));
       continue;
     }
     // Libraries are rewritten only when they differ, so an unchanged game writes nothing.

@@ -4,7 +4,11 @@
 // The game reads and writes its files in its working folder, so every player gets a folder
 // of their own, apart from the installed, read-only copy of the game's files. Before the
 // game starts there:
-//   - the image libraries and FILES.EXE are brought up to date from the shipped copy;
+//   - the image libraries and FILES.EXE are brought up to date from the shipped copy, the
+//     pictures in the language the game starts in: the shipped copy keeps each language's
+//     PCXLIB.FGI in a folder named after the language ("de/PCXLIB.FGI"), and the player's
+//     folder holds the one library of that language under the English name, which the
+//     game reads. A change of language replaces it on the next start, as an upgrade does;
 //   - a starter word list is handed out once, and only when the folder has no list of that
 //     name: its name then goes into the folder's note, so a list the player erased in the
 //     game stays erased;
@@ -38,10 +42,17 @@ std::filesystem::path PlayerFolderFor(const char* xdgDataHome, const char* home)
 // The names a note holds: its non-empty lines, the last one with or without a line end.
 std::set<std::string> ReadStarterNote(std::string_view text);
 
-// Lays the shipped files into `player`, creating it when missing. Gives an empty string
+// Where the shipped copy keeps the library `name` for `language` ("de"): in the folder
+// of that language when the file is there, else the English file beside it. A code that
+// is not a plain language code ("de", "pt_BR") names no folder.
+std::filesystem::path ShippedLibrary(const std::filesystem::path& shipped,
+                                     std::string_view language, std::string_view name);
+
+// Lays the shipped files into `player`, creating it when missing, with the libraries of
+// `language` (see ShippedLibrary). Gives an empty string
 // when all went well, else what failed; copying goes on past a failure, so one bad file
 // does not keep the others away. Throws nothing.
 std::string RefreshPlayerFolder(const std::filesystem::path& shipped,
-                                const std::filesystem::path& player);
+                                const std::filesystem::path& player, std::string_view language);
 
 }  // namespace host_common

@@ -9,6 +9,7 @@
 #include "environment_language.h"
 #include "game_main.h"
 #include "player_folder.h"
+#include "translation/translation.h"
 #include "web_host.h"
 
 namespace {
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
   // LANGUAGE, which comes first, as on the desktop.
   host_common::ChooseLanguageFromEnvironment();
   // A file that could not be laid out is reported by the game's own start-up check.
-  const std::string failed = host_common::RefreshPlayerFolder(kShippedFolder, kPlayerFolder);
+  const std::string failed =
+      host_common::RefreshPlayerFolder(kShippedFolder, kPlayerFolder, translation::Language());
   if (!failed.empty()) std::fprintf(stderr, "%s\n", failed.c_str());
   // What was laid out is kept in the browser's storage in one save (a starter list handed
   // out, the note of those handed out), made while the game starts: its first picture

@@ -26,7 +26,6 @@
 #include "png_writer.h"
 #include "review.h"
 #include "services/game_files.h"
-#include "style.h"
 #include "translation/compiled_catalogues.h"
 #include "translation/translation.h"
 
