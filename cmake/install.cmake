@@ -4,7 +4,8 @@
 #                                player's folder and plays there
 #   bin/wordtool, bin/fgi        the word list and image library tools
 #   share/games/wordgallows/     the game's read-only files: the three libraries, FILES.EXE
-#                                and the starter lists (de/, fr/ ...: each language's own)
+#                                and the starter lists; in de/, fr/ ...: each language's
+#                                own starter lists and its pictures (PCXLIB.FGI)
 #   share/applications, metainfo, icons/hicolor, man, doc/wordgallows
 #
 # The .deb puts the three commands in games/ instead, as Debian's games have them; from
@@ -59,6 +60,11 @@ foreach(program wordgallows wordtool fgi)
   endif()
 endforeach()
 install(FILES ${GAME_ART_LIBRARIES} ${GAME_STARTER_FILES} DESTINATION ${game_data_dir})
+foreach(pictures ${GAME_TRANSLATED_PICTURES})
+  get_filename_component(language_dir ${pictures} DIRECTORY)
+  get_filename_component(language ${language_dir} NAME)
+  install(FILES ${pictures} DESTINATION ${game_data_dir}/${language})
+endforeach()
 # Every language's own starter lists, each in the folder of its code.
 foreach(language IN LISTS GAME_STARTER_LANGUAGES)
   install(FILES ${GAME_STARTER_FILES_${language}} DESTINATION ${game_data_dir}/${language})

@@ -109,6 +109,15 @@ std::set<std::string> ReadStarterNote(std::string_view text) {
   return names;
 }
 
+fs::path ShippedLibrary(const fs::path& shipped, std::string_view language, std::string_view name) {
+  if (IsPlainLanguageCode(language)) {
+    const fs::path translated = shipped / language / name;
+    std::error_code error;
+    if (fs::is_regular_file(translated, error)) return translated;
+  }
+  return shipped / name;
+}
+
 std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player,
                                 std::string_view language) {
   std::string failures;
@@ -143,8 +152,9 @@ std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player,
   };
 
   for (const char* name : kGameLibraries) {
-    if (!ReadAll(shipped / name, shippedBytes)) {
-      fail(FormatText(Tr("cannot read %s"), {(shipped / name).string()}));
+    const fs::path source = ShippedLibrary(shipped, language, name);
+    if (!ReadAll(source, shippedBytes)) {
+      fail(FormatText(Tr("cannot read %s"), {source.string()}));
       continue;
     }
     // Libraries are rewritten only when they differ, so an unchanged game writes nothing.

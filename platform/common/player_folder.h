@@ -4,7 +4,11 @@
 // The game reads and writes its files in its working folder, so every player gets a folder
 // of their own, apart from the installed, read-only copy of the game's files. Before the
 // game starts there:
-//   - the image libraries and FILES.EXE are brought up to date from the shipped copy;
+//   - the image libraries and FILES.EXE are brought up to date from the shipped copy, the
+//     pictures in the language the game starts in: the shipped copy keeps each language's
+//     PCXLIB.FGI in a folder named after the language ("de/PCXLIB.FGI"), and the player's
+//     folder holds the one library of that language under the English name, which the
+//     game reads. A change of language replaces it on the next start, as an upgrade does;
 //   - a starter word list is handed out once, and only when the folder has no list of that
 //     name: its name then goes into the folder's note, so a list the player erased in the
 //     game stays erased. A language may bring lists of its own (BASIC and ADVCD in German
@@ -47,12 +51,17 @@ std::set<std::string> ReadStarterNote(std::string_view text);
 std::filesystem::path StarterListsFolder(const std::filesystem::path& shipped,
                                          std::string_view language);
 
-// Lays the shipped files into `player`, creating it when missing, with the starter lists
-// of `language` where it has its own ("" or "en": the English ones). Gives an empty string
-// when all went well, else what failed; copying goes on past a failure, so one bad file
-// does not keep the others away. Throws nothing.
+// Where the shipped copy keeps the library `name` for `language` ("de"): in the folder
+// of that language when the file is there, else the English file beside it. A code that
+// is not a plain language code ("de", "pt_BR") names no folder.
+std::filesystem::path ShippedLibrary(const std::filesystem::path& shipped,
+                                     std::string_view language, std::string_view name);
+
+// Lays the shipped files into `player`, creating it when missing, with the libraries of
+// `language` (see ShippedLibrary) and, where it has its own, its starter lists ("en": the
+// English ones). Gives an empty string when all went well, else what failed; copying goes
+// on past a failure, so one bad file does not keep the others away. Throws nothing.
 std::string RefreshPlayerFolder(const std::filesystem::path& shipped,
-                                const std::filesystem::path& player,
-                                std::string_view language = {});
+                                const std::filesystem::path& player, std::string_view language);
 
 }  // namespace host_common

@@ -51,8 +51,10 @@ std::string EnterPlayerFolder(const fs::path& programFolder) {
       host_common::PlayerFolderFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (player.empty())
     return std::string(Tr("neither XDG_DATA_HOME nor HOME names a folder for your game files"));
-  // A new folder gets the starter lists of the language the game speaks.
-  const std::string failed = host_common::RefreshPlayerFolder(shipped, player, translation::Language());
+  // A new folder gets the starter lists of the language the game speaks, and every start
+  // the pictures of that language.
+  const std::string failed =
+      host_common::RefreshPlayerFolder(shipped, player, translation::Language());
   if (!failed.empty())
     return FormatText(Tr("cannot prepare your game folder %s: %s"), {player.string(), failed});
   if (::chdir(player.c_str()) != 0)

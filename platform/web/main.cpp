@@ -9,6 +9,7 @@
 #include "environment_language.h"
 #include "game_main.h"
 #include "player_folder.h"
+#include "translation/translation.h"
 #include "web_host.h"
 
 namespace {
@@ -23,11 +24,11 @@ int main(int argc, char** argv) {
   // The game's texts in the browser's language: Emscripten gives the program LANG from the
   // browser's first language ("de_DE.UTF-8"), and a page that lets the player choose sets
   // LANGUAGE, which comes first, as on the desktop.
-  const std::string language = host_common::ChooseLanguageFromEnvironment();
+  host_common::ChooseLanguageFromEnvironment();
   // A file that could not be laid out is reported by the game's own start-up check. A new
   // folder gets the starter lists of the page's language.
   const std::string failed =
-      host_common::RefreshPlayerFolder(kShippedFolder, kPlayerFolder, language);
+      host_common::RefreshPlayerFolder(kShippedFolder, kPlayerFolder, translation::Language());
   if (!failed.empty()) std::fprintf(stderr, "%s\n", failed.c_str());
   // What was laid out is kept in the browser's storage in one save (a starter list handed
   // out, the note of those handed out), made while the game starts: its first picture

@@ -27,6 +27,7 @@
 #include "headless_driver/screen_driver.h"
 #include "headless_driver/work_dir.h"
 #include "pc_keys.h"
+#include "player_folder.h"
 #include "shell/startup.h"
 #include "translation/translation.h"
 
@@ -46,10 +47,13 @@ bool IsGameFile(const fs::path& file) {
 // A temporary work folder holding a copy of the game's files.
 class TourFolder {
  public:
+  // The libraries come in the chosen language, by the rule of the player's folder.
   explicit TourFolder(const fs::path& gameDir) {
     for (const fs::directory_entry& entry : fs::directory_iterator(gameDir)) {
       if (entry.is_regular_file() && IsGameFile(entry.path())) {
-        fs::copy_file(entry.path(), folder_.Path() / entry.path().filename());
+        const fs::path name = entry.path().filename();
+        fs::copy_file(host_common::ShippedLibrary(gameDir, translation::Language(), name.string()),
+                      folder_.Path() / name);
       }
     }
   }

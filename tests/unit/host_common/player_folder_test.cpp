@@ -69,7 +69,9 @@ class RefreshPlayerFolderTest : public ::testing::Test {
     Write(shipped_ / "MISC1.WRD", "starter misc1");
   }
 
-  std::string Refresh() { return RefreshPlayerFolder(shipped_, player_); }
+  std::string Refresh(std::string_view language = "en") {
+    return RefreshPlayerFolder(shipped_, player_, language);
+  }
 
   test_support::WorkDir work_;
   fs::path shipped_ = work_.Path() / "shipped";
@@ -143,6 +145,47 @@ TEST_F(RefreshPlayerFolderTest, AnOlderVersionsFolderIsTakenOverAsItIs) {
   EXPECT_TRUE(OwnerWritable(player_ / "ANIMATE.FGI"));
 }
 
+TEST_F(RefreshPlayerFolderTest, ThePicturesComeInTheLanguageTheGameStartsIn) {
+  fs::create_directories(shipped_ / "de");
+  Write(shipped_ / "de" / "PCXLIB.FGI", "Bilder");
+  // A folder, not a file, under a language's library name is not a library.
+  fs::create_directories(shipped_ / "nl" / "PCXLIB.FGI");
+  struct Case {
+    const char* language;
+    const char* pictures;
+  };
+  const Case cases[] = {
+      {"de", "Bilder"},
+      {"en", "PCXLIB.FGI v2"},  // English has no folder of its own
+      {"fr", "PCXLIB.FGI v2"},  // a language shipped without pictures of its own
+      {"nl", "PCXLIB.FGI v2"},
+      {"", "PCXLIB.FGI v2"},
+      {"../shipped/de", "PCXLIB.FGI v2"},  // names no folder outside the languages'
+      {"de", "Bilder"},                    // and back: each start lays its language's pictures
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Refresh(c.language), "") << c.language;
+    EXPECT_EQ(Read(player_ / "PCXLIB.FGI"), c.pictures) << c.language;
+    // Only the pictures are drawn per language.
+    EXPECT_EQ(Read(player_ / "ANIMATE.FGI"), "ANIMATE.FGI v2") << c.language;
+    EXPECT_FALSE(fs::exists(player_ / "de")) << c.language;
+  }
+}
+
+TEST_F(RefreshPlayerFolderTest, AChangeOfLanguageLeavesTheListsAndScoresAlone) {
+  fs::create_directories(shipped_ / "de");
+  Write(shipped_ / "de" / "PCXLIB.FGI", "Bilder");
+  EXPECT_EQ(Refresh("en"), "");
+  Write(player_ / "BASIC.WRD", "the player's own words");
+  Write(player_ / "BASIC.SCO", "scores");
+  fs::remove(player_ / "MISC1.WRD");
+  EXPECT_EQ(Refresh("de"), "");
+  EXPECT_EQ(Read(player_ / "PCXLIB.FGI"), "Bilder");
+  EXPECT_EQ(Read(player_ / "BASIC.WRD"), "the player's own words");
+  EXPECT_EQ(Read(player_ / "BASIC.SCO"), "scores");
+  EXPECT_FALSE(fs::exists(player_ / "MISC1.WRD"));
+}
+
 TEST_F(RefreshPlayerFolderTest, AnUnchangedLibraryIsNotWrittenAgain) {
   EXPECT_EQ(Refresh(), "");
   const fs::file_time_type earlier =
@@ -178,12 +221,12 @@ TEST_F(RefreshPlayerFolderTest, FailuresAreReportedAndTheOtherFilesStillArrive) 
   EXPECT_NE(failed.find("FONTLIB.FGI"), std::string::npos) << failed;
   EXPECT_EQ(Read(player_ / "ANIMATE.FGI"), "ANIMATE.FGI v2");
   EXPECT_EQ(Read(player_ / "BASIC.WRD"), "starter basic");
-  EXPECT_EQ(RefreshPlayerFolder(work_.Path() / "nowhere", player_).find("cannot read"), 0u);
+  EXPECT_EQ(RefreshPlayerFolder(work_.Path() / "nowhere", player_, "en").find("cannot read"), 0u);
 }
 
 TEST_F(RefreshPlayerFolderTest, TheShippedFolderIsNeverTakenForThePlayers) {
   Write(shipped_ / "BASIC.SCO", "scores");
-  const std::string failed = RefreshPlayerFolder(shipped_, shipped_ / ".." / "shipped");
+  const std::string failed = RefreshPlayerFolder(shipped_, shipped_ / ".." / "shipped", "en");
   EXPECT_NE(failed.find("same folder"), std::string::npos) << failed;
   EXPECT_FALSE(fs::exists(shipped_ / kStarterNote));
 }
