@@ -227,10 +227,10 @@ TEST_P(LanguageStarterLists, EveryHintFitsAndKeepsItsWordSecret) {
           << "\"" << c << "\" in the hint";
     }
     for (const std::string& hintWord : HintWords(entry.hint, language)) {
-      // The word itself, or a longer word made from it ("gras" in "grasveld").
-      EXPECT_FALSE(hintWord == entry.word ||
-                   (entry.word.size() >= 4 && hintWord.starts_with(entry.word)))
-          << "\"" << hintWord << "\" gives the word away";
+      // Nowhere in a word of the hint, as the word tool warns: "gras" in "grasveld", and
+      // a short word too, "ei" in "ein".
+      EXPECT_EQ(hintWord.find(entry.word), std::string::npos)
+          << "\"" << hintWord << "\" spells out the word";
     }
   }
 }
