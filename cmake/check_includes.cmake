@@ -32,6 +32,9 @@ set(search_folders src platform platform/common tests tools tools/fgi tools/artg
 # beside it. The facts library and the text library (UTF-8, code page 437, the letters) lie
 # under everything, hosts included, and include nothing of the project but themselves.
 set(interface "platform/host.h;platform/pc_keys.h;src/facts/;src/text/")
+# The lookup of the player's language is a leaf that links nothing: every layer that shows
+# or says a text may use it.
+string(APPEND interface ";src/translation/translation.h")
 set(areas
   "src/facts/"
   "src/text/"
@@ -56,7 +59,7 @@ set(allowed_src/ "src/;${interface}")
 set(allowed_platform/common/ "platform/common/;${interface}")
 set(allowed_platform/headless/ "platform/headless/;platform/common/;${interface}")
 # The desktop program's main() calls the game's one entry function.
-set(allowed_platform/sdl/main.cpp "platform/sdl/;src/game_main.h;${interface}")
+set(allowed_platform/sdl/main.cpp "platform/sdl/;platform/common/;src/game_main.h;${interface}")
 set(allowed_platform/sdl/ "platform/sdl/;platform/common/;${interface}")
 # The page's main() likewise, and it lays out the player's folder by the shared rule.
 set(allowed_platform/web/main.cpp "platform/web/;platform/common/;src/game_main.h;${interface}")

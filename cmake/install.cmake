@@ -4,7 +4,8 @@
 #                                player's folder and plays there
 #   bin/wordtool, bin/fgi        the word list and image library tools
 #   share/games/wordgallows/     the game's read-only files: the three libraries, FILES.EXE
-#                                and the starter lists
+#                                and the starter lists; in de/, fr/ ...: each language's
+#                                own starter lists and its pictures (PCXLIB.FGI)
 #   share/applications, metainfo, icons/hicolor, man, doc/wordgallows
 #
 # The .deb puts the three commands in games/ instead, as Debian's games have them; from
@@ -59,6 +60,15 @@ foreach(program wordgallows wordtool fgi)
   endif()
 endforeach()
 install(FILES ${GAME_ART_LIBRARIES} ${GAME_STARTER_FILES} DESTINATION ${game_data_dir})
+foreach(pictures ${GAME_TRANSLATED_PICTURES})
+  get_filename_component(language_dir ${pictures} DIRECTORY)
+  get_filename_component(language ${language_dir} NAME)
+  install(FILES ${pictures} DESTINATION ${game_data_dir}/${language})
+endforeach()
+# Every language's own starter lists, each in the folder of its code.
+foreach(language IN LISTS GAME_STARTER_LANGUAGES)
+  install(FILES ${GAME_STARTER_FILES_${language}} DESTINATION ${game_data_dir}/${language})
+endforeach()
 
 # Man pages, compressed as distributions ship them.
 set(man_pages)
@@ -73,6 +83,22 @@ foreach(page wordgallows.6 wordtool.1 fgi.1)
   string(REGEX MATCH "[0-9]$" section ${page})
   install(FILES ${dist_build_dir}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
   list(APPEND man_pages ${dist_build_dir}/${page}.gz)
+  # In every language of po/, the page with its NAME line translated (what man -k shows).
+  if(TARGET man_names)
+    foreach(language ${GAME_LANGUAGES})
+      set(translated ${dist_build_dir}/${language}/${page})
+      add_custom_command(
+        OUTPUT ${translated}.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dist_build_dir}/${language}
+        COMMAND man_names ${language} ${dist_build_dir}/${page} ${translated}
+        COMMAND gzip -9 -n -c ${translated} > ${translated}.gz
+        DEPENDS ${dist_build_dir}/${page} man_names
+        COMMENT "Man page ${page} (${language})"
+        VERBATIM)
+      install(FILES ${translated}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man${section})
+      list(APPEND man_pages ${translated}.gz)
+    endforeach()
+  endif()
 endforeach()
 
 # The changelog, in Debian's format (a native package's, so it is changelog.gz), and the
@@ -87,7 +113,8 @@ add_custom_command(
   DEPENDS ${dist_dir}/changelog
   COMMENT "Changelog"
   VERBATIM)
-add_custom_target(dist_files ALL DEPENDS ${man_pages} ${dist_build_dir}/changelog.gz)
+add_custom_target(dist_files ALL DEPENDS ${man_pages} ${dist_build_dir}/changelog.gz
+                  ${dist_build_dir}/${GAME_APP_ID}.desktop ${dist_build_dir}/${GAME_APP_ID}.metainfo.xml)
 # The copyright file is the project's own licence map (.reuse/dep5, which `reuse lint`
 # checks) followed by the full text of each licence, as the format asks.
 file(READ ${PROJECT_SOURCE_DIR}/.reuse/dep5 copyright)
@@ -105,10 +132,41 @@ install(FILES ${dist_build_dir}/changelog.gz ${dist_build_dir}/copyright ${PROJE
 
 # Desktop integration. The entry starts the command from the PATH, where every install
 # puts it (Debian's PATH has /usr/games), so it holds no path of this machine.
-configure_file(${dist_dir}/wordgallows.desktop.in ${dist_build_dir}/${GAME_APP_ID}.desktop @ONLY)
-install(FILES ${dist_build_dir}/${GAME_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-configure_file(${dist_dir}/wordgallows.metainfo.xml.in ${dist_build_dir}/${GAME_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${dist_build_dir}/${GAME_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Both carry their texts in every language of po/, merged in by msgfmt from the catalogues
+# (the AppStream file through the ITS rules AppStream installs; without them it stays
+# English).
+configure_file(${dist_dir}/wordgallows.desktop.in ${dist_build_dir}/${GAME_APP_ID}.desktop.in @ONLY)
+configure_file(${dist_dir}/wordgallows.metainfo.xml.in ${dist_build_dir}/${GAME_APP_ID}.metainfo.xml.in @ONLY)
+set(desktop_entry ${dist_build_dir}/${GAME_APP_ID}.desktop)
+set(metainfo ${dist_build_dir}/${GAME_APP_ID}.metainfo.xml)
+set(po_files)
+foreach(language ${GAME_LANGUAGES})
+  list(APPEND po_files ${PROJECT_SOURCE_DIR}/po/${language}.po)
+endforeach()
+add_custom_command(
+  OUTPUT ${desktop_entry}
+  COMMAND ${MSGFMT} --desktop --template=${desktop_entry}.in -d ${PROJECT_SOURCE_DIR}/po -o ${desktop_entry}
+  DEPENDS ${desktop_entry}.in ${po_files} ${PROJECT_SOURCE_DIR}/po/LINGUAS
+  COMMENT "Desktop entry in every language"
+  VERBATIM)
+find_file(GAME_METAINFO_ITS metainfo.its PATHS /usr/share/gettext/its /usr/local/share/gettext/its NO_DEFAULT_PATH)
+if(GAME_METAINFO_ITS)
+  add_custom_command(
+    OUTPUT ${metainfo}
+    COMMAND ${MSGFMT} --xml --template=${metainfo}.in -d ${PROJECT_SOURCE_DIR}/po -o ${metainfo}
+    DEPENDS ${metainfo}.in ${po_files} ${PROJECT_SOURCE_DIR}/po/LINGUAS
+    COMMENT "AppStream metadata in every language"
+    VERBATIM)
+else()
+  message(STATUS "AppStream's ITS rules (metainfo.its) not found: the AppStream file stays English")
+  add_custom_command(
+    OUTPUT ${metainfo}
+    COMMAND ${CMAKE_COMMAND} -E copy ${metainfo}.in ${metainfo}
+    DEPENDS ${metainfo}.in
+    VERBATIM)
+endif()
+install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 if(GAME_ICON_DIR)
   install(DIRECTORY ${GAME_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 endif()

@@ -1,16 +1,31 @@
 // The seven help pages: what every button and key of a screen does, and how to turn the
 // pages. A line starting with '*' names a button or key (drawn in yellow up to its ':').
+// Each block of lines is one text of the catalogues, so a translator sees a whole point
+// and breaks its lines where they fit.
 #include "pictures.h"
 #include "style.h"
+#include "translation/translation.h"
 
 namespace artgen {
 
 namespace {
 
-const char* const kNextPage = "LEFT CLICK OR DOWN ARROW: NEXT PAGE";
-const char* const kLeaveFromFirst = "ESC: LEAVE HELP";
-const char* const kPageBack = "RIGHT CLICK OR UP ARROW: PAGE BACK";
-const char* const kLeaveFromSecond = "LEFT CLICK, DOWN ARROW OR ESC: LEAVE HELP";
+constexpr std::string_view kNextPage = TrNoop("LEFT CLICK OR DOWN ARROW: NEXT PAGE");
+constexpr std::string_view kLeaveFromFirst = TrNoop("ESC: LEAVE HELP");
+constexpr std::string_view kPageBack = TrNoop("RIGHT CLICK OR UP ARROW: PAGE BACK");
+constexpr std::string_view kLeaveFromSecond = TrNoop("LEFT CLICK, DOWN ARROW OR ESC: LEAVE HELP");
+
+// A page with the footers of the first of two pages, of the second, or its own.
+int FirstPage(Canvas& c, const Art& art, std::string_view title,
+              const std::vector<std::string_view>& blocks) {
+  return HelpPage(c, art, std::string(Tr(title)), blocks, std::string(Tr(kNextPage)),
+                  std::string(Tr(kLeaveFromFirst)));
+}
+int SecondPage(Canvas& c, const Art& art, std::string_view title,
+               const std::vector<std::string_view>& blocks) {
+  return HelpPage(c, art, std::string(Tr(title)), blocks, std::string(Tr(kPageBack)),
+                  std::string(Tr(kLeaveFromSecond)));
+}
 
 // The pointer arrow, tip at (x, y).
 void Arrow(Canvas& c, const Art& art, int x, int y) {
@@ -42,130 +57,125 @@ void BoardSample(Canvas& c, const Art& art, int x, int y, const std::string& let
 }
 
 }  // namespace
-
 void DrawMainHelp1(Canvas& c, const Art& art) {
-  HelpPage(c, art, "MAIN MENU  1/2",
-           {
-               "Point at a button: it lights up. Click it",
-               "with the left mouse button.",
-               "",
-               "*PLAY A GAME: opens the game setup. There you",
-               "choose the level, the word list, sound, hints",
-               "and your name, then click PLAY.",
-               "",
-               "*EDIT LIST: each of the eight word lists, BASIC,",
-               "ADVCD and MISC1 to MISC6, has a button. It opens",
-               "the word list editor: add words with a hint,",
-               "fix words, or erase the whole list.",
-           },
-           kNextPage, kLeaveFromFirst);
-  LitButton(c, art, 100, 154, "PLAY A GAME");
+  FirstPage(c, art, TrNoop("MAIN MENU  1/2"),
+            {
+                Tr("Point at a button: it lights up. Click it\n"
+                   "with the left mouse button."),
+                "",
+                Tr("*PLAY A GAME: opens the game setup. There you\n"
+                   "choose the level, the word list, sound, hints\n"
+                   "and your name, then click PLAY."),
+                "",
+                Tr("*EDIT LIST: each of the eight word lists, BASIC,\n"
+                   "ADVCD and MISC1 to MISC6, has a button. It opens\n"
+                   "the word list editor: add words with a hint,\n"
+                   "fix words, or erase the whole list."),
+            });
+  LitButton(c, art, 100, 154, std::string(Tr("PLAY A GAME")));
 }
 
 void DrawMainHelp2(Canvas& c, const Art& art) {
-  HelpPage(c, art, "MAIN MENU  2/2",
-           {
-               "*LEAVE (ESC): ends the program. It asks",
-               "LEAVE Y / N ?  Press y or click Y to leave,",
-               "press n or click N to stay. Esc again leaves.",
-               "*y: typed at the menu, leaves at once.",
-               "*HELP (F1): shows these two pages.",
-               "",
-               "On a help page a left click or the Down arrow",
-               "turns to the next page, a right click or the",
-               "Up arrow turns back, and Esc leaves help.",
-               "",
-               "*NO MOUSE: the arrows or Tab go from button to",
-               "button on every menu; Enter or Space clicks.",
-           },
-           kPageBack, kLeaveFromSecond);
+  SecondPage(c, art, TrNoop("MAIN MENU  2/2"),
+             {
+                 Tr("*LEAVE (ESC): ends the program. It asks\n"
+                    "LEAVE Y / N ?  Press y or click Y to leave,\n"
+                    "press n or click N to stay. Esc again leaves.\n"
+                    "*y: typed at the menu, leaves at once."),
+                 Tr("*HELP (F1): shows these two pages."),
+                 "",
+                 Tr("On a help page a left click or the Down arrow\n"
+                    "turns to the next page, a right click or the\n"
+                    "Up arrow turns back, and Esc leaves help."),
+                 "",
+                 Tr("*NO MOUSE: the arrows or Tab go from button to\n"
+                    "button on every menu; Enter or Space clicks."),
+             });
 }
 
 void DrawConfigHelp1(Canvas& c, const Art& art) {
-  HelpPage(c, art, "GAME SETUP  1/2",
-           {
-               "*LEVEL 1 TO 8: the number of wrong letters",
-               "that lose a word. Level 1 is the hardest.",
-               "*WORDS: the word list the words come from.",
-               "A list that has no file yet buzzes.",
-               "*SOUND ON / OFF: sound effects and tunes.",
-               "*HINTS ON / OFF: with hints on, F2 shows the",
-               "hint of the word while you play, and F3",
-               "shows the word itself.",
-               "",
-               "The panel at the bottom right shows what",
-               "you have chosen.",
-           },
-           kNextPage, kLeaveFromFirst);
+  FirstPage(c, art, TrNoop("GAME SETUP  1/2"),
+            {
+                Tr("*LEVEL 1 TO 8: the number of wrong letters\n"
+                   "that lose a word. Level 1 is the hardest."),
+                Tr("*WORDS: the word list the words come from.\n"
+                   "A list that has no file yet buzzes."),
+                Tr("*SOUND ON / OFF: sound effects and tunes."),
+                Tr("*HINTS ON / OFF: with hints on, F2 shows the\n"
+                   "hint of the word while you play, and F3\n"
+                   "shows the word itself."),
+                "",
+                Tr("The panel at the bottom right shows what\n"
+                   "you have chosen."),
+            });
 }
 
 void DrawConfigHelp2(Canvas& c, const Art& art) {
-  HelpPage(c, art, "GAME SETUP  2/2",
-           {
-               "*NAME: click the name box and type up to 13",
-               "letters. Enter or a click ends the name.",
-               "Backspace, Delete or the Left arrow start it",
-               "again. With no name you play as DIMTWIT.",
-               "*PLAY: starts the game with these settings.",
-               "*EXIT or ESC: back to the main menu.",
-               "*HELP (F1): shows these two pages.",
-               "",
-               "Every visit starts again at level 5 with",
-               "sound and hints on.",
-           },
-           kPageBack, kLeaveFromSecond);
+  SecondPage(c, art, TrNoop("GAME SETUP  2/2"),
+             {
+                 Tr("*NAME: click the name box and type up to 13\n"
+                    "letters. Enter or a click ends the name.\n"
+                    "Backspace, Delete or the Left arrow start it\n"
+                    "again. With no name you play as DIMTWIT."),
+                 Tr("*PLAY: starts the game with these settings."),
+                 Tr("*EXIT or ESC: back to the main menu."),
+                 Tr("*HELP (F1): shows these two pages."),
+                 "",
+                 Tr("Every visit starts again at level 5 with\n"
+                    "sound and hints on."),
+             });
 }
 
 void DrawPlayHelp(Canvas& c, const Art& art) {
-  HelpPage(c, art, "HOW TO PLAY",
+  HelpPage(c, art, std::string(Tr("HOW TO PLAY")),
            {
-               "Guess the hidden word one letter at a time:",
-               "click a letter on the board or type it.",
-               "A right letter shows in every place it has.",
-               "A wrong one brings the man nearer the rope;",
-               "when no misses are left, the word is lost.",
-               "*F2 / F3: the hint, or the word itself (hints on).",
-               "*F4: the high scores of this word list.",
-               "*ESC: quit the game. Answer y or n.",
-               "After each word: n plays on, y ends the game.",
-               "Your score is the number of words you got.",
+               Tr("Guess the hidden word one letter at a time:\n"
+                  "click a letter on the board or type it.\n"
+                  "A right letter shows in every place it has.\n"
+                  "A wrong one brings the man nearer the rope;\n"
+                  "when no misses are left, the word is lost."),
+               Tr("*F2 / F3: the hint, or the word itself (hints on)."),
+               Tr("*F4: the high scores of this word list."),
+               Tr("*ESC: quit the game. Answer y or n."),
+               Tr("After each word: n plays on, y ends the game.\n"
+                  "Your score is the number of words you got."),
            },
-           "PRESS ANY KEY OR CLICK", "TO GO BACK TO THE GAME");
+           std::string(Tr("PRESS ANY KEY OR CLICK")), std::string(Tr("TO GO BACK TO THE GAME")));
   BoardSample(c, art, 70, 164, "BCDFGH", "CG");
-  c.Text(art.block, 132, 164, art("chalk_green"), "STRUCK OUT: TRIED ALREADY");
+  const std::string struck(Tr("STRUCK OUT: TRIED ALREADY"));
+  Fits(art.block, struck, 305 - 132, "space right of the letter tiles on the help page");
+  c.Text(art.block, 132, 164, art("chalk_green"), struck);
 }
 
 void DrawEditHelp1(Canvas& c, const Art& art) {
-  HelpPage(c, art, "WORD LISTS  1/2",
-           {
-               "*ADD WORDS: type new words, each with a hint.",
-               "A word: small letters, no spaces, up to 18.",
-               "A hint: any sentence up to 43 characters.",
-               "Then Y adds another, N stops, C types again.",
-               "*ERASE THE LIST: deletes every word of the",
-               "list after you answer Y. Scores are kept.",
-               "*FIX AND EDIT WORDS: shows the words one by",
-               "one. PgUp, PgDn and the arrows move, F2",
-               "types the shown word and hint again, and",
-               "Esc goes back to this menu.",
-           },
-           kNextPage, kLeaveFromFirst);
+  FirstPage(c, art, TrNoop("WORD LISTS  1/2"),
+            {
+                Tr("*ADD WORDS: type new words, each with a hint.\n"
+                   "A word: small letters, no spaces, up to 18.\n"
+                   "A hint: any sentence up to 43 characters.\n"
+                   "Then Y adds another, N stops, C types again."),
+                Tr("*ERASE THE LIST: deletes every word of the\n"
+                   "list after you answer Y. Scores are kept."),
+                Tr("*FIX AND EDIT WORDS: shows the words one by\n"
+                   "one. PgUp, PgDn and the arrows move, F2\n"
+                   "types the shown word and hint again, and\n"
+                   "Esc goes back to this menu."),
+            });
 }
 
 void DrawEditHelp2(Canvas& c, const Art& art) {
-  HelpPage(c, art, "WORD LISTS  2/2",
-           {
-               "*HELP (F1): shows these two pages.",
-               "*RETURN (ESC): back to the main menu.",
-               "",
-               "A list needs a file of words before it can",
-               "be played, fixed or erased: start it with",
-               "ADD WORDS.",
-               "",
-               "While typing, Enter ends a line and",
-               "Backspace erases mistakes.",
-           },
-           kPageBack, kLeaveFromSecond);
+  SecondPage(c, art, TrNoop("WORD LISTS  2/2"),
+             {
+                 Tr("*HELP (F1): shows these two pages."),
+                 Tr("*RETURN (ESC): back to the main menu."),
+                 "",
+                 Tr("A list needs a file of words before it can\n"
+                    "be played, fixed or erased: start it with\n"
+                    "ADD WORDS."),
+                 "",
+                 Tr("While typing, Enter ends a line and\n"
+                    "Backspace erases mistakes."),
+             });
 }
 
 }  // namespace artgen

@@ -3,6 +3,7 @@
 #include "pictures.h"
 #include "shell/main_menu_layout.h"
 #include "style.h"
+#include "translation/translation.h"
 
 namespace artgen {
 
@@ -31,17 +32,19 @@ void DrawMainMenu(Canvas& c, const Art& art) {
   Chalkboard(c, art);
   Smudges(c, art, 5, 314, 5, 194, 1);
   Title(c, art, 160, 24, "WORD GALLOWS");
-  c.TextCentred(art.simple, 160, 40, art("chalk_green"),
-                "Guess the word before the rope comes down");
+  const std::string motto(Tr("Guess the word before the rope comes down"));
+  Fits(art.simple, motto, 300, "line under the title");
+  c.TextCentred(art.simple, 160, 40, art("chalk_green"), motto);
 
   using namespace main_menu_layout;
-  Button(c, art, kConfigurationButton, "PLAY A GAME", art.simple, "ink_green");
+  Button(c, art, kConfigurationButton, std::string(Tr("PLAY A GAME")), art.simple, "ink_green");
   for (int i = 0; i < kListButtons; ++i) {
     Button(c, art, ListButton(i),
-           "EDIT LIST " + std::string(kWordLists[static_cast<std::size_t>(i)].label), art.simple);
+           FormatText(Tr("EDIT LIST %s"), {kWordLists[static_cast<std::size_t>(i)].label}),
+           art.simple);
   }
-  Button(c, art, kLeaveButton, "LEAVE  (ESC)", art.simple, "ink_red");
-  Button(c, art, kHelpButton, "HELP  (F1)", art.simple);
+  Button(c, art, kLeaveButton, std::string(Tr("LEAVE  (ESC)")), art.simple, "ink_red");
+  Button(c, art, kHelpButton, std::string(Tr("HELP  (F1)")), art.simple);
   Doodle(c, art);
 }
 

@@ -11,6 +11,7 @@
 #include "gallows_scene.h"
 #include "pictures.h"
 #include "style.h"
+#include "translation/translation.h"
 
 namespace artgen {
 
@@ -90,15 +91,22 @@ void DrawPlay(Canvas& c, const Art& art) {
   const int caption = art("chalk_green"), yellow = art("chalk_yellow");
 
   // Top left: the hint and word keys; the game writes OFF at x 68 when hints are off.
-  c.Text(art.block, 10, 10, caption, "HELP (F1)");
-  c.Text(art.block, 10, 19, caption, "HINT (F2)");
-  c.Text(art.block, 10, 28, caption, "WORD (F3)");
+  TextIn(c, art.block, 10, 10, caption, std::string(Tr("HELP (F1)")), 56,
+         "key caption left of OFF");
+  TextIn(c, art.block, 10, 19, caption, std::string(Tr("HINT (F2)")), 56,
+         "key caption left of OFF");
+  TextIn(c, art.block, 10, 28, caption, std::string(Tr("WORD (F3)")), 56,
+         "key caption left of OFF");
   // Top middle: the player's name at y 10, the level at x 174, y 28.
-  TextRight(c, art.block, 170, 28, caption, "LEVEL");
+  TextRight(c, art.block, 170, 28, caption, std::string(Tr("LEVEL")), 80,
+            "caption left of the level");
   // Top right: the three counters at x 295, y 10 / 19 / 28, in a black box.
-  TextRight(c, art.block, 290, 10, caption, "WORDS WON");
-  TextRight(c, art.block, 290, 19, caption, "WORDS LOST");
-  TextRight(c, art.block, 290, 28, caption, "WORDS PLAYED");
+  TextRight(c, art.block, 290, 10, caption, std::string(Tr("WORDS WON")), 100,
+            "caption left of the counters");
+  TextRight(c, art.block, 290, 19, caption, std::string(Tr("WORDS LOST")), 100,
+            "caption left of the counters");
+  TextRight(c, art.block, 290, 28, caption, std::string(Tr("WORDS PLAYED")), 100,
+            "caption left of the counters");
   SlateBox(c, art, 295, 315, 5, 30);
 
   Gallows(c, art);
@@ -110,33 +118,39 @@ void DrawPlay(Canvas& c, const Art& art) {
   for (int i = 0; i < 9; ++i) c.Put(170 + (i * 7) % 17, 126 + (i * 5) % 10, art("chalk_green"));
 
   // The word: its letters and blanks go on this board from kWordPlaces.firstX.
-  c.Text(art.block, kWordPlaces.firstX, 48, yellow, "THE WORD");
+  TextIn(c, art.block, kWordPlaces.firstX, 48, yellow, std::string(Tr("THE WORD")), 180,
+         "caption over the word");
   c.Fill(133, 313, 52, 65, art("board_dark"));
   c.Box(132, 314, 51, 66, art("board_line"));
 
   // Keys panel, clear of the leave question at x 139..214.
   c.Box(220, 312, 76, 134, art("board_line"));
-  c.Text(art.simple, 226, 88, yellow, "KEYS");
-  c.Text(art.block, 226, 100, art("chalk"), "A-Z   GUESS");
-  c.Text(art.block, 226, 109, art("chalk"), "F4    SCORES");
-  c.Text(art.block, 226, 118, art("chalk"), "ESC   QUIT");
-  c.Text(art.block, 226, 128, caption, "OR CLICK");
+  TextIn(c, art.simple, 226, 88, yellow, std::string(Tr("KEYS")), 84, "keys panel");
+  TextIn(c, art.block, 226, 100, art("chalk"), std::string(Tr("A-Z   GUESS")), 84, "keys panel");
+  TextIn(c, art.block, 226, 109, art("chalk"), std::string(Tr("F4    SCORES")), 84, "keys panel");
+  TextIn(c, art.block, 226, 118, art("chalk"), std::string(Tr("ESC   QUIT")), 84, "keys panel");
+  TextIn(c, art.block, 226, 128, caption, std::string(Tr("OR CLICK")), 84, "keys panel");
 
   // The letter board: consonants above, vowels below.
   for (const LetterCell& cell : kLetterBoard) LetterTile(c, art, cell);
 
   // Misses left (y 175) and letters left (y 184) in a black box at x 72..85.
-  TextRight(c, art.block, 68, 175, caption, "MISSES");
-  TextRight(c, art.block, 68, 184, caption, "LETTERS");
+  TextRight(c, art.block, 68, 175, caption, std::string(Tr("MISSES")), 60,
+            "caption left of the counts");
+  TextRight(c, art.block, 68, 184, caption, std::string(Tr("LETTERS")), 60,
+            "caption left of the counts");
   SlateBox(c, art, 72, 85, 168, 186);
-  c.Text(art.block, 90, 180, caption, "LEFT");
+  TextIn(c, art.block, 90, 180, caption, std::string(Tr("LEFT")), 30,
+         "caption right of the counts");
 
   // Tried letters, listed from x 125 on y 183.
-  c.Text(art.block, 125, 172, yellow, "LETTERS TRIED");
+  TextIn(c, art.block, 125, 172, yellow, std::string(Tr("LETTERS TRIED")), 187,
+         "caption over the tried letters");
   c.Fill(122, 312, 177, 186, art("board_dark"));
 
   // The list name in quotes at x 60..96, y 193.
-  TextRight(c, art.block, 55, 193, caption, "LIST");
+  TextRight(c, art.block, 55, 193, caption, std::string(Tr("LIST")), 48,
+            "caption left of the list name");
 }
 
 }  // namespace artgen

@@ -2,6 +2,7 @@
 // SIMPLE09, on rows 40..100 (best) and 120..180 (runner-up), in colours 35..39 and 45..49.
 #include "pictures.h"
 #include "style.h"
+#include "translation/translation.h"
 
 namespace artgen {
 
@@ -20,16 +21,19 @@ void Medal(Canvas& c, const Art& art, int cx, int cy, const std::string& face,
 }
 
 void Captions(Canvas& c, const Art& art, int firstY, const std::string& colour) {
-  const char* captions[] = {"PLAYER", "WORDS WON", "WORDS PLAYED", "LEVEL", "WORD LIST"};
+  const std::string_view captions[] = {TrNoop("PLAYER"), TrNoop("WORDS WON"),
+                                       TrNoop("WORDS PLAYED"), TrNoop("LEVEL"),
+                                       TrNoop("WORD LIST")};
   for (int row = 0; row < 5; ++row)
-    TextRight(c, art.simple, 143, firstY + 15 * row, art(colour), captions[row]);
+    TextRight(c, art.simple, 143, firstY + 15 * row, art(colour), std::string(Tr(captions[row])),
+              93, "caption left of the score");
 }
 
 }  // namespace
 
 void DrawScore(Canvas& c, const Art& art) {
   Chalkboard(c, art);
-  Title(c, art, 160, 18, "HIGH SCORES", "chalk_yellow");
+  Title(c, art, 160, 18, std::string(Tr("HIGH SCORES")), "chalk_yellow");
   Medal(c, art, 34, 70, "best_name", "best_level", "1");
   Medal(c, art, 34, 150, "second_level", "second_name", "2");
   Captions(c, art, 40, "chalk_green");
@@ -37,7 +41,8 @@ void DrawScore(Canvas& c, const Art& art) {
   c.Fill(146, 146, 32, 102, art("board_line"));
   c.Fill(146, 146, 112, 182, art("board_line"));
   c.Fill(14, 305, 107, 107, art("board_line"));
-  c.TextCentred(art.block, 160, 193, art("chalk"), "PRESS A KEY OR CLICK TO GO ON");
+  TextCentredIn(c, art.block, 160, 193, art("chalk"),
+                std::string(Tr("PRESS A KEY OR CLICK TO GO ON")), 300, "line at the foot");
 }
 
 }  // namespace artgen

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <system_error>
 #include <vector>
 
 #include "pending_file.h"
+#include "translation/translation.h"
 
 namespace host_common {
 namespace {
@@ -51,7 +53,44 @@ bool Taken(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, error));
 }
 
+// The starter lists of a folder by their names.
+bool CollectWordLists(const fs::path& folder, std::map<std::string, fs::path>& lists) {
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (IsWordList(it->path()) && it->is_regular_file(error)) {
+      lists[it->path().filename().string()] = it->path();
+    }
+  }
+  return !error;
+}
+
+// A language code as the catalogues name them, "de" or "pt_BR": letters, and a region in
+// letters after one "_". Nothing else, no "/" or "..", reaches a path.
+bool IsPlainLanguageCode(std::string_view code) {
+  const auto letters = [](std::string_view part) {
+    return !part.empty() && part.size() <= 8 && std::all_of(part.begin(), part.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+  };
+  const std::size_t underscore = code.find('_');
+  if (underscore == std::string_view::npos) return letters(code);
+  return letters(code.substr(0, underscore)) && letters(code.substr(underscore + 1));
+}
+
 }  // namespace
+
+fs::path StarterListsFolder(const fs::path& shipped, std::string_view language) {
+  if (!IsPlainLanguageCode(language) || language == "en" || language.starts_with("en_")) {
+    return {};
+  }
+  // The region's own lists where there are any ("pt_BR"), else the language's ("pt").
+  std::error_code error;
+  for (const std::string_view code : {language, language.substr(0, language.find('_'))}) {
+    const fs::path folder = shipped / std::string(code);
+    if (fs::is_directory(folder, error)) return folder;
+  }
+  return {};
+}
 
 fs::path PlayerFolderFor(const char* xdgDataHome, const char* home) {
   if (xdgDataHome && xdgDataHome[0] == '/') return fs::path(xdgDataHome) / "wordgallows";
@@ -69,25 +108,39 @@ std::set<std::string> ReadStarterNote(std::string_view text) {
   return names;
 }
 
-std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player) {
+fs::path ShippedLibrary(const fs::path& shipped, std::string_view language, std::string_view name) {
+  if (IsPlainLanguageCode(language)) {
+    const fs::path translated = shipped / language / name;
+    std::error_code error;
+    if (fs::is_regular_file(translated, error)) return translated;
+  }
+  return shipped / name;
+}
+
+std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player,
+                                std::string_view language) {
   std::string failures;
   const auto fail = [&failures](const std::string& what) {
     failures += failures.empty() ? what : "; " + what;
   };
 
-  std::error_code error;
-  std::vector<fs::path> lists;
-  for (fs::directory_iterator it(shipped, error), end; !error && it != end; it.increment(error)) {
-    if (IsWordList(it->path()) && it->is_regular_file(error)) lists.push_back(it->path());
+  // The English lists, and in place of those of the same names the language's own.
+  std::map<std::string, fs::path> lists;
+  if (!CollectWordLists(shipped, lists))
+    return FormatText(Tr("cannot read %s"), {shipped.string()});
+  const fs::path ownLists = StarterListsFolder(shipped, language);
+  if (!ownLists.empty() && !CollectWordLists(ownLists, lists)) {
+    fail(FormatText(Tr("cannot read %s"), {ownLists.string()}));
   }
-  if (error) return "cannot read " + shipped.string();
-  std::sort(lists.begin(), lists.end());
+
+  std::error_code error;
 
   fs::create_directories(player, error);
-  if (error) return "cannot create " + player.string();
+  if (error) return FormatText(Tr("cannot create %s"), {player.string()});
   // Were they one folder, the shipped files would be laid over the player's own.
   if (fs::equivalent(shipped, player, error)) {
-    return "the game's own files and the player's folder are the same folder, " + player.string();
+    return FormatText(Tr("the game's own files and the player's folder are the same folder, %s"),
+                      {player.string()});
   }
 
   std::vector<char> shippedBytes, playerBytes;
@@ -100,8 +153,9 @@ std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player)
 
   for (const std::string_view library : kGameLibraries) {
     const std::string name(library);
-    if (!ReadAll(shipped / name, shippedBytes)) {
-      fail("cannot read " + (shipped / name).string());
+    const fs::path source = ShippedLibrary(shipped, language, name);
+    if (!ReadAll(source, shippedBytes)) {
+      fail(FormatText(Tr("cannot read %s"), {source.string()}));
       continue;
     }
     // Libraries are rewritten only when they differ, so an unchanged game writes nothing.
@@ -115,12 +169,11 @@ std::string RefreshPlayerFolder(const fs::path& shipped, const fs::path& player)
   std::set<std::string> handedOut =
       ReadStarterNote(std::string_view(noteBytes.data(), noteBytes.size()));
   bool noteChanged = false;
-  for (const fs::path& file : lists) {
-    const std::string name = file.filename().string();
+  for (const auto& [name, file] : lists) {
     if (handedOut.contains(name)) continue;
     if (!Taken(player / name)) {
       if (!ReadAll(file, shippedBytes)) {
-        fail("cannot read " + file.string());
+        fail(FormatText(Tr("cannot read %s"), {file.string()}));
         continue;
       }
       if (!install(name)) continue;

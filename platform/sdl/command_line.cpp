@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "translation/translation.h"
+
 namespace sdl {
 namespace {
 
@@ -37,7 +39,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
         line.speech = CommandLine::Speech::kOff;
         continue;
       }
-      return Ending(CommandLine::Action::kUsageError, "unknown option " + Printable(argument));
+      return Ending(CommandLine::Action::kUsageError,
+                    FormatText(Tr("unknown option %s"), {Printable(argument)}));
     } else {
       line.gameWords.push_back(argument);
     }
@@ -46,11 +49,13 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& arguments) {
 }
 
 std::string UsageLine() {
-  return "Usage: wordgallows [--speak | --no-speak] [--] [n]    (wordgallows --help for more)\n";
+  return std::string(
+      Tr("Usage: wordgallows [--speak | --no-speak] [--] [n]    (wordgallows --help for more)\n"));
 }
 
 std::string HelpText() {
-  return "Usage: wordgallows [--speak | --no-speak] [--] [n]\n"
+  return std::string(
+      Tr("Usage: wordgallows [--speak | --no-speak] [--] [n]\n"
          "       wordgallows --help | --version\n"
          "\n"
          "Word Gallows: guess the word letter by letter before the rope comes down.\n"
@@ -76,7 +81,7 @@ std::string HelpText() {
          "found from the program's own place, so an unpacked archive runs where it is.\n"
          "\n"
          "Exit status: 0 after a normal quit, 1 when the game cannot start, 2 for a\n"
-         "wrong command line.\n";
+         "wrong command line.\n"));
 }
 
 }  // namespace sdl

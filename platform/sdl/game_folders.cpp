@@ -9,6 +9,7 @@
 
 #include "facts/game_files.h"
 #include "player_folder.h"
+#include "translation/translation.h"
 
 namespace sdl {
 namespace {
@@ -42,16 +43,23 @@ fs::path FindShippedFolder(const fs::path& programFolder) {
 std::string EnterPlayerFolder(const fs::path& programFolder) {
   const fs::path shipped = FindShippedFolder(programFolder);
   if (shipped.empty()) {
-    return "cannot find the game's files beside " + programFolder.string() + " or in " +
-           (programFolder / ".." / "share" / "games" / "wordgallows").lexically_normal().string();
+    return FormatText(
+        Tr("cannot find the game's files beside %s or in %s"),
+        {programFolder.string(),
+         (programFolder / ".." / "share" / "games" / "wordgallows").lexically_normal().string()});
   }
   const fs::path player =
       host_common::PlayerFolderFor(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (player.empty()) return "neither XDG_DATA_HOME nor HOME names a folder for your game files";
-  const std::string failed = host_common::RefreshPlayerFolder(shipped, player);
-  if (!failed.empty()) return "cannot prepare your game folder " + player.string() + ": " + failed;
+  if (player.empty())
+    return std::string(Tr("neither XDG_DATA_HOME nor HOME names a folder for your game files"));
+  // A new folder gets the starter lists of the language the game speaks, and every start
+  // the pictures of that language.
+  const std::string failed =
+      host_common::RefreshPlayerFolder(shipped, player, translation::Language());
+  if (!failed.empty())
+    return FormatText(Tr("cannot prepare your game folder %s: %s"), {player.string(), failed});
   if (::chdir(player.c_str()) != 0)
-    return "cannot enter " + player.string() + ": " + std::strerror(errno);
+    return FormatText(Tr("cannot enter %s: %s"), {player.string(), std::strerror(errno)});
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "environment_language.h"
 #include "game_folders.h"
 #include "game_main.h"
 #include "process_environment.h"
@@ -13,6 +14,8 @@
 #include "sdl_host.h"
 
 int main(int argc, char** argv) {
+  // Every word the game says, from --help on, is in the player's language.
+  host_common::ChooseLanguageFromEnvironment();
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   const sdl::CommandLine line = sdl::ParseCommandLine(arguments);
   switch (line.action) {

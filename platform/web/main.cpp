@@ -7,8 +7,10 @@
 #include <string>
 
 #include "browser.h"
+#include "environment_language.h"
 #include "game_main.h"
 #include "player_folder.h"
+#include "translation/translation.h"
 #include "web_host.h"
 
 namespace {
@@ -20,8 +22,14 @@ constexpr const char* kShippedFolder = "/shipped";
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A file that could not be laid out is reported by the game's own start-up check.
-  const std::string failed = host_common::RefreshPlayerFolder(kShippedFolder, kPlayerFolder);
+  // The game's texts in the browser's language: Emscripten gives the program LANG from the
+  // browser's first language ("de_DE.UTF-8"), and a page that lets the player choose sets
+  // LANGUAGE, which comes first, as on the desktop.
+  host_common::ChooseLanguageFromEnvironment();
+  // A file that could not be laid out is reported by the game's own start-up check. A new
+  // folder gets the starter lists of the page's language.
+  const std::string failed =
+      host_common::RefreshPlayerFolder(kShippedFolder, kPlayerFolder, translation::Language());
   if (!failed.empty()) std::fprintf(stderr, "%s\n", failed.c_str());
   // What was laid out is kept in the browser's storage in one save (a starter list handed
   // out, the note of those handed out), made while the game starts: its first picture

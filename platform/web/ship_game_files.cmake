@@ -1,6 +1,7 @@
-# Copies the game files of FROM (the files start-up requires, as GAME_FILES names them, and
-# the starter .WRD lists) into TO, leaving out everything else, and touches STAMP when
-# anything changed, so the page is packed again only then.
+# Copies the game files of FROM (the files start-up requires, as GAME_FILES names them, the
+# starter .WRD lists and each language's own lists in the folder of its code) into TO,
+# leaving out everything else, and touches STAMP when anything changed, so the page is packed
+# again only then.
 #   cmake -DFROM=<game folder> -DTO=<folder> -DSTAMP=<file> -DGAME_FILES=<facts/game_files.h>
 #         -P ship_game_files.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -14,9 +15,8 @@ endforeach()
 if(NOT required_files)
   message(FATAL_ERROR "${GAME_FILES} names no file")
 endif()
-list(TRANSFORM required_files PREPEND ${FROM}/ OUTPUT_VARIABLE wanted)
-file(GLOB lists LIST_DIRECTORIES false ${FROM}/*.WRD)
-list(APPEND wanted ${lists})
+file(GLOB lists LIST_DIRECTORIES false RELATIVE ${FROM} ${FROM}/*.WRD ${FROM}/*/*.WRD)
+set(wanted ${required_files} ${lists})
 foreach(required IN LISTS required_files)
   if(NOT EXISTS ${FROM}/${required})
     message(FATAL_ERROR "${FROM}/${required} is missing: build the game files natively first")
@@ -24,20 +24,18 @@ foreach(required IN LISTS required_files)
 endforeach()
 file(MAKE_DIRECTORY ${TO})
 set(changed FALSE)
-set(names)
-foreach(file IN LISTS wanted)
-  get_filename_component(name ${file} NAME)
-  list(APPEND names ${name})
-  file(COPY_FILE ${file} ${TO}/${name} RESULT result ONLY_IF_DIFFERENT)
-  if(NOT EXISTS ${STAMP} OR ${file} IS_NEWER_THAN ${STAMP})
+foreach(name IN LISTS wanted)
+  get_filename_component(folder ${TO}/${name} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  file(COPY_FILE ${FROM}/${name} ${TO}/${name} RESULT result ONLY_IF_DIFFERENT)
+  if(NOT EXISTS ${STAMP} OR ${FROM}/${name} IS_NEWER_THAN ${STAMP})
     set(changed TRUE)
   endif()
 endforeach()
-file(GLOB present LIST_DIRECTORIES false ${TO}/*)
-foreach(file IN LISTS present)
-  get_filename_component(name ${file} NAME)
-  if(NOT name IN_LIST names)
-    file(REMOVE ${file})
+file(GLOB_RECURSE present LIST_DIRECTORIES false RELATIVE ${TO} ${TO}/*)
+foreach(name IN LISTS present)
+  if(NOT name IN_LIST wanted)
+    file(REMOVE ${TO}/${name})
     set(changed TRUE)
   endif()
 endforeach()

@@ -10,6 +10,7 @@
 #include "services/sound_effects.h"
 #include "services/wait_for_player.h"
 #include "text/field_text.h"
+#include "translation/translation.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ void ShowHintScreen(std::string_view field) {
   Cover();
   const int width = kit::FontStringWidth(text, static_cast<int>(text.size()));
   DrawTextUpper(160 - (width / 2 + 4), 80, Colour("hint_blue"), text);
-  DrawText(83, 180, Colour("white"), "PRESS ANY KEY TO CONTINUE . . .");
-  kit::Announce(text + ". Press any key to continue.", kit::Spoken::kNews);
+  DrawTranslatedText(83, 180, Colour("white"), TrNoop("PRESS ANY KEY TO CONTINUE . . ."));
+  kit::Announce(FormatText(Tr("%s. Press any key to continue."), {text}), kit::Spoken::kNews);
   Uncover();
 }
 
@@ -45,7 +46,8 @@ void ShowPlayHelp() {
   // The help picture's palette stays set when the play screen comes back.
   kit::ShowLibraryImage("PLAYHLP1.PCX", 0, ScreenLibrary);
   kit::Announce(
-      "Help: guess the word letter by letter before the man is hanged. Press any key to continue.",
+      Tr("Help: guess the word letter by letter before the man is hanged. Press any key to "
+         "continue."),
       kit::Spoken::kScreen);
   Uncover();
 }

@@ -3,18 +3,24 @@
 #include "game/play_layout.h"
 #include "game/play_pages.h"
 #include "kit/kit.h"
+#include "services/answer_keys.h"
 #include "services/boxes.h"
 #include "services/palette_roles.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 #include "services/yes_no_question.h"
+#include "translation/translation.h"
 
 namespace {
 
+// A longer question in another language widens the box, which keeps its answers in place.
 void DrawQuestion() {
-  FillBox(140, 213, 95, 111, Colour("dialog"));
-  DrawRims(139, 214, 94, 112, {Colour("white")});
-  DrawText(145, 105, Colour("white"), "LEAVE Y / N ?");
+  const PlacedQuestion question = PlaceQuestion(TrNoop("LEAVE %s / %s ?"), 145);
+  const int left = 140 - question.moreLeft;
+  const int right = 213 + question.moreRight;
+  FillBox(left, right, 95, 111, Colour("dialog"));
+  DrawRims(left - 1, right + 1, 94, 112, {Colour("white")});
+  DrawText(question.x, 105, Colour("white"), question.text);
 }
 
 bool Clicked() {
@@ -39,7 +45,7 @@ constexpr YesNoRules kAfterWord{
     .slide = {175, 199, 103, 103},
     .escMeansYes = true,
     .keyBeforeClick = true,
-    .spoken = "Leave? Y or N.",
+    .spoken = TrNoop("Leave? %s or %s.").data(),
 };
 
 // On Esc the question clicks, and a No by click lets the button come up before the board

@@ -23,12 +23,13 @@
 #include "services/program_state.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "translation/translation.h"
 
 namespace {
 
 constexpr std::size_t kNameCapacity = 25;
 constexpr std::string_view kPlayFont = font_items::kBlock;
-constexpr std::string_view kNoWordNotice = "THIS LIST HAS NO WORD TO PLAY";
+constexpr std::string_view kNoWordNotice = TrNoop("THIS LIST HAS NO WORD TO PLAY");
 
 // A plus sign drawn as an outline, with one inverted dot at its centre, the hot spot.
 constexpr std::array<std::uint16_t, 16> kPlayPointerScreen = {
@@ -93,8 +94,8 @@ void ShowStatus() {
   DrawText(74, 175, Colour("white"), Number(game.level - game.word.misses));
   DrawText(74, 184, Colour("white"), Number(LettersLeft(game.word)));
   if (game.hintsOn == 0) {
-    DrawText(68, 19, Colour("white"), "OFF");
-    DrawText(68, 28, Colour("white"), "OFF");
+    DrawText(68, 19, Colour("white"), Tr("OFF"));
+    DrawText(68, 28, Colour("white"), Tr("OFF"));
   }
 }
 
@@ -117,8 +118,8 @@ void StartNextWord() {
   // with nothing to play ends the game.
   if (picked == PickResult::kNoWord) {
     BringBackPage(page::kPlayClean);
-    ShowPlayNotice(kNoWordNotice);
-    kit::Announce("This list has no word to play.", kit::Spoken::kNews);
+    ShowPlayNotice(Tr(kNoWordNotice));
+    kit::Announce(Tr("This list has no word to play."), kit::Spoken::kNews);
     game.leave = true;
     return;
   }
@@ -220,8 +221,8 @@ void PlayLoop() {
 // game ends without a result.
 void EndWithoutWord() {
   DrawPlayScreen();
-  ShowPlayNotice(kNoWordNotice);
-  kit::Announce("This list has no word to play.", kit::Spoken::kNews);
+  ShowPlayNotice(Tr(kNoWordNotice));
+  kit::Announce(Tr("This list has no word to play."), kit::Spoken::kNews);
   kit::MouseVisible(0);
   ReleaseFont(game.font);
   kit::SetPalette(0, 256, MenuPalette.data());
@@ -271,11 +272,14 @@ void PlayGame(int level, std::string_view listId, std::string_view playerName, i
   DrawBlanks(game.word);
   ConfinePointerToBoard();
   kit::MousePointer(kPlayPointerScreen.data(), kPlayPointerCursor.data(), 6, 6);
-  kit::Announce("Playing list " + game.listId + ", level " + Number(game.level) +
-                    ". Type or click letters; F1 help, " +
-                    (game.hintsOn == 1 ? "F2 hint, F3 word, " : "") + "F4 scores, Esc leaves. " +
-                    SpokenNewWord(game.word, game.used, game.level),
-                kit::Spoken::kScreen);
+  kit::Announce(
+      FormatText(
+          game.hintsOn == 1 ? Tr("Playing list %s, level %s. Type or click letters; F1 help, "
+                                 "F2 hint, F3 word, F4 scores, Esc leaves. %s")
+                            : Tr("Playing list %s, level %s. Type or click letters; F1 help, "
+                                 "F4 scores, Esc leaves. %s"),
+          {game.listId, Number(game.level), SpokenNewWord(game.word, game.used, game.level)}),
+      kit::Spoken::kScreen);
 
   PlayLoop();
   EndGame();

@@ -6,6 +6,7 @@
 #include "text/field_text.h"
 #include "text/latin_letters.h"
 #include "text/utf8.h"
+#include "translation/translation.h"
 
 namespace {
 
@@ -26,7 +27,12 @@ std::string Letter(char32_t point) {
   return out;
 }
 
-std::string MissesLeft(int left) { return Counted(left, "miss", "misses") + " left."; }
+std::string MissesLeft(int left) {
+  // TRANSLATORS: where a language has more than two plural forms, a wording that takes any
+  // number ("Misses left: %s.") serves both.
+  return left == 1 ? std::string(Tr("1 miss left."))
+                   : FormatText(Tr("%s misses left."), {std::to_string(left)});
+}
 
 }  // namespace
 
@@ -35,31 +41,33 @@ std::string SpokenWord(const WordState& word, const UsedLetters& used) {
   for (const char32_t stored : word.places) {
     if (!spoken.empty()) spoken += ", ";
     if (!NeedsFinding(stored)) {
-      spoken += stored == ' ' ? std::string("space") : Letter(stored);
+      spoken += stored == ' ' ? std::string(Tr("space")) : Letter(stored);
     } else {
-      spoken += Uncovered(used, stored) ? Letter(text::ToSmall(stored)) : std::string("blank");
+      spoken += Uncovered(used, stored) ? Letter(text::ToSmall(stored)) : std::string(Tr("blank"));
     }
   }
   return spoken;
 }
 
 std::string SpokenNewWord(const WordState& word, const UsedLetters& used, int level) {
-  return "New word of " + Counted(static_cast<int>(word.places.size()), "place", "places") + ": " +
-         SpokenWord(word, used) + ". " + MissesLeft(level - word.misses);
+  const long places = static_cast<long>(word.places.size());
+  return FormatText(TrPlural("New word of %s place: %s.", "New word of %s places: %s.", places),
+                    {std::to_string(places), SpokenWord(word, used)}) +
+         " " + MissesLeft(level - word.misses);
 }
 
 std::string SpokenGuess(const WordState& word, const UsedLetters& used, int level, bool won,
                         bool lost) {
   const std::string letter(1, word.currentLetter);
   const std::string whole = text::FieldAsUtf8(word.guessWord);
-  if (won) return letter + ": right. Word won: " + whole + ".";
-  if (lost) return letter + ": wrong. Word lost. The word was " + whole + ".";
-  std::string result = word.letterWasUsed ? letter + " was tried before. "
-                       : std::find_if(word.places.begin(), word.places.end(),
-                                      [&](char32_t c) {
-                                        return Uncovers(word.currentLetter, c);
-                                      }) != word.places.end()
-                           ? letter + ": right. "
-                           : letter + ": wrong. ";
-  return result + "Word: " + SpokenWord(word, used) + ". " + MissesLeft(level - word.misses);
+  if (won) return FormatText(Tr("%s: right. Word won: %s."), {letter, whole});
+  if (lost) return FormatText(Tr("%s: wrong. Word lost. The word was %s."), {letter, whole});
+  const bool inWord = std::find_if(word.places.begin(), word.places.end(), [&](char32_t c) {
+                        return Uncovers(word.currentLetter, c);
+                      }) != word.places.end();
+  const std::string result = word.letterWasUsed ? FormatText(Tr("%s was tried before."), {letter})
+                             : inWord           ? FormatText(Tr("%s: right."), {letter})
+                                                : FormatText(Tr("%s: wrong."), {letter});
+  return result + " " + FormatText(Tr("Word: %s."), {SpokenWord(word, used)}) + " " +
+         MissesLeft(level - word.misses);
 }

@@ -13,6 +13,7 @@
 #include "services/spoken_text.h"
 #include "services/wait_for_player.h"
 #include "text/field_text.h"
+#include "translation/translation.h"
 
 namespace {
 
@@ -45,16 +46,18 @@ void DrawEntry(const ScoreEntry& entry, std::string_view listId, int top, int co
 // Tells the player that the game just played is not in the table, and why; returns the
 // line so that it is also said.
 std::string DrawNotSaved(const ScoreBoard& board) {
-  const std::string line = "Score not saved: " + WhyNotSaved(board.notSaved, board.fileName);
+  const std::string line =
+      FormatText(Tr("Score not saved: %s"), {WhyNotSaved(board.notSaved, board.fileName)});
   const int width = kit::FontStringWidth(line, static_cast<int>(line.size()));
   DrawText(kBoardCentreX - width / 2, kNotSavedY, Colour("notice"), line);
   return line;
 }
 
 std::string SpokenEntry(const ScoreEntry& entry) {
-  return text::FieldAsUtf8(entry.name) + ", " + Counted(entry.wordsWon, "word", "words") +
-         " won of " + std::to_string(entry.wordsPlayed) + ", level " + std::to_string(entry.level) +
-         ".";
+  return FormatText(TrPlural("%s, %s word won of %s, level %s.",
+                             "%s, %s words won of %s, level %s.", entry.wordsWon),
+                    {text::FieldAsUtf8(entry.name), std::to_string(entry.wordsWon),
+                     std::to_string(entry.wordsPlayed), std::to_string(entry.level)});
 }
 
 }  // namespace
@@ -69,17 +72,18 @@ void ShowScores(std::string_view listId, ScoreBoard& board) {
   kit::ErasePage();
   kit::ShowLibraryImage("SCORE.PCX", 0, ScreenLibrary);
 
-  std::string spoken = "High scores of list " + std::string(listId) + ".";
+  std::string spoken = FormatText(Tr("High scores of list %s."), {listId});
   if (FileExists(board.fileName)) {
     ScoreTable table;
     if (ReadScoreTable(board.fileName, listId, table)) {
       DrawEntry(table.best, listId, kBestTop, Colour("best_name"));
       DrawEntry(table.runnerUp, listId, kRunnerUpTop, Colour("second_name"));
-      spoken += " Best: " + SpokenEntry(table.best) + " Second: " + SpokenEntry(table.runnerUp);
+      spoken += " " + FormatText(Tr("Best: %s Second: %s"),
+                                 {SpokenEntry(table.best), SpokenEntry(table.runnerUp)});
     }
   }
   if (board.notSaved != 0) spoken += " " + DrawNotSaved(board) + ".";
-  kit::Announce(spoken + " Press any key to continue.", kit::Spoken::kScreen);
+  kit::Announce(spoken + " " + std::string(Tr("Press any key to continue.")), kit::Spoken::kScreen);
 
   WaitForKeyOrClick();
   ClickSound();

@@ -4,6 +4,7 @@
 #include "pc_keys.h"
 #include "services/program_state.h"
 #include "services/sound_effects.h"
+#include "translation/translation.h"
 
 void ShowHelpPicture(std::string_view itemName) {
   kit::MoveTo(0, 0);
@@ -14,7 +15,7 @@ void TurnHelpPages(std::string_view firstPage, std::string_view secondPage, std:
                    std::uint8_t& aux, const std::function<int()>& readButtons,
                    const std::function<void()>& pageShown) {
   int page = 1;
-  kit::Announce("Help, page 1 of 2. Down or a click for the next page, Up back, Esc leaves.",
+  kit::Announce(Tr("Help, page 1 of 2. Down or a click for the next page, Up back, Esc leaves."),
                 kit::Spoken::kScreen);
   while (key != pc_keys::kEsc.character) {
     const int buttons = readButtons();
@@ -24,13 +25,13 @@ void TurnHelpPages(std::string_view firstPage, std::string_view secondPage, std:
     if (page == 1 && forward) {
       ClickSound();
       ShowHelpPicture(secondPage);
-      kit::Announce("Help, page 2 of 2.", kit::Spoken::kScreen);
+      kit::Announce(Tr("Help, page 2 of 2."), kit::Spoken::kScreen);
       page = 2;
       pageShown();
     } else if (page == 2 && back) {
       ClickSound();
       ShowHelpPicture(firstPage);
-      kit::Announce("Help, page 1 of 2.", kit::Spoken::kScreen);
+      kit::Announce(Tr("Help, page 1 of 2."), kit::Spoken::kScreen);
       page = 1;
       pageShown();
     } else if (page == 2 && forward) {

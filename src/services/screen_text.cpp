@@ -6,11 +6,22 @@
 #include "kit/kit.h"
 #include "text/latin_letters.h"
 #include "text/utf8.h"
+#include "translation/translation.h"
 
 void DrawText(int x, int y, int colour, std::string_view text) {
   kit::SetColor(colour);
   kit::MoveTo(x, y);
   kit::DrawFontString(text, static_cast<int>(text.size()));
+}
+
+void DrawTranslatedText(int x, int y, int colour, std::string_view english) {
+  const std::string_view shown = Tr(english);
+  if (shown != english) {
+    const int englishWidth = kit::FontStringWidth(english, static_cast<int>(english.size()));
+    const int shownWidth = kit::FontStringWidth(shown, static_cast<int>(shown.size()));
+    x += (englishWidth - shownWidth) / 2;
+  }
+  DrawText(x, y, colour, shown);
 }
 
 void DrawTextUpper(int x, int y, int colour, std::string_view text) {

@@ -9,6 +9,10 @@
 
 // SetColor(colour); MoveTo(x, y); DrawFontString(text). Colour and cursor stay set.
 void DrawText(int x, int y, int colour, std::string_view text);
+// DrawText of an English text in the player's language (it is marked with TrNoop or Tr
+// where it is written): at x in English, elsewhere centred where the English text's
+// centre is, in the font installed now.
+void DrawTranslatedText(int x, int y, int colour, std::string_view english);
 // DrawText of the text with its letters raised to capitals (a..z, and é to É in UTF-8).
 void DrawTextUpper(int x, int y, int colour, std::string_view text);
 // Text mode: the text at (column, row), both from 0, in the given colours.

@@ -4,6 +4,8 @@
 
 #include "kit/kit.h"
 #include "pc_keys.h"
+#include "services/answer_keys.h"
+#include "translation/translation.h"
 
 namespace {
 
@@ -13,9 +15,9 @@ Read Answer(const YesNoRules& rules, int x, int y, int buttons, std::uint8_t key
   const bool click = buttons == kit::kLeftButton;
   const bool yesClick = click && rules.yesArea.Contains(x, y);
   const bool noClick = click && rules.noArea.Contains(x, y);
-  const bool yesKey = key == 'y' || (rules.capitalsAnswer && key == 'Y') ||
-                      (rules.escMeansYes && key == pc_keys::kEsc.character);
-  const bool noKey = key == 'n' || (rules.capitalsAnswer && key == 'N');
+  const bool yesKey =
+      IsYesKey(key, rules.capitalsAnswer) || (rules.escMeansYes && key == pc_keys::kEsc.character);
+  const bool noKey = IsNoKey(key, rules.capitalsAnswer);
   if (yesClick) return Read::kYes;
   if (rules.keyBeforeClick && yesKey) return Read::kYes;
   if (noClick) return Read::kNoByClick;
@@ -40,7 +42,12 @@ YesNoAnswer AskYesNo(const YesNoRules& rules) {
     if (rules.ticksBeforePass > 0) kit::WaitTicks(rules.ticksBeforePass);
     if (!drawn) {
       if (rules.draw != nullptr) rules.draw();
-      if (rules.spoken != nullptr) kit::Announce(rules.spoken, kit::Spoken::kNews);
+      if (rules.spoken != nullptr) {
+        kit::Announce(
+            FormatText(Tr(rules.spoken), {std::string(1, static_cast<char>(YesKey() - 32)),
+                                          std::string(1, static_cast<char>(NoKey() - 32))}),
+            kit::Spoken::kNews);
+      }
       // A host with an on-screen keyboard offers it for the answer.
       kit::WantTyping(kit::Typing::kAnswer);
       drawn = true;

@@ -3,7 +3,8 @@
 //
 // Each pass reads the pointer, shows it and reads a key. A left click alone in the yes or
 // the no area answers, and so do the small letters y and n; the pointer slides only along
-// the strip between the answers. The loop asks until an answer is carried out.
+// the strip between the answers. In another language its own letters answer as well
+// (services/answer_keys.h). The loop asks until an answer is carried out.
 #pragma once
 
 #include "services/hot_zone.h"
@@ -25,7 +26,8 @@ struct YesNoRules {
   int ticksAfterNo = 0;         // after onNo, answered by key
   int ticksAfterNoByClick = 0;  // after onNo, answered by click: time to let go of the button
   void (*draw)() = nullptr;     // puts the question up, after the first pass's wait
-  // Said once the question is up, for a player who cannot see it.
+  // Said once the question is up, for a player who cannot see it: a pattern marked with
+  // TrNoop, its %s the capitals of the yes and the no letter ("Leave? %s or %s.").
   const char* spoken = nullptr;
   // Carries out a yes; false keeps the question asked (nothing could be done).
   bool (*onYes)() = nullptr;

@@ -9,6 +9,7 @@
 #include "services/pages.h"
 #include "services/program_state.h"
 #include "services/sound_effects.h"
+#include "translation/translation.h"
 
 void ZoneMenu::Run(bool openedByClick) {
   input = MenuInput{};
@@ -208,7 +209,7 @@ void ZoneMenu::SpeakZone(int index) {
   if (index == spoken_) return;
   spoken_ = index;
   if (index < static_cast<int>(zones_.size()) && !zones_[index].spoken.empty()) {
-    kit::Announce(zones_[index].spoken, kit::Spoken::kFocus);
+    kit::Announce(Tr(zones_[index].spoken), kit::Spoken::kFocus);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "text/field_text.h"
 #include "text/latin_letters.h"
 #include "text/utf8.h"
+#include "translation/translation.h"
 
 namespace {
 
@@ -46,12 +47,19 @@ ScreenState screen;
 LoadedFont font;
 extern ZoneMenu menu;
 
-std::string_view OnOff(int flag) { return flag == 0 ? "OFF" : "ON"; }
+std::string_view OnOff(int flag) { return flag == 0 ? Tr("OFF") : Tr("ON"); }
 
-void DrawSettingLine(int y, std::string_view label, std::string_view value) {
+int Width(std::string_view text) {
+  return kit::FontStringWidth(text, static_cast<int>(text.size()));
+}
+
+// A label of another language that is longer than the English one pushes its value to
+// the right by as much.
+void DrawSettingLine(int y, std::string_view english, std::string_view value) {
+  const std::string_view label = Tr(english);
   kit::MoveTo(183, y);
-  kit::DrawFontString(label, 8);
-  kit::MoveTo(225, y);
+  kit::DrawFontString(label, static_cast<int>(label.size()));
+  kit::MoveTo(225 + std::max(0, Width(label) - Width(english)), y);
   kit::DrawFontString(value, static_cast<int>(value.size()));
 }
 
@@ -61,21 +69,22 @@ void ShowSettings() {
   kit::CopyPage(page::kMenuClean, page::kShown);
   kit::SetColor(Colour("black"));
   std::string level(1, static_cast<char>('0' + settings.level));
-  DrawSettingLine(120, "LEVEL = ", level);
-  DrawSettingLine(130, "WORDS = ", std::string_view(settings.wordList).substr(0, 5));
-  DrawSettingLine(140, "SOUND = ", OnOff(SoundOn));
-  DrawSettingLine(150, "HINTS = ", OnOff(settings.hintsOn));
-  DrawSettingLine(160, "NAME  = ", text::FirstLetters(text::FieldAsUtf8(settings.playerName), 13));
+  DrawSettingLine(120, TrNoop("LEVEL = "), level);
+  DrawSettingLine(130, TrNoop("WORDS = "), std::string_view(settings.wordList).substr(0, 5));
+  DrawSettingLine(140, TrNoop("SOUND = "), OnOff(SoundOn));
+  DrawSettingLine(150, TrNoop("HINTS = "), OnOff(settings.hintsOn));
+  DrawSettingLine(160, TrNoop("NAME  = "),
+                  text::FirstLetters(text::FieldAsUtf8(settings.playerName), 13));
   menu.FrameGone();
 
   // Said when the screen opens and when a setting changes, not at every redraw.
   std::string spoken =
-      "Level " + level + ", list " + settings.wordList + ", sound " + std::string(OnOff(SoundOn)) +
-      ", hints " + std::string(OnOff(settings.hintsOn)) + ", name " +
-      (settings.playerName.empty() ? std::string("none") : text::FieldAsUtf8(settings.playerName)) +
-      ".";
+      FormatText(Tr("Level %s, list %s, sound %s, hints %s, name %s."),
+                 {level, settings.wordList, OnOff(SoundOn), OnOff(settings.hintsOn),
+                  settings.playerName.empty() ? std::string(Tr("none"))
+                                              : text::FieldAsUtf8(settings.playerName)});
   if (spoken != screen.spokenSettings) {
-    kit::Announce((screen.spokenSettings.empty() ? "Game setup. " : "") + spoken,
+    kit::Announce((screen.spokenSettings.empty() ? std::string(Tr("Game setup. ")) : "") + spoken,
                   screen.spokenSettings.empty() ? kit::Spoken::kScreen : kit::Spoken::kNews);
     screen.spokenSettings = spoken;
   }
@@ -85,10 +94,10 @@ void NoWordListsNotice() {
   kit::ErasePage();
   LoadedFont noticeFont = LoadFont(font_items::kBlock);
   DrawRims(20, 300, 20, 180, {Colour("frame_red"), Colour("frame_amber"), Colour("frame_gold")});
-  DrawText(90, 55, Colour("notice"), "THERE ARE NO WORD FILES .");
-  DrawText(88, 85, Colour("notice"), "YOU MUST CREATE AT LEAST");
-  DrawText(86, 115, Colour("notice"), "1 BEFORE THE GAME CAN PLAY .");
-  DrawText(88, 145, Colour("white"), "PRESS ANY KEY TO GO BACK . . .");
+  DrawTranslatedText(90, 55, Colour("notice"), TrNoop("THERE ARE NO WORD FILES ."));
+  DrawTranslatedText(88, 85, Colour("notice"), TrNoop("YOU MUST CREATE AT LEAST"));
+  DrawTranslatedText(86, 115, Colour("notice"), TrNoop("1 BEFORE THE GAME CAN PLAY ."));
+  DrawTranslatedText(88, 145, Colour("white"), TrNoop("PRESS ANY KEY TO GO BACK . . ."));
   for (int shake = 0; shake < 10; ++shake) {
     kit::Pan(0, 4);
     kit::WaitTicks(2);
@@ -133,7 +142,7 @@ void ShowHelp(int) {
 void DrawNamePrompt() {
   FillBox(115, 311, 64, 74, Colour("dialog"));
   DrawRims(115, 311, 64, 74, {Colour("white")});
-  DrawText(120, 71, Colour("white"), "PUT NAME.  ENTER OR CLICK WHEN DONE.");
+  DrawTranslatedText(120, 71, Colour("white"), TrNoop("PUT NAME.  ENTER OR CLICK WHEN DONE."));
   kit::SetColor(Colour("highlight"));
 }
 
@@ -149,7 +158,7 @@ void NameEntry(int) {
   kit::CopyPage(page::kShown, page::kUnderNamePrompt);
   DrawNamePrompt();
   kit::MouseVisible(1);
-  kit::Announce("Type your name, then press Enter.", kit::Spoken::kNews);
+  kit::Announce(Tr("Type your name, then press Enter."), kit::Spoken::kNews);
   kit::WantTyping(kit::Typing::kLine);
   kit::WaitTicks(3);
 
@@ -242,10 +251,12 @@ void Exit(int) {
 constexpr bool kRepeats = true;
 
 // What a screen reader says on each level and list button, row by row.
-constexpr std::string_view kLevelNames[] = {"Level 1", "Level 2", "Level 3", "Level 4",
-                                            "Level 5", "Level 6", "Level 7", "Level 8"};
-constexpr std::string_view kListNames[] = {"List BASIC", "List ADVCD", "List MISC1", "List MISC2",
-                                           "List MISC3", "List MISC4", "List MISC5", "List MISC6"};
+constexpr std::string_view kLevelNames[] = {TrNoop("Level 1"), TrNoop("Level 2"), TrNoop("Level 3"),
+                                            TrNoop("Level 4"), TrNoop("Level 5"), TrNoop("Level 6"),
+                                            TrNoop("Level 7"), TrNoop("Level 8")};
+constexpr std::string_view kListNames[] = {
+    TrNoop("List BASIC"), TrNoop("List ADVCD"), TrNoop("List MISC1"), TrNoop("List MISC2"),
+    TrNoop("List MISC3"), TrNoop("List MISC4"), TrNoop("List MISC5"), TrNoop("List MISC6")};
 static_assert(std::size(kLevelNames) == kRows && std::size(kListNames) == kRows);
 
 constexpr int kZoneCount = 2 * kRows + 8;
@@ -256,15 +267,15 @@ constexpr std::array<MenuZone, kZoneCount> MakeZones() {
     zones[kRows + row] = {ListButton(row), {}, ChooseListOfRow, row, kRepeats, kListNames[row]};
   }
   int next = 2 * kRows;
-  zones[next++] = {SwitchButton(kSound, true), {}, ChooseSound, 1, kRepeats, "Sound on"};
-  zones[next++] = {SwitchButton(kSound, false), {}, ChooseSound, 0, kRepeats, "Sound off"};
-  zones[next++] = {SwitchButton(kHints, true), {}, ChooseHints, 1, kRepeats, "Hints on"};
-  zones[next++] = {SwitchButton(kHints, false), {}, ChooseHints, 0, kRepeats, "Hints off"};
-  zones[next++] = {kHelpButton, pc_keys::kF1, ShowHelp, 0, false, "Help"};
+  zones[next++] = {SwitchButton(kSound, true), {}, ChooseSound, 1, kRepeats, TrNoop("Sound on")};
+  zones[next++] = {SwitchButton(kSound, false), {}, ChooseSound, 0, kRepeats, TrNoop("Sound off")};
+  zones[next++] = {SwitchButton(kHints, true), {}, ChooseHints, 1, kRepeats, TrNoop("Hints on")};
+  zones[next++] = {SwitchButton(kHints, false), {}, ChooseHints, 0, kRepeats, TrNoop("Hints off")};
+  zones[next++] = {kHelpButton, pc_keys::kF1, ShowHelp, 0, false, TrNoop("Help")};
   zones[next++] = {kNameField, {},       NameEntry,
-                   0,          kRepeats, "Name: click, type your name, press Enter"};
-  zones[next++] = {kPlayButton, {}, Play, 0, false, "Play"};
-  zones[next++] = {kExitButton, {}, Exit, 0, false, "Back to the main menu"};
+                   0,          kRepeats, TrNoop("Name: click, type your name, press Enter")};
+  zones[next++] = {kPlayButton, {}, Play, 0, false, TrNoop("Play")};
+  zones[next++] = {kExitButton, {}, Exit, 0, false, TrNoop("Back to the main menu")};
   return zones;
 }
 constexpr std::array<MenuZone, kZoneCount> kZones = MakeZones();

@@ -7,6 +7,7 @@
 #include "facts/font_items.h"
 #include "kit/kit.h"
 #include "pc_keys.h"
+#include "services/answer_keys.h"
 #include "services/boxes.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
@@ -17,6 +18,7 @@
 #include "services/zone_menu.h"
 #include "settings/configuration_screen.h"
 #include "shell/main_menu_layout.h"
+#include "translation/translation.h"
 #include "wordlists/word_list_menu.h"
 
 namespace {
@@ -28,7 +30,7 @@ constexpr PointerLimits kMenuLimits{20, 300, 50, 192};
 extern ZoneMenu menu;
 
 constexpr std::string_view kMenuSpoken =
-    "Main menu: Configuration, eight word lists to edit, Leave, Help (F1).";
+    TrNoop("Main menu: Configuration, eight word lists to edit, Leave, Help (F1).");
 
 void ShowMainMenu() {
   kit::MouseVisible(0);
@@ -37,7 +39,7 @@ void ShowMainMenu() {
   kit::CopyPage(page::kShown, page::kMenuClean);
   kit::MouseVisible(1);
   menu.NewPicture();
-  kit::Announce(kMenuSpoken, kit::Spoken::kScreen);
+  kit::Announce(Tr(kMenuSpoken), kit::Spoken::kScreen);
 }
 
 // Brings back the screen saved under the quit question.
@@ -52,12 +54,16 @@ void DismissQuitDialog() {
   kit::MouseMove(160, 60);
 }
 
+// A longer question in another language widens the box, which keeps its answers in place.
 void DrawQuitQuestion() {
-  FillBox(123, 196, 95, 111, Colour("hint_blue"));
-  DrawRims(120, 199, 92, 114, {Colour("highlight"), Colour("dialog"), Colour("dialog_rim")});
-
   LoadedFont font = LoadFont(font_items::kBlock);
-  DrawText(128, 105, Colour("white"), "LEAVE Y / N ?");
+  const PlacedQuestion question = PlaceQuestion(TrNoop("LEAVE %s / %s ?"), 128);
+  const int left = 123 - question.moreLeft;
+  const int right = 196 + question.moreRight;
+  FillBox(left, right, 95, 111, Colour("hint_blue"));
+  DrawRims(left - 3, right + 3, 92, 114,
+           {Colour("highlight"), Colour("dialog"), Colour("dialog_rim")});
+  DrawText(question.x, 105, Colour("white"), question.text);
   ReleaseFont(font);
 }
 
@@ -78,7 +84,7 @@ constexpr YesNoRules kQuitQuestion{
     .escMeansYes = true,
     .ticksAfterNoByClick = 5,
     .draw = DrawQuitQuestion,
-    .spoken = "Leave the game? Y or N.",
+    .spoken = TrNoop("Leave the game? %s or %s.").data(),
     .onYes = LeaveTheGame,
     .onNo = DismissQuitDialog,
 };
@@ -89,7 +95,7 @@ void AskToLeave(int) {
   kit::MouseVisible(0);
   kit::CopyPage(page::kShown, page::kUnderQuitQuestion);
   if (AskYesNo(kQuitQuestion) != YesNoAnswer::kYes)
-    kit::Announce(kMenuSpoken, kit::Spoken::kScreen);
+    kit::Announce(Tr(kMenuSpoken), kit::Spoken::kScreen);
 }
 
 void ShowHelp(int) { menu.ShowHelpPages("MAINHLP1.PCX", "MAINHLP2.PCX"); }
@@ -114,18 +120,19 @@ constexpr MenuZone kZones[] = {
      OpenConfiguration,
      0,
      false,
-     "Configuration: set up and play a game"},
-    {ListButton(0), {}, OpenWordList, 0, false, "Edit word list BASIC"},
-    {ListButton(1), {}, OpenWordList, 1, false, "Edit word list ADVCD"},
-    {ListButton(2), {}, OpenWordList, 2, false, "Edit word list MISC1"},
-    {ListButton(3), {}, OpenWordList, 3, false, "Edit word list MISC2"},
-    {ListButton(4), {}, OpenWordList, 4, false, "Edit word list MISC3"},
-    {ListButton(5), {}, OpenWordList, 5, false, "Edit word list MISC4"},
-    {ListButton(6), {}, OpenWordList, 6, false, "Edit word list MISC5"},
-    {ListButton(7), {}, OpenWordList, 7, false, "Edit word list MISC6"},
+     TrNoop("Configuration: set up and play a game")},
+    {ListButton(0), {}, OpenWordList, 0, false, TrNoop("Edit word list BASIC")},
+    {ListButton(1), {}, OpenWordList, 1, false, TrNoop("Edit word list ADVCD")},
+    {ListButton(2), {}, OpenWordList, 2, false, TrNoop("Edit word list MISC1")},
+    {ListButton(3), {}, OpenWordList, 3, false, TrNoop("Edit word list MISC2")},
+    {ListButton(4), {}, OpenWordList, 4, false, TrNoop("Edit word list MISC3")},
+    {ListButton(5), {}, OpenWordList, 5, false, TrNoop("Edit word list MISC4")},
+    {ListButton(6), {}, OpenWordList, 6, false, TrNoop("Edit word list MISC5")},
+    {ListButton(7), {}, OpenWordList, 7, false, TrNoop("Edit word list MISC6")},
     // After "no" the button may still be down: on this zone it asks again.
-    {kLeaveButton, pc_keys::kEsc, AskToLeave, 0, /*repeatsWhileHeld=*/true, "Leave the game"},
-    {kHelpButton, pc_keys::kF1, ShowHelp, 0, false, "Help"},
+    {kLeaveButton, pc_keys::kEsc, AskToLeave, 0, /*repeatsWhileHeld=*/true,
+     TrNoop("Leave the game")},
+    {kHelpButton, pc_keys::kF1, ShowHelp, 0, false, TrNoop("Help")},
 };
 
 constexpr MenuRules kRules{
@@ -145,6 +152,6 @@ ZoneMenu menu(kZones, kRules);
 void MainMenu() {
   kit::CopyPage(page::kShown, page::kMenuClean);  // the picture start-up showed is the clean copy
   kit::MouseVisible(1);
-  kit::Announce(kMenuSpoken, kit::Spoken::kScreen);
+  kit::Announce(Tr(kMenuSpoken), kit::Spoken::kScreen);
   menu.Run();
 }

@@ -14,6 +14,7 @@
 #include "services/program_state.h"
 #include "services/texts_language.h"
 #include "shell/main_menu.h"
+#include "translation/translation.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ int ReportFileFault(const std::string& text) {
 }
 
 int ReportMissingFile(std::string_view name) {
-  return ReportFileFault(std::string(name) +
-                         " does not exist.  This program needs this file to run.");
+  return ReportFileFault(
+      FormatText(Tr("%s does not exist.  This program needs this file to run."), {name}));
 }
 
 // A stored item name in printable characters only, so that no byte of a file can steer
@@ -56,31 +57,43 @@ std::string Printable(std::string_view name) {
   return shown;
 }
 
+// The font reader's words for a damaged font (kit::FontItemFault), which the kit gives in
+// English: here for the catalogues, so that DamageText shows them translated.
+[[maybe_unused]] constexpr std::string_view kFontFaults[] = {
+    TrNoop("is too short to be a font"),
+    TrNoop("has no room for its characters"),
+    TrNoop("is shorter than its header says"),
+    TrNoop("has a character larger than its header allows"),
+};
+
 // What is wrong with a damaged library, in the player's words.
 std::string DamageText(const kit::LibraryCheck& check) {
   switch (check.damage) {
     case kit::LibraryDamage::kNone: break;
-    case kit::LibraryDamage::kUnreadable: return "it cannot be read.";
-    case kit::LibraryDamage::kEmpty: return "it is empty.";
+    case kit::LibraryDamage::kUnreadable: return std::string(Tr("it cannot be read."));
+    case kit::LibraryDamage::kEmpty: return std::string(Tr("it is empty."));
     case kit::LibraryDamage::kDirectoryPastEnd:
-      return "its directory runs past the end of the file.";
-    case kit::LibraryDamage::kDirectoryLoops: return "its directory runs round in a loop.";
+      return std::string(Tr("its directory runs past the end of the file."));
+    case kit::LibraryDamage::kDirectoryLoops:
+      return std::string(Tr("its directory runs round in a loop."));
     case kit::LibraryDamage::kItemPastEnd:
-      return "its item " + Printable(check.item) + " runs past the end of the file.";
-    case kit::LibraryDamage::kFontMissing: return "it has no item " + Printable(check.item) + ".";
+      return FormatText(Tr("its item %s runs past the end of the file."), {Printable(check.item)});
+    case kit::LibraryDamage::kFontMissing:
+      return FormatText(Tr("it has no item %s."), {Printable(check.item)});
     case kit::LibraryDamage::kFontDamaged:
-      return "its item " + Printable(check.item) + " " + check.fault + ".";
+      // The fault is the font reader's own words ("is too short to be a font").
+      return FormatText(Tr("its item %s %s."), {Printable(check.item), Tr(check.fault)});
   }
   return {};
 }
 
 int ReportDamagedLibrary(std::string_view name, const kit::LibraryCheck& check) {
-  return ReportFileFault(std::string(name) + " is damaged: " + DamageText(check));
+  return ReportFileFault(FormatText(Tr("%s is damaged: %s"), {name, DamageText(check)}));
 }
 
 // The game's own words, then the system's reason on a line of its own.
 int ReportNoVideo() {
-  Say("This program requires 320x200 VGA. Press any key...");
+  Say(Tr("This program requires 320x200 VGA. Press any key..."));
   LineEnds(1);
   const std::string problem = kit::DisplayProblem();
   if (!problem.empty()) {
@@ -97,12 +110,12 @@ int ReportNoMouse() {
   kit::SetVideoMode(SavedVideoMode);
   kit::ConsoleTextColor(kLightRed);
   LineEnds(1);
-  Say("This program requires a MOUSE, there is no mouse loaded.");
+  Say(Tr("This program requires a MOUSE, there is no mouse loaded."));
   LineEnds(2);
-  Say("Check the CONFIG.SYS to see if the MOUSE DRIVER is loaded.");
+  Say(Tr("Check the CONFIG.SYS to see if the MOUSE DRIVER is loaded."));
   LineEnds(2);
   kit::ConsoleTextColor(kWhite);
-  Say("                Press any key to EXIT...");
+  Say(Tr("                Press any key to EXIT..."));
   LineEnds(1);
   kit::WaitKey();
   kit::ResetTextScreen();
@@ -124,12 +137,12 @@ void WaitForKeyOrButton() {
 int ReportNoScreenLibrary() {
   kit::SetVideoMode(SavedVideoMode);
   kit::ConsoleTextColor(kLightRed);
-  Say("You are missing a file named PCXLIB.FGI !");
+  Say(Tr("You are missing a file named PCXLIB.FGI !"));
   LineEnds(2);
-  Say("This is required to print the screens.");
+  Say(Tr("This is required to print the screens."));
   LineEnds(2);
   kit::ConsoleTextColor(kWhite);
-  Say("     Press any key to EXIT...");
+  Say(Tr("     Press any key to EXIT..."));
   LineEnds(1);
   WaitForKeyOrButton();
   kit::ResetTextScreen();

@@ -10,6 +10,7 @@
 #include "kit/text_colours.h"
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
+#include "translation/translation.h"
 #include "wordlists/editor_text.h"
 #include "wordlists/key_class.h"
 #include "wordlists/line_input.h"
@@ -21,17 +22,17 @@ using namespace text_colour;
 namespace {
 
 constexpr std::string_view kStars = "*****                  *****";
-constexpr std::string_view kQuestion = "Another (Y)es / (N)o or (C)hange ";
+constexpr std::string_view kQuestion = TrNoop("Another (Y)es / (N)o or (C)hange ");
 constexpr std::string_view kAnswerInstruction =
-    "(1) Then press \"Y\" for more, \"N\" to quit, or \"C\" to change.";
+    TrNoop("(1) Then press \"Y\" for more, \"N\" to quit, or \"C\" to change.");
 
 // The entry number stands on row 7 of this screen.
 constexpr int kNumberRow = 7;
 
 // The question and its instruction line; drawn in black to hide them.
 void DrawQuestion(bool shown) {
-  WriteTextAt(12, 15, shown ? kWhite : kBlack, kBlack, 0, kAnswerInstruction);
-  WriteTextAt(25, 13, shown ? kYellow : kBlack, kBlack, 0, kQuestion);
+  WriteTextAt(12, 15, shown ? kWhite : kBlack, kBlack, 0, Tr(kAnswerInstruction));
+  WriteTextAt(25, 13, shown ? kYellow : kBlack, kBlack, 0, Tr(kQuestion));
 }
 
 }  // namespace
@@ -52,8 +53,8 @@ void AddWords(std::string_view fileName) {
     kit::TextLocate(10, 24);
     kit::WaitTicks(2);
     kit::SetCapsLock(0);
-    kit::Announce("Adding to " + std::string(fileName) + ", entry " +
-                      std::to_string(entryNumber + 1) + ". Type the word, then press Enter.",
+    kit::Announce(FormatText(Tr("Adding to %s, entry %s. Type the word, then press Enter."),
+                             {fileName, std::to_string(entryNumber + 1)}),
                   kit::Spoken::kScreen);
 
     std::string word = LineInput(25, 10, kEditorWordLength, kWordCapacity);
@@ -66,7 +67,8 @@ void AddWords(std::string_view fileName) {
     DrawHintPrompt(45);
     kit::TextLocate(11, 24);
     kit::WaitTicks(1);
-    kit::Announce("Word " + word + ". Type its hint, then press Enter.", kit::Spoken::kNews);
+    kit::Announce(FormatText(Tr("Word %s. Type its hint, then press Enter."), {word}),
+                  kit::Spoken::kNews);
 
     std::string hint = LineInput(25, 11, kHintCapacity, kHintCapacity);
     ClickSound();
@@ -77,7 +79,8 @@ void AddWords(std::string_view fileName) {
     ClearInstructions();
     DrawQuestion(true);
     kit::SetTextCursor(0);
-    kit::Announce("Hint " + hint + ". Another? Y yes, N no, or C change.", kit::Spoken::kNews);
+    kit::Announce(FormatText(Tr("Hint %s. Another? Y yes, N no, or C change."), {hint}),
+                  kit::Spoken::kNews);
 
     const std::uint8_t answer = ReadAnswer("CYN");
     ClickSound();

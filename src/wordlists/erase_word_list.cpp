@@ -8,6 +8,7 @@
 #include "data/word_list_file.h"
 #include "facts/font_items.h"
 #include "kit/kit.h"
+#include "services/answer_keys.h"
 #include "services/pages.h"
 #include "services/palette_roles.h"
 #include "services/program_state.h"
@@ -15,6 +16,7 @@
 #include "services/sound_effects.h"
 #include "services/yes_no_question.h"
 #include "services/zone_menu.h"
+#include "translation/translation.h"
 #include "wordlists/editor_layout.h"
 #include "wordlists/word_list_menu.h"
 
@@ -34,7 +36,8 @@ void DeleteWithDots(std::string_view fileName) {
   DeleteWordList(fileName);
   kit::SetColor(Colour("chalk"));
   kit::MoveTo(105, kEraseQuestionY);
-  kit::DrawFontString("Deleting", 8);
+  const std::string_view deleting = Tr("Deleting");
+  kit::DrawFontString(deleting, static_cast<int>(deleting.size()));
   for (int x = 160; x <= 180; x += 5) {
     kit::MoveTo(x, kEraseQuestionY);
     kit::DrawFontString(".", 1);
@@ -44,11 +47,11 @@ void DeleteWithDots(std::string_view fileName) {
 
 // Nothing covers the question while it is asked: it is drawn once.
 void DrawQuestion() {
-  static constexpr std::string_view kQuestion = "Are you sure Y / N";
-  kit::MoveTo(110, kEraseQuestionY);
+  const PlacedQuestion question = PlaceQuestion(TrNoop("Are you sure %s / %s"), 110);
+  kit::MoveTo(question.x, kEraseQuestionY);
   kit::SetColor(Colour("chalk"));
   kit::MouseVisible(0);
-  kit::DrawFontString(kQuestion, static_cast<int>(kQuestion.size()));
+  kit::DrawFontString(question.text, static_cast<int>(question.text.size()));
   kit::MouseVisible(1);
 }
 
@@ -57,7 +60,7 @@ bool DeleteIfThere() {
   ClickSound();
   if (!FileExists(listFile)) return false;
   DeleteWithDots(listFile);
-  kit::Announce("The list is erased.", kit::Spoken::kNews);
+  kit::Announce(Tr("The list is erased."), kit::Spoken::kNews);
   return true;
 }
 
@@ -70,7 +73,7 @@ constexpr YesNoRules kAreYouSure{
     .ticksAfterNo = 1,
     .ticksAfterNoByClick = 1,
     .draw = DrawQuestion,
-    .spoken = "Erase the whole list? Are you sure? Y or N.",
+    .spoken = TrNoop("Erase the whole list? Are you sure? %s or %s.").data(),
     .onYes = DeleteIfThere,
     .onNo = ClickSound,
 };
@@ -88,8 +91,8 @@ void Keep(int) {
 }
 
 constexpr MenuZone kZones[] = {
-    {editor_layout::kEraseListButton, {}, Erase, 0, false, "Erase the list"},
-    {editor_layout::kKeepListButton, {}, Keep, 0, false, "Keep the list"},
+    {editor_layout::kEraseListButton, {}, Erase, 0, false, TrNoop("Erase the list")},
+    {editor_layout::kKeepListButton, {}, Keep, 0, false, TrNoop("Keep the list")},
 };
 
 constexpr PointerLimits kScreenLimits{160, 160, 65, 105};
@@ -125,7 +128,7 @@ void EraseWordList(std::string_view fileName) {
   ReleaseFont(font);
   kit::CopyPage(page::kShown, page::kEraseClean);
   kit::MouseVisible(1);
-  kit::Announce("Erase list " + std::string(name) + ": Erase or Keep.", kit::Spoken::kScreen);
+  kit::Announce(FormatText(Tr("Erase list %s: Erase or Keep."), {name}), kit::Spoken::kScreen);
 
   listFile = fileName;
   menu.Run();

@@ -12,6 +12,7 @@
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 #include "text/field_text.h"
+#include "translation/translation.h"
 #include "wordlists/editor_text.h"
 #include "wordlists/key_class.h"
 #include "wordlists/line_input.h"
@@ -21,10 +22,11 @@ using namespace text_colour;
 
 namespace {
 
-constexpr std::string_view kTitle = " Fix & Edit Words Menu ";
+constexpr std::string_view kTitle = TrNoop(" Fix & Edit Words Menu ");
 constexpr std::string_view kStars = "***               ***";
-constexpr std::string_view kDoneOrRedo = "   (D)one / (R)edo ?   ";
-constexpr std::string_view kAnswerInstruction = "(1) Then press \"D\" for Done, or \"R\" to Redo.";
+constexpr std::string_view kDoneOrRedo = TrNoop("   (D)one / (R)edo ?   ");
+constexpr std::string_view kAnswerInstruction =
+    TrNoop("(1) Then press \"D\" for Done, or \"R\" to Redo.");
 
 // The entry line starts here; a long one continues on the next row of the window.
 constexpr int kEntryRow = 6;
@@ -46,13 +48,13 @@ void DrawStarsAndName(std::string_view fileName) {
 
 void DrawFixedParts(std::string_view fileName) {
   DrawTextBorder(kLightGreen);
-  WriteTextAt(28, 0, kWhite, kMagenta, 0, kTitle);
+  WriteTextAt(28, 0, kWhite, kMagenta, 0, Tr(kTitle));
   DrawStarsAndName(fileName);
   WriteTextAt(2, 24, kWhite, kMagenta, 0, " (F2)  ");
-  WriteTextAt(9, 24, kYellow, kMagenta, 0, "to Edit Word and Hint ");
-  WriteTextAt(48, 24, kWhite, kMagenta, 0, " (Pg) or (Arrows) ");
-  WriteTextAt(66, 24, kYellow, kMagenta, 0, " to Move    ");
-  WriteTextAt(33, 24, kLightRed, kBlack, 0, " ESC to EXIT ");
+  WriteTextAt(9, 24, kYellow, kMagenta, 0, Tr("to Edit Word and Hint "));
+  WriteTextAt(48, 24, kWhite, kMagenta, 0, Tr(" (Pg) or (Arrows) "));
+  WriteTextAt(66, 24, kYellow, kMagenta, 0, Tr(" to Move    "));
+  WriteTextAt(33, 24, kLightRed, kBlack, 0, Tr(" ESC to EXIT "));
 }
 
 void LoadShownEntry(Browse& browse) {
@@ -63,20 +65,24 @@ void LoadShownEntry(Browse& browse) {
 }
 
 void DrawShownEntry(const Browse& browse) {
-  WriteTextAt(31, 20, kYellow, kBlack, 0, "Total words: ");
-  WriteTextAt(44, 20, kWhite, kBlack, 0, std::to_string(browse.count));
+  const std::string_view total = Tr("Total words: ");
+  WriteTextAt(31, 20, kYellow, kBlack, 0, total);
+  WriteTextAt(31 + static_cast<int>(total.size()), 20, kWhite, kBlack, 0,
+              std::to_string(browse.count));
   // An empty list has no entry to show.
   if (browse.count == 0) {
-    kit::Announce("The list has no words. Esc leaves.", kit::Spoken::kNews);
+    kit::Announce(Tr("The list has no words. Esc leaves."), kit::Spoken::kNews);
     return;
   }
   const WordEntry& entry = CurrentEntry();
   const std::string word = text::FieldAsUtf8(EntryWord(entry));
   const std::string hint = text::FieldAsUtf8(EntryHint(entry));
-  kit::Announce("Entry " + std::to_string(browse.shown + 1) + " of " +
-                    std::to_string(browse.count) + ": " + word + ", " + hint +
-                    ". Down for the one before, any other key the next, F2 edits, Esc leaves.",
-                kit::Spoken::kFocus);
+  kit::Announce(
+      FormatText(
+          Tr("Entry %s of %s: %s, %s. Down for the one before, any other key the next, F2 edits, "
+             "Esc leaves."),
+          {std::to_string(browse.shown + 1), std::to_string(browse.count), word, hint}),
+      kit::Spoken::kFocus);
   kit::ConsoleTextColor(kYellow);
   kit::ConsoleTextBackground(kBlack);
   kit::TextLocate(kEntryRow, kEntryColumn);
@@ -102,9 +108,9 @@ void EditShownEntry(const Browse& browse) {
     kit::SetCapsLock(0);
     DrawWordPrompt(kNumberRow, browse.shown);
     kit::TextLocate(10, 24);
-    kit::Announce(
-        "Editing entry " + std::to_string(browse.shown + 1) + ". Type the word, then press Enter.",
-        kit::Spoken::kScreen);
+    kit::Announce(FormatText(Tr("Editing entry %s. Type the word, then press Enter."),
+                             {std::to_string(browse.shown + 1)}),
+                  kit::Spoken::kScreen);
 
     std::string word = LineInput(25, 10, kEditorWordLength, kWordCapacity);
     ClickSound();
@@ -114,7 +120,8 @@ void EditShownEntry(const Browse& browse) {
 
     DrawHintPrompt(44);
     kit::TextLocate(11, 24);
-    kit::Announce("Word " + word + ". Type its hint, then press Enter.", kit::Spoken::kNews);
+    kit::Announce(FormatText(Tr("Word %s. Type its hint, then press Enter."), {word}),
+                  kit::Spoken::kNews);
 
     std::string hint = LineInput(25, 11, kHintCapacity, kHintCapacity);
     ClickSound();
@@ -123,16 +130,16 @@ void EditShownEntry(const Browse& browse) {
     ShowIfNotSaved(WriteWordEntry(browse.shown), browse.fileName);
 
     ClearInstructions();
-    WriteTextAt(17, 20, kWhite, kBlack, 0, kAnswerInstruction);
-    WriteTextAt(25, 15, kYellow, kMagenta, 0, kDoneOrRedo);
+    WriteTextAt(17, 20, kWhite, kBlack, 0, Tr(kAnswerInstruction));
+    WriteTextAt(25, 15, kYellow, kMagenta, 0, Tr(kDoneOrRedo));
     kit::SetTextCursor(0);
 
-    kit::Announce("Hint " + hint + ". D done, or R redo.", kit::Spoken::kNews);
+    kit::Announce(FormatText(Tr("Hint %s. D done, or R redo."), {hint}), kit::Spoken::kNews);
     const std::uint8_t answer = ReadAnswer("DR");
     ClickSound();
     if (answer == 'D') break;
-    ClearCells(25, 15, 23);
-    ClearCells(17, 20, 44);
+    ClearCells(25, 15, CellsOf(kDoneOrRedo));
+    ClearCells(17, 20, CellsOf(kAnswerInstruction));
   }
   CloseWordList();
   kit::ConsoleTextBackground(kBlack);

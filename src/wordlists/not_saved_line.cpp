@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "kit/text_colours.h"
 #include "services/screen_text.h"
+#include "translation/translation.h"
 #include "wordlists/editor_text.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::vector<std::uint16_t> covered;
 void ShowIfNotSaved(int writeResult, std::string_view fileName) {
   if (writeResult == 0) return;
   HideNotSaved();
-  std::string line = "Not saved: " + WhyNotSaved(writeResult, fileName);
+  std::string line = FormatText(Tr("Not saved: %s"), {WhyNotSaved(writeResult, fileName)});
   if (line.size() > kWidest) line.resize(kWidest);
   for (std::size_t i = 0; i < line.size(); ++i) {
     covered.push_back(kit::TextCell(kRow, kColumn + static_cast<int>(i)));

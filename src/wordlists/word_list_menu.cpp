@@ -14,6 +14,7 @@
 #include "services/screen_text.h"
 #include "services/sound_effects.h"
 #include "services/zone_menu.h"
+#include "translation/translation.h"
 #include "wordlists/add_words.h"
 #include "wordlists/editor_layout.h"
 #include "wordlists/erase_word_list.h"
@@ -34,8 +35,8 @@ void ShowMissingFile(std::string_view fileName) {
   kit::MouseVisible(0);
   kit::ErasePage();
   DrawText(120, 20, Colour("chalk"), fileName.substr(0, 9));
-  DrawText(68, 100, Colour("chalk"), "Word file does NOT exist yet.");
-  DrawText(72, 130, Colour("chalk"), "Press any key to return. . .");
+  DrawText(68, 100, Colour("chalk"), Tr("Word file does NOT exist yet."));
+  DrawText(72, 130, Colour("chalk"), Tr("Press any key to return. . ."));
   int x = 0, y = 0, buttons = 0;
   do {
     kit::MousePosition(x, y, buttons);
@@ -85,11 +86,11 @@ void Return(int) {
 }
 
 constexpr MenuZone kZones[] = {
-    {WordMenuZone(kAdd), {}, AddToList, 0, false, "Add words"},
-    {WordMenuZone(kErase), {}, EraseList, 0, false, "Erase the list"},
-    {WordMenuZone(kFix), {}, FixList, 0, false, "Fix and edit words"},
-    {WordMenuZone(kHelp), pc_keys::kF1, ShowHelp, 0, false, "Help"},
-    {WordMenuZone(kReturn), pc_keys::kEsc, Return, 0, false, "Back to the main menu"},
+    {WordMenuZone(kAdd), {}, AddToList, 0, false, TrNoop("Add words")},
+    {WordMenuZone(kErase), {}, EraseList, 0, false, TrNoop("Erase the list")},
+    {WordMenuZone(kFix), {}, FixList, 0, false, TrNoop("Fix and edit words")},
+    {WordMenuZone(kHelp), pc_keys::kF1, ShowHelp, 0, false, TrNoop("Help")},
+    {WordMenuZone(kReturn), pc_keys::kEsc, Return, 0, false, TrNoop("Back to the main menu")},
 };
 
 constexpr MenuRules kRules{
@@ -138,8 +139,9 @@ void WordListMenu(std::string_view fileName) {
   DrawListName(fileName);
   ReleaseFont(font);
   kit::MouseLimits(160, 160, 65, 172);
-  kit::Announce("Word list " + std::string(fileName) +
-                    ": Add words, Erase the list, Fix and edit words, Help, Back to the main menu.",
+  kit::Announce(FormatText(Tr("Word list %s: Add words, Erase the list, Fix and edit words, Help, "
+                              "Back to the main menu."),
+                           {fileName}),
                 kit::Spoken::kScreen);
   menu.Run();
 }

@@ -114,7 +114,7 @@ void FuzzStarterNote(const std::uint8_t* data, std::size_t size) {
   for (const std::string& name : noted)
     Check(!name.empty() && name.find('\n') == std::string::npos);
 
-  Check(host_common::RefreshPlayerFolder("shipped", "player").empty());
+  Check(host_common::RefreshPlayerFolder("shipped", "player", "en").empty());
   for (const std::string& name : lists) {
     const std::string path = "player/" + name;
     Check(noted.contains(name) ? !fs::exists(path)
@@ -126,7 +126,7 @@ void FuzzStarterNote(const std::uint8_t* data, std::size_t size) {
   std::set<std::string> expected = noted;
   expected.insert(lists.begin(), lists.end());
   Check(host_common::ReadStarterNote(std::string(after.begin(), after.end())) == expected);
-  Check(host_common::RefreshPlayerFolder("shipped", "player").empty());
+  Check(host_common::RefreshPlayerFolder("shipped", "player", "en").empty());
   Check(ReadFile("player/.starter-lists") == after);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build as a player, a teacher and a distribution would, and uses what landed:
-# the installed layout and its desktop files; the commands' own options; two installs into
+# the installed layout and its desktop files, the pictures of every language; the commands' own options; two installs into
 # ~/.local over a player's folder whose lists and tables were edited, which must come out
 # byte for byte the same; the .deb (lintian, no error and no warning; its layout and
 # dependencies) and the .tar.gz, unpacked into a folder of its own and started from there on
@@ -41,6 +41,13 @@ for path in bin/wordgallows bin/wordtool bin/fgi \
             share/man/man6/wordgallows.6.gz share/man/man1/wordtool.1.gz share/man/man1/fgi.1.gz \
             share/doc/wordgallows/copyright share/doc/wordgallows/changelog.gz; do
   check "installs $path" test -f "$installed/$path"
+done
+languages=($(grep '^[a-z]' "$source/po/LINGUAS"))
+for language in "${languages[@]}"; do
+  check "installs the pictures in $language" test -f "$installed/$data/$language/PCXLIB.FGI"
+  for list in BASIC ADVCD; do
+    check "installs $data/$language/$list.WRD" test -f "$installed/$data/$language/$list.WRD"
+  done
 done
 check "no program lies under share/" test -z "$(find "$installed/share" -type f -perm -u+x)"
 check "nothing lands in a wordgallows folder of share/ itself" test ! -e "$installed/share/wordgallows"
@@ -96,6 +103,20 @@ check "without a display the game says so, and why" \
   grep -qx "No display could be opened: .*" "$work/nodisplay.log"
 check "every start-up message ends with a line end" test "$(tail -c 1 "$work/nodisplay.log" | od -An -c | tr -d ' ')" = '\n'
 check "the first start lays out the player's folder" test -f "$folder/BASIC.WRD" -a -f "$folder/PCXLIB.FGI"
+shipped_lists="$local_prefix/share/games/wordgallows"
+check "a first start in English hands out the English lists" cmp -s "$folder/BASIC.WRD" "$shipped_lists/BASIC.WRD"
+# A class whose desktop speaks German gets the German lists, and the English lists of the
+# names German has none of.
+german_home="$work/german home"
+mkdir -p "$german_home"
+env -u XDG_DATA_HOME -u DISPLAY -u WAYLAND_DISPLAY HOME="$german_home" LANGUAGE=de SDL_VIDEODRIVER=dummy \
+  "$local_prefix/bin/wordgallows" >/dev/null 2>&1 </dev/null
+german_folder="$german_home/.local/share/wordgallows"
+for list in BASIC ADVCD; do
+  check "a first start in German hands out the German $list" \
+    cmp -s "$german_folder/$list.WRD" "$shipped_lists/de/$list.WRD"
+done
+check "and the English lists German has none of" cmp -s "$german_folder/MISC1.WRD" "$shipped_lists/MISC1.WRD"
 # The teacher edits a list, erases another, and pupils have played.
 printf 'edited by the teacher' >"$folder/BASIC.WRD"
 rm "$folder/ADVCD.WRD"
@@ -107,6 +128,13 @@ check "a second install into ~/.local" quiet as_player cmake --install "$build" 
 as_player SDL_VIDEODRIVER=dummy "$local_prefix/bin/wordgallows" >/dev/null 2>&1 </dev/null
 check "the player's lists, tables and note are byte for byte the same" test "$(snapshot)" = "$before"
 check "an erased starter list stays erased" test ! -e "$folder/ADVCD.WRD"
+as_player LANGUAGE=de SDL_VIDEODRIVER=dummy "$local_prefix/bin/wordgallows" >/dev/null 2>&1 </dev/null
+check "started in German, the player's folder gets the German pictures" \
+  cmp -s "$folder/PCXLIB.FGI" "$local_prefix/$data/de/PCXLIB.FGI"
+check "a change of language leaves the lists, tables and note alone" test "$(snapshot)" = "$before"
+as_player LANGUAGE=en SDL_VIDEODRIVER=dummy "$local_prefix/bin/wordgallows" >/dev/null 2>&1 </dev/null
+check "started in English again, the English pictures come back" \
+  cmp -s "$folder/PCXLIB.FGI" "$local_prefix/$data/PCXLIB.FGI"
 check "no install may go into the player's folder" \
   status_is 1 as_player cmake --install "$build" --prefix "$folder"
 check "the refused install wrote nothing there" test "$(snapshot)" = "$before" -a ! -e "$folder/bin"
@@ -125,6 +153,8 @@ grep '^[EW]:' "$work/lintian.log"
 deb_files="$(dpkg-deb -c "${deb[0]}" | awk '{print $6}')"
 for path in ./usr/games/wordgallows ./usr/games/wordtool ./usr/games/fgi \
             ./usr/share/games/wordgallows/PCXLIB.FGI ./usr/share/games/wordgallows/BASIC.WRD \
+            ./usr/share/games/wordgallows/de/BASIC.WRD ./usr/share/games/wordgallows/nl/ADVCD.WRD \
+            ./usr/share/games/wordgallows/de/PCXLIB.FGI ./usr/share/games/wordgallows/pl/PCXLIB.FGI \
             "./usr/share/applications/${desktop[0]##*/}" "./usr/share/metainfo/${metainfo[0]##*/}" \
             ./usr/share/doc/wordgallows/copyright ./usr/share/doc/wordgallows/changelog.gz \
             ./usr/share/icons/hicolor/scalable/apps/wordgallows.svg ./usr/share/man/man6/wordgallows.6.gz; do

@@ -203,6 +203,45 @@ test('a game judges typed and clicked letters, and its score outlasts closing th
   });
 });
 
+// The first word of a list as the page keeps it in the browser's storage, once it is saved
+// there (null until then).
+async function storedFirstWord(page, name) {
+  return page.evaluate(async (path) => {
+    const ask = (request) => new Promise((done, fail) => {
+      request.onsuccess = () => done(request.result);
+      request.onerror = () => fail(request.error);
+    });
+    const db = await ask(indexedDB.open('/game'));
+    try {
+      if (!db.objectStoreNames.contains('FILE_DATA')) return null;
+      const file = await ask(db.transaction('FILE_DATA').objectStore('FILE_DATA').get(path));
+      if (!file || !file.contents) return null;
+      return new TextDecoder().decode(file.contents.slice(1, 1 + file.contents[0]));
+    } finally {
+      db.close();
+    }
+  }, `/game/${name}`);
+}
+
+for (const { locale, basic } of [
+  { locale: 'de-DE', basic: 'apfel' },
+  { locale: 'fr-FR', basic: 'pomme' },
+  { locale: 'en-US', basic: 'apple' },
+]) {
+  test(`a first visit in a ${locale} browser gets that language's starter lists`, async () => {
+    await withGame(async (game) => {
+      let first = null;
+      for (let tries = 0; tries < 100 && first === null; ++tries) {
+        first = await storedFirstWord(game.page, 'BASIC.WRD');
+        if (first === null) await game.page.waitForTimeout(100);
+      }
+      assert.equal(first, basic, 'BASIC in the browser\'s language');
+      // The lists the language has none of of its own stay English.
+      assert.equal(await storedFirstWord(game.page, 'MISC1.WRD'), 'alligator');
+    }, { locale });
+  });
+}
+
 test('a word added in the editor is still in its list after a reload', async () => {
   await withGame(async (game) => {
     const lastEntry = async () => {

@@ -14,8 +14,9 @@ export const chromiumFlags = [
 ];
 
 // A browser with a fresh profile folder; close() ends it and removes the folder. touch: a
-// phone (a touch screen, its pixel ratio, a mobile viewport).
-export async function openBrowser({ width = 960, height = 720, touch = false } = {}) {
+// phone (a touch screen, its pixel ratio, a mobile viewport). locale: the browser's
+// language ("de-DE"), which the page takes for the game's.
+export async function openBrowser({ width = 960, height = 720, touch = false, locale } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'wordgallows-profile-'));
   let context = null;
   const browser = {
@@ -28,6 +29,7 @@ export async function openBrowser({ width = 960, height = 720, touch = false } =
         args: chromiumFlags.filter((flag) => flag !== '--headless'),
         viewport: { width, height },
         ...(touch ? { hasTouch: true, isMobile: true, deviceScaleFactor: 3 } : {}),
+        ...(locale ? { locale } : {}),
       });
       this.page = context.pages()[0] || (await context.newPage());
       this.page.on('pageerror', (error) => console.error('page error:', error.message));

@@ -39,6 +39,9 @@ struct SpriteImage {
 // Defined by the drawing programs (assets/art/).
 std::vector<PictureProgram> Pictures();
 std::vector<SpriteImage> Sprites(const Art& art);
+// The texts that did not fit their boxes since the last call, each naming the text and
+// the box: a picture with any is not fit to ship.
+std::vector<std::string> TakeMisfits();
 
 // The game's icon for desktops and the window: kIconSize pixels square, see-through where
 // it holds kIconClear, an index no colour role uses.

@@ -1,14 +1,19 @@
 // artgen: builds the game's artwork from the sources in assets/.
 //
-//   artgen --assets DIR --out GAMEDIR        writes PCXLIB.FGI, ANIMATE.FGI and FONTLIB.FGI
+//   artgen --assets DIR --out GAMEDIR        writes PCXLIB.FGI, ANIMATE.FGI and FONTLIB.FGI,
+//                                            and GAMEDIR/<language>/PCXLIB.FGI for every
+//                                            language the program carries a catalogue of
 //   artgen --assets DIR --png OUTDIR [--scale N]
-//                                            renders every picture and sprite to PNG, and
-//                                            in review/ the screens with the game's texts
+//                                            renders every picture and sprite to PNG, each
+//                                            language's pictures in <language>/, and in
+//                                            review/ the screens with the game's texts
 //   artgen --assets DIR --icon OUTDIR        the game's icon: PNG files at the icon theme
 //                                            sizes, an SVG, and the window icon's pixels
 //
 // DIR is the assets folder (palette/, fonts/). Fonts become raw items, pictures PCX items
-// with the master palette, sprites pixel-run items.
+// with the master palette, sprites pixel-run items. Only the pictures hold words: they are
+// drawn once per language from the same programs, with the catalogues' texts, and a text
+// that does not fit its box stops the build.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -21,6 +26,8 @@
 #include "icon_files.h"
 #include "png_writer.h"
 #include "review.h"
+#include "translation/compiled_catalogues.h"
+#include "translation/translation.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -51,6 +58,32 @@ Options ParseArguments(int argc, char** argv) {
   return options;
 }
 
+// Draws every picture in the language chosen now. Each text that does not fit its box is
+// told, with the picture and the language, and then the build fails.
+std::vector<Canvas> DrawPictures(const Art& art) {
+  std::vector<Canvas> canvases;
+  std::string misfits;
+  for (const PictureProgram& program : Pictures()) {
+    canvases.emplace_back(320, 200);
+    program.draw(canvases.back(), art);
+    for (const std::string& misfit : TakeMisfits())
+      misfits +=
+          "\n  " + program.item + " (" + std::string(translation::Language()) + "): " + misfit;
+  }
+  if (!misfits.empty()) throw std::runtime_error("texts that do not fit their boxes:" + misfits);
+  return canvases;
+}
+
+void WritePictures(const fs::path& library, const Palette& palette, const Art& art) {
+  const std::vector<PictureProgram> programs = Pictures();
+  const std::vector<Canvas> canvases = DrawPictures(art);
+  std::vector<fgi::Item> pictures;
+  for (std::size_t i = 0; i < programs.size(); ++i)
+    pictures.push_back({programs[i].item, fgi::kPcxItem, 0,
+                        fgi::EncodePcx(canvases[i].Pixels(), 320, 200, palette.rgb)});
+  fgi::WriteLibrary(library, pictures);
+}
+
 void WriteLibraries(const fs::path& out, const Palette& palette,
                     const std::vector<GlyphFont>& fonts, const Art& art) {
   fs::create_directories(out);
@@ -59,14 +92,14 @@ void WriteLibraries(const fs::path& out, const Palette& palette,
     fontItems.push_back({font.name, fgi::kRawItem, 0, EncodeFontItem(font)});
   fgi::WriteLibrary(out / game_files::kFontLibrary, fontItems);
 
-  std::vector<fgi::Item> pictures;
-  for (const PictureProgram& program : Pictures()) {
-    Canvas canvas(320, 200);
-    program.draw(canvas, art);
-    pictures.push_back(
-        {program.item, fgi::kPcxItem, 0, fgi::EncodePcx(canvas.Pixels(), 320, 200, palette.rgb)});
+  WritePictures(out / game_files::kScreenLibrary, palette, art);
+  for (const translation::CompiledCatalogue& catalogue : translation::CompiledCatalogues()) {
+    const std::string language(catalogue.language);
+    translation::SetLanguage(language);
+    fs::create_directories(out / language);
+    WritePictures(out / language / game_files::kScreenLibrary, palette, art);
   }
-  fgi::WriteLibrary(out / game_files::kScreenLibrary, pictures);
+  translation::SetLanguage("en");
 
   std::vector<fgi::Item> sprites;
   for (const SpriteImage& sprite : Sprites(art))
@@ -77,13 +110,20 @@ void WriteLibraries(const fs::path& out, const Palette& palette,
 }
 
 void WritePngs(const fs::path& out, int scale, const Palette& palette, const Art& art) {
-  fs::create_directories(out);
-  for (const PictureProgram& program : Pictures()) {
-    Canvas canvas(320, 200);
-    program.draw(canvas, art);
-    WritePng(out / (program.item.substr(0, program.item.find('.')) + ".png"), canvas, palette.rgb,
-             scale);
+  const auto writePictures = [&](const fs::path& folder) {
+    fs::create_directories(folder);
+    const std::vector<PictureProgram> programs = Pictures();
+    const std::vector<Canvas> canvases = DrawPictures(art);
+    for (std::size_t i = 0; i < programs.size(); ++i)
+      WritePng(folder / (programs[i].item.substr(0, programs[i].item.find('.')) + ".png"),
+               canvases[i], palette.rgb, scale);
+  };
+  writePictures(out);
+  for (const translation::CompiledCatalogue& catalogue : translation::CompiledCatalogues()) {
+    translation::SetLanguage(catalogue.language);
+    writePictures(out / std::string(catalogue.language));
   }
+  translation::SetLanguage("en");
   for (const SpriteImage& sprite : Sprites(art))
     WritePng(out / (sprite.item.substr(0, sprite.item.find('.')) + ".png"), sprite.image,
              palette.rgb, scale);

@@ -1,7 +1,7 @@
 // tour: plays the game headless with a scripted player and writes a picture of every
 // screen it passes, for the README and for reviewing the artwork.
 //
-//   tour <game folder> <output folder>
+//   tour <game folder> <output folder> [language]
 //
 // The game folder is the one the asset build lays out. The tour plays in a fresh copy of
 // its libraries and word lists, so the folder's own score tables are never touched.
@@ -27,7 +27,9 @@
 #include "headless_driver/screen_driver.h"
 #include "headless_driver/work_dir.h"
 #include "pc_keys.h"
+#include "player_folder.h"
 #include "shell/startup.h"
+#include "translation/translation.h"
 
 namespace fs = std::filesystem;
 
@@ -45,10 +47,13 @@ bool IsGameFile(const fs::path& file) {
 // A temporary work folder holding a copy of the game's files.
 class TourFolder {
  public:
+  // The libraries come in the chosen language, by the rule of the player's folder.
   explicit TourFolder(const fs::path& gameDir) {
     for (const fs::directory_entry& entry : fs::directory_iterator(gameDir)) {
       if (entry.is_regular_file() && IsGameFile(entry.path())) {
-        fs::copy_file(entry.path(), folder_.Path() / entry.path().filename());
+        const fs::path name = entry.path().filename();
+        fs::copy_file(host_common::ShippedLibrary(gameDir, translation::Language(), name.string()),
+                      folder_.Path() / name);
       }
     }
   }
@@ -223,8 +228,13 @@ void RunTour(Tour& tour) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: tour <game folder> <output folder>\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: tour <game folder> <output folder> [language]\n");
+    return 2;
+  }
+  // English unless a language is named: the committed digests are of the English screens.
+  if (argc == 4 && !translation::SetLanguage(argv[3])) {
+    std::fprintf(stderr, "tour: no catalogue of the language %s\n", argv[3]);
     return 2;
   }
   try {

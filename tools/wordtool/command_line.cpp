@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 
+#include "translation/translation.h"
 #include "word_rules.h"
 
 namespace {
@@ -65,7 +66,7 @@ a file could not be read or written.
 
 int RunWordTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   auto usageError = [&](const std::string& message) {
-    err << "wordtool: " << message << "\n(wordtool --help explains the commands)\n";
+    err << "wordtool: " << message << "\n" << Tr("(wordtool --help explains the commands)") << "\n";
     return kToolFailed;
   };
   for (const std::string& arg : args) {
@@ -102,43 +103,48 @@ int RunWordTool(const std::vector<std::string>& args, std::ostream& out, std::os
       options.strict = true;
     } else if (arg == "--lang" || arg.starts_with("--lang=")) {
       const auto given = value("--lang");
-      if (!given) return usageError("--lang needs a language code, for example --lang de");
+      if (!given)
+        return usageError(std::string(Tr("--lang needs a language code, for example --lang de")));
       options.language = LanguageOf(*given);
       if (options.language.empty()) {
-        return usageError(Quoted(*given) +
-                          " is no language code; give two or three letters, for example --lang de");
+        return usageError(FormatText(
+            Tr("%s is no language code; give two or three letters, for example --lang de"),
+            {Quoted(*given)}));
       }
     } else if (arg == "--report" || arg.starts_with("--report=")) {
       reportFile = value("--report");
       if (!reportFile || reportFile->empty())
-        return usageError("--report needs a file name: --report REPORT.txt");
+        return usageError(std::string(Tr("--report needs a file name: --report REPORT.txt")));
     } else if (arg.starts_with("--")) {
-      return usageError("unknown option " + Quoted(arg));
+      return usageError(FormatText(Tr("unknown option %s"), {Quoted(arg)}));
     } else {
       operandsAndCommand.push_back(arg);
     }
   }
-  if (operandsAndCommand.empty()) return usageError("which command? import, export or check");
+  if (operandsAndCommand.empty())
+    return usageError(std::string(Tr("which command? import, export or check")));
   const std::vector<std::string>& words = operandsAndCommand;
   const std::string& command = words[0];
   const std::size_t operands = words.size() - 1;
   if (command == "import") {
     if (operands != 2)
-      return usageError("import needs a text file and a word list: import WORDS.txt LIST.WRD");
+      return usageError(
+          std::string(Tr("import needs a text file and a word list: import WORDS.txt LIST.WRD")));
     if (!anyName && !IsGameListName(words[2])) {
-      return usageError("the game reads only the word lists " + GameListNames() + "; " +
-                        Quoted(words[2]) + " is none of them (--any-name writes it all the same)");
+      return usageError(FormatText(Tr("the game reads only the word lists %s; %s is none of them "
+                                      "(--any-name writes it all the same)"),
+                                   {GameListNames(), Quoted(words[2])}));
     }
     return ImportWords(words[1], words[2], options, out, err, reportFile);
   }
   if (command == "export") {
     if (operands < 1 || operands > 2)
-      return usageError("export needs a word list: export LIST.WRD [WORDS.txt]");
+      return usageError(std::string(Tr("export needs a word list: export LIST.WRD [WORDS.txt]")));
     return ExportWords(words[1], operands == 2 ? std::optional(words[2]) : std::nullopt, out, err,
                        options.language);
   }
   if (command == "check") {
-    if (operands < 1) return usageError("check needs a word list: check LIST.WRD");
+    if (operands < 1) return usageError(std::string(Tr("check needs a word list: check LIST.WRD")));
     int status = kToolDone;
     for (std::size_t i = 1; i < words.size(); ++i) {
       const int result = CheckWords(words[i], out, err);
@@ -150,5 +156,5 @@ int RunWordTool(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     return status;
   }
-  return usageError("unknown command " + Quoted(command));
+  return usageError(FormatText(Tr("unknown command %s"), {Quoted(command)}));
 }

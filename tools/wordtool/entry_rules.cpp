@@ -8,6 +8,7 @@
 #include "data/word_list_file.h"
 #include "fold_text.h"
 #include "text/utf8.h"
+#include "translation/translation.h"
 #include "word_rules.h"
 
 namespace {
@@ -103,14 +104,14 @@ void EntryCollector::Note(const EntrySource& at, std::string message) {
 
 void EntryCollector::Refuse(const EntrySource& at, std::string message) {
   ++parsed_.refused;
-  if (!options_.strict) message += "; left out";
+  if (!options_.strict) message += Tr("; left out");
   parsed_.problems.push_back({at.line, at.entry, std::move(message), !options_.strict});
 }
 
 bool EntryCollector::TakeHint(const EntrySource& at, std::string_view typed, std::string& hint,
                               bool& folded, bool& shortened) {
   if (typed.empty()) {
-    Note(at, "no hint; the game will show " + Quoted(kNoHint));
+    Note(at, FormatText(Tr("no hint; the game will show %s"), {Quoted(kNoHint)}));
     hint = kNoHint;
     return true;
   }
@@ -135,20 +136,23 @@ bool EntryCollector::TakeHint(const EntrySource& at, std::string_view typed, std
   // Blank left at either end (a line break there) would not survive the next reading.
   shown = std::string(TrimSpaces(shown));
   if (shown.empty()) {
-    Note(at, "no hint; the game will show " + Quoted(kNoHint));
+    Note(at, FormatText(Tr("no hint; the game will show %s"), {Quoted(kNoHint)}));
     hint = kNoHint;
     return true;
   }
   folded = shown != typed;
   if (static_cast<int>(shown.size()) > kHintCapacity) {
     std::string cut = ShortenHint(shown, kHintCapacity);
-    Note(at, "the hint " + Quoted(typed) + " is longer than the " + std::to_string(kHintCapacity) +
-                 " characters that fit; it was shortened to " + Quoted(cut));
+    Note(at, FormatText(Tr("the hint %s is longer than the %s characters that fit; it was "
+                           "shortened to %s"),
+                        {Quoted(typed), std::to_string(kHintCapacity), Quoted(cut)}));
     shortened = true;
     hint = std::move(cut);
     return true;
   }
-  if (folded) Note(at, "the hint " + Quoted(typed) + " was written as " + Quoted(shown));
+  if (folded) {
+    Note(at, FormatText(Tr("the hint %s was written as %s"), {Quoted(typed), Quoted(shown)}));
+  }
   hint = std::move(shown);
   return true;
 }
@@ -202,18 +206,19 @@ void EntryCollector::Add(const EntrySource& at, std::string_view typedWord,
   if (!isNew) {
     // What was said about the hint no longer matters: the entry is left out.
     parsed_.problems.erase(noteAt, parsed_.problems.end());
-    Refuse(at,
-           "the word " + Quoted(word) + " is already on line " + std::to_string(earlier->second));
+    Refuse(at, FormatText(Tr("the word %s is already on line %s"),
+                          {Quoted(word), std::to_string(earlier->second)}));
     return;
   }
   if (wordFolded) {
     parsed_.problems.insert(
-        noteAt,
-        {at.line, at.entry, "the word " + Quoted(typedWord) + " was written as " + Quoted(word),
-         /*warning=*/true});
+        noteAt, {at.line, at.entry,
+                 FormatText(Tr("the word %s was written as %s"), {Quoted(typedWord), Quoted(word)}),
+                 /*warning=*/true});
   }
   if (HintGivesWordAway(word, hint)) {
-    Note(at, "the hint spells out the word " + Quoted(word) + ", which gives it away");
+    Note(at,
+         FormatText(Tr("the hint spells out the word %s, which gives it away"), {Quoted(word)}));
   }
   if (lowered) ++parsed_.wordsLowered;
   if (shortened) {

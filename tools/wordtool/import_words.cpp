@@ -8,15 +8,12 @@
 
 #include "kvtml_words.h"
 #include "list_files.h"
+#include "translation/translation.h"
 #include "word_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Count(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 // "words.kvtml:12 (entry 5): " or "words.txt:3: "
 std::string Where(const std::string& in, const TextProblem& problem) {
@@ -39,17 +36,34 @@ void WriteReport(const std::string& in, const ParsedWordText& parsed, bool kvtml
                  std::ostream& report) {
   if (!OnlyForeignScript(parsed).empty()) return;  // said in the one closing line
   for (const TextProblem& problem : parsed.problems) {
-    report << Where(in, problem) << (problem.warning ? "" : "error: ") << problem.message << "\n";
+    report << Where(in, problem) << (problem.warning ? "" : Tr("error: ")) << problem.message
+           << "\n";
   }
   if (parsed.foldedUmlautsWithoutLanguage) {
-    report << in << ": the file names no language, so \xC3\xA4, \xC3\xB6 and \xC3\xBC"
-           << " were written as a, o and u; for German words give --lang de (ae, oe, ue)\n";
+    report << in << ": "
+           << Tr("the file names no language, so ä, ö and ü were written as a, o and u; for "
+                 "German words give --lang de (ae, oe, ue)")
+           << "\n";
   }
-  const char* unit = kvtml ? "entry" : "line";
-  const char* units = kvtml ? "entries" : "lines";
-  report << in << ": " << Count(parsed.Total(), unit, units) << ": " << parsed.kept
-         << " kept as they were, " << parsed.folded << " folded to plain letters, "
-         << parsed.shortened << " with the hint shortened, " << parsed.refused << " refused\n";
+  const int total = parsed.Total();
+  const std::string_view counts =
+      kvtml ? TrPlural(
+                  "%s entry: %s kept as they were, %s folded to plain letters, %s with the "
+                  "hint shortened, %s refused",
+                  "%s entries: %s kept as they were, %s folded to plain letters, %s with the "
+                  "hint shortened, %s refused",
+                  total)
+            : TrPlural(
+                  "%s line: %s kept as they were, %s folded to plain letters, %s with the "
+                  "hint shortened, %s refused",
+                  "%s lines: %s kept as they were, %s folded to plain letters, %s with the "
+                  "hint shortened, %s refused",
+                  total);
+  report << in << ": "
+         << FormatText(counts, {std::to_string(total), std::to_string(parsed.kept),
+                                std::to_string(parsed.folded), std::to_string(parsed.shortened),
+                                std::to_string(parsed.refused)})
+         << "\n";
 }
 
 }  // namespace
@@ -90,46 +104,61 @@ int ImportWords(const std::string& in, const std::string& out, const ImportOptio
   WriteReport(in, parsed, kvtml, full);
   std::ostringstream ending;
   const bool unchanged = fs::exists(out);
-  const std::string nothing =
-      "nothing was written" + (unchanged ? " and " + out + " is unchanged" : std::string{});
+  const std::string nothing = unchanged
+                                  ? FormatText(Tr("nothing was written and %s is unchanged"), {out})
+                                  : std::string(Tr("nothing was written"));
   int status = kToolDone;
   if (const int errors = parsed.ErrorCount(); errors > 0) {
-    ending << in << ": "
-           << Count(errors, kvtml ? "entry needs" : "line needs",
-                    kvtml ? "entries need" : "lines need")
-           << " fixing; " << nothing << "\n";
+    const std::string_view needs =
+        kvtml ? TrPlural("%s entry needs fixing; %s", "%s entries need fixing; %s", errors)
+              : TrPlural("%s line needs fixing; %s", "%s lines need fixing; %s", errors);
+    ending << in << ": " << FormatText(needs, {std::to_string(errors), nothing}) << "\n";
     status = kToolProblemsFound;
   } else if (parsed.Total() == 0) {
-    ending << in << ": no words found"
-           << (kvtml ? " (the file has no entries)"
-                     : " (blank lines and lines starting with # are skipped)")
-           << "; " << nothing << "\n";
+    ending << in << ": "
+           << FormatText(kvtml ? Tr("no words found (the file has no entries); %s")
+                               : Tr("no words found (blank lines and lines starting with # are "
+                                    "skipped); %s"),
+                         {nothing})
+           << "\n";
     status = kToolProblemsFound;
   } else if (const std::string script = OnlyForeignScript(parsed); !script.empty()) {
-    ending << in << ": " << (parsed.Total() == 1 ? "its word is" : "all its words are")
-           << " written in " << script << " script, which the board cannot show (it has only"
-           << " the letters a to z); " << nothing << "\n";
+    ending << in << ": "
+           << FormatText(TrPlural("its word is written in %s script, which the board cannot show "
+                                  "(it has only the letters a to z); %s",
+                                  "all its words are written in %s script, which the board "
+                                  "cannot show (it has only the letters a to z); %s",
+                                  parsed.Total()),
+                         {script, nothing})
+           << "\n";
     status = kToolProblemsFound;
   } else if (parsed.entries.empty()) {
-    ending << in << ": no word could be kept; " << nothing << "\n";
+    ending << in << ": " << FormatText(Tr("no word could be kept; %s"), {nothing}) << "\n";
     status = kToolProblemsFound;
   } else if (parsed.entries.size() >
              static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
-    ending << in << ": " << parsed.entries.size() << " words; a list holds at most "
-           << std::numeric_limits<std::int16_t>::max() << "; " << nothing << "\n";
+    ending << in << ": "
+           << FormatText(Tr("%s words; a list holds at most %s; %s"),
+                         {std::to_string(parsed.entries.size()),
+                          std::to_string(std::numeric_limits<std::int16_t>::max()), nothing})
+           << "\n";
     status = kToolProblemsFound;
   } else if (!WriteWordList(out, parsed.entries, err)) {
     ending << in << ": " << nothing << "\n";
     status = kToolFailed;
   } else {
+    const long written = static_cast<long>(parsed.entries.size());
     ending << out << ": "
-           << Count(static_cast<int>(parsed.entries.size()), "word was", "words were")
-           << " written";
+           << FormatText(TrPlural("%s word was written", "%s words were written", written),
+                         {std::to_string(written)});
     if (parsed.wordsLowered > 0) {
       ending << "; "
-             << Count(parsed.wordsLowered, "word had capitals, written",
-                      "words had capitals, written")
-             << " in small letters as the board shows them";
+             << FormatText(TrPlural("%s word had capitals, written in small letters as the board "
+                                    "shows them",
+                                    "%s words had capitals, written in small letters as the "
+                                    "board shows them",
+                                    parsed.wordsLowered),
+                           {std::to_string(parsed.wordsLowered)});
     }
     ending << "\n";
   }
@@ -143,6 +172,6 @@ int ImportWords(const std::string& in, const std::string& out, const ImportOptio
     report << full.str();
     return kToolFailed;
   }
-  report << ending.str() << "The whole report is in " << *reportFile << "\n";
+  report << ending.str() << FormatText(Tr("The whole report is in %s"), {*reportFile}) << "\n";
   return status;
 }

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "environment_language.h"
 #include "headless/headless_host.h"
 #include "kit/kit.h"
 #include "word_tool.h"
 
 int main(int argc, char** argv) {
+  // The report and the messages in the teacher's language.
+  host_common::ChooseLanguageFromEnvironment();
   // The tool reads and writes lists with the game's own list code, which keeps its files
   // through the kit's host: the headless one, whose files are the paths as given.
   headless::HeadlessHost host;

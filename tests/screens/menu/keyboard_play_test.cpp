@@ -13,6 +13,7 @@
 #include "screens/menu/menu_fixture.h"
 #include "settings/configuration_layout.h"
 #include "shell/main_menu_layout.h"
+#include "translation/translation.h"
 #include "wordlists/editor_layout.h"
 
 namespace {
@@ -65,6 +66,16 @@ class KeyboardPlayTest : public MenuTest {
     D().MovePointer(160, 80);  // between Add words and Erase list
   }
 };
+
+// The words of a list file, in the file's order.
+std::vector<std::string> WordsOf(const char* fileName) {
+  std::ifstream list(fileName, std::ios::binary);
+  std::vector<std::string> words;
+  WordEntry entry;
+  while (list.read(reinterpret_cast<char*>(&entry), sizeof entry))
+    words.emplace_back(EntryWord(entry));
+  return words;
+}
 
 void KeyboardPlayTest::ExpectReached(std::span<const KeyCase> cases, int fromX, int fromY) {
   for (const KeyCase& c : cases) {
@@ -219,13 +230,72 @@ TEST_F(KeyboardPlayTest, AWholeVisitByKeyboardAlone) {
   ASSERT_TRUE(D().Finished());
   EXPECT_EQ(D().ExitCode(), 0);
 
-  std::ifstream list("BASIC.WRD", std::ios::binary);
-  std::vector<std::string> words;
-  WordEntry entry;
-  while (list.read(reinterpret_cast<char*>(&entry), sizeof entry))
-    words.emplace_back(EntryWord(entry));
+  const std::vector<std::string> words = WordsOf("BASIC.WRD");
   ASSERT_FALSE(words.empty());
   EXPECT_EQ(words.back(), "owl");
+}
+
+// The game speaks German while it lives; the tests after it find English again.
+struct InGerman {
+  InGerman() { translation::SetLanguage("de"); }
+  ~InGerman() { translation::SetLanguage("en"); }
+  InGerman(const InGerman&) = delete;
+  InGerman& operator=(const InGerman&) = delete;
+};
+
+// A German player answers with the letters of German: j for yes, k to type an entry again
+// in the editor; y and n keep their meaning, and y at the main menu still quits at once.
+TEST_F(KeyboardPlayTest, AGermanPlayerAnswersInGerman) {
+  const InGerman german;
+  WriteListFile("BASIC.WRD");  // every entry is "tree"
+  Start();
+
+  Keys({kTab, kEnter});  // Configuration
+  Keys({kEnd, kUp, kUp, kUp, kUp, kUp, kEnter});
+  ASSERT_TRUE(Showing("PLAY.PCX"));
+  D().Type("tre");  // the word is won, and the question asked
+  D().Type("J");    // a capital does not answer on the play screen
+  EXPECT_TRUE(Showing("PLAY.PCX"));
+  D().Type("j");
+  ASSERT_TRUE(Showing("SCORE.PCX"));
+  Keys({kEnter});
+  ASSERT_TRUE(Showing("MAINMENU.PCX"));
+
+  Keys({kHome, kTab, kTab, kEnter});  // BASIC
+  Keys({kHome, kEnter});              // Add words
+  D().Type("owl");
+  Keys({kEnter});
+  D().Type("it hoots");
+  Keys({kEnter});
+  D().Type("k");  // korrigieren: the same entry again
+  D().Type("bat");
+  Keys({kEnter});
+  D().Type("it flies");
+  Keys({kEnter});
+  D().Type("n");
+  ASSERT_TRUE(Showing("WORDMENU.PCX"));
+  Keys({kEnd, kEnter});  // Return
+  ASSERT_TRUE(Showing("MAINMENU.PCX"));
+  Keys({kEsc});
+  D().Type("j");
+  ASSERT_TRUE(D().Finished());
+  EXPECT_EQ(D().ExitCode(), 0);
+
+  const std::vector<std::string> words = WordsOf("BASIC.WRD");
+  ASSERT_FALSE(words.empty());
+  EXPECT_EQ(words.back(), "bat");
+  EXPECT_NE(words[words.size() - 2], "owl");
+}
+
+TEST_F(KeyboardPlayTest, EnglishLettersStillAnswerInGerman) {
+  const InGerman german;
+  Start();
+  D().MovePointer(60, 45);
+  D().Type("j");  // the language's yes is no key of the menu
+  EXPECT_TRUE(Showing("MAINMENU.PCX"));
+  EXPECT_FALSE(D().Finished());
+  D().Type("y");  // y at the main menu quits, as it always has
+  EXPECT_TRUE(D().Finished());
 }
 
 }  // namespace

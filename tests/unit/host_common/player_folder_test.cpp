@@ -70,7 +70,9 @@ class RefreshPlayerFolderTest : public ::testing::Test {
     Write(shipped_ / "MISC1.WRD", "starter misc1");
   }
 
-  std::string Refresh() { return RefreshPlayerFolder(shipped_, player_); }
+  std::string Refresh(std::string_view language = "en") {
+    return RefreshPlayerFolder(shipped_, player_, language);
+  }
 
   test_support::WorkDir work_;
   fs::path shipped_ = work_.Path() / "shipped";
@@ -144,6 +146,47 @@ TEST_F(RefreshPlayerFolderTest, AnOlderVersionsFolderIsTakenOverAsItIs) {
   EXPECT_TRUE(OwnerWritable(player_ / "ANIMATE.FGI"));
 }
 
+TEST_F(RefreshPlayerFolderTest, ThePicturesComeInTheLanguageTheGameStartsIn) {
+  fs::create_directories(shipped_ / "de");
+  Write(shipped_ / "de" / "PCXLIB.FGI", "Bilder");
+  // A folder, not a file, under a language's library name is not a library.
+  fs::create_directories(shipped_ / "nl" / "PCXLIB.FGI");
+  struct Case {
+    const char* language;
+    const char* pictures;
+  };
+  const Case cases[] = {
+      {"de", "Bilder"},
+      {"en", "PCXLIB.FGI v2"},  // English has no folder of its own
+      {"fr", "PCXLIB.FGI v2"},  // a language shipped without pictures of its own
+      {"nl", "PCXLIB.FGI v2"},
+      {"", "PCXLIB.FGI v2"},
+      {"../shipped/de", "PCXLIB.FGI v2"},  // names no folder outside the languages'
+      {"de", "Bilder"},                    // and back: each start lays its language's pictures
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Refresh(c.language), "") << c.language;
+    EXPECT_EQ(Read(player_ / "PCXLIB.FGI"), c.pictures) << c.language;
+    // Only the pictures are drawn per language.
+    EXPECT_EQ(Read(player_ / "ANIMATE.FGI"), "ANIMATE.FGI v2") << c.language;
+    EXPECT_FALSE(fs::exists(player_ / "de")) << c.language;
+  }
+}
+
+TEST_F(RefreshPlayerFolderTest, AChangeOfLanguageLeavesTheListsAndScoresAlone) {
+  fs::create_directories(shipped_ / "de");
+  Write(shipped_ / "de" / "PCXLIB.FGI", "Bilder");
+  EXPECT_EQ(Refresh("en"), "");
+  Write(player_ / "BASIC.WRD", "the player's own words");
+  Write(player_ / "BASIC.SCO", "scores");
+  fs::remove(player_ / "MISC1.WRD");
+  EXPECT_EQ(Refresh("de"), "");
+  EXPECT_EQ(Read(player_ / "PCXLIB.FGI"), "Bilder");
+  EXPECT_EQ(Read(player_ / "BASIC.WRD"), "the player's own words");
+  EXPECT_EQ(Read(player_ / "BASIC.SCO"), "scores");
+  EXPECT_FALSE(fs::exists(player_ / "MISC1.WRD"));
+}
+
 TEST_F(RefreshPlayerFolderTest, AnUnchangedLibraryIsNotWrittenAgain) {
   EXPECT_EQ(Refresh(), "");
   const fs::file_time_type earlier =
@@ -179,14 +222,93 @@ TEST_F(RefreshPlayerFolderTest, FailuresAreReportedAndTheOtherFilesStillArrive) 
   EXPECT_NE(failed.find("FONTLIB.FGI"), std::string::npos) << failed;
   EXPECT_EQ(Read(player_ / "ANIMATE.FGI"), "ANIMATE.FGI v2");
   EXPECT_EQ(Read(player_ / "BASIC.WRD"), "starter basic");
-  EXPECT_EQ(RefreshPlayerFolder(work_.Path() / "nowhere", player_).find("cannot read"), 0u);
+  EXPECT_EQ(RefreshPlayerFolder(work_.Path() / "nowhere", player_, "en").find("cannot read"), 0u);
 }
 
 TEST_F(RefreshPlayerFolderTest, TheShippedFolderIsNeverTakenForThePlayers) {
   Write(shipped_ / "BASIC.SCO", "scores");
-  const std::string failed = RefreshPlayerFolder(shipped_, shipped_ / ".." / "shipped");
+  const std::string failed = RefreshPlayerFolder(shipped_, shipped_ / ".." / "shipped", "en");
   EXPECT_NE(failed.find("same folder"), std::string::npos) << failed;
   EXPECT_FALSE(fs::exists(shipped_ / kStarterNote));
+}
+
+// A shipped folder with German and French lists of their own beside the English ones.
+class LanguageStarterListsTest : public RefreshPlayerFolderTest {
+ protected:
+  void SetUp() override {
+    RefreshPlayerFolderTest::SetUp();
+    fs::create_directories(shipped_ / "de");
+    Write(shipped_ / "de" / "BASIC.WRD", "german basic");
+    Write(shipped_ / "de" / "ADVCD.WRD", "german advcd");
+    fs::create_directories(shipped_ / "fr");
+    Write(shipped_ / "fr" / "BASIC.WRD", "french basic");
+  }
+
+  std::string RefreshIn(std::string_view language) {
+    return RefreshPlayerFolder(shipped_, player_, language);
+  }
+};
+
+TEST_F(LanguageStarterListsTest, ANewFolderGetsTheListsOfTheLanguageItStartsIn) {
+  struct Case {
+    const char* language;
+    const char* basic;
+    const char* advcd;  // "" when the folder gets none
+  };
+  const Case cases[] = {
+      {"de", "german basic", "german advcd"},
+      {"de_AT", "german basic", "german advcd"},  // the language's lists serve its regions
+      {"fr", "french basic", ""},                 // the English ones where it has none
+      {"en", "starter basic", ""},
+      {"", "starter basic", ""},
+      {"es", "starter basic", ""},  // a language without lists of its own
+      // Codes that are not plain language codes never lead into a folder.
+      {"de/..", "starter basic", ""},
+      {"../shipped/de", "starter basic", ""},
+      {"de_", "starter basic", ""},
+      {".", "starter basic", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    fs::remove_all(player_);
+    EXPECT_EQ(RefreshIn(c.language), "");
+    EXPECT_EQ(Read(player_ / "BASIC.WRD"), c.basic);
+    EXPECT_EQ(Read(player_ / "MISC1.WRD"), "starter misc1");
+    EXPECT_EQ(fs::exists(player_ / "ADVCD.WRD"), c.advcd[0] != '\0');
+    if (c.advcd[0] != '\0') {
+      EXPECT_EQ(Read(player_ / "ADVCD.WRD"), c.advcd);
+    }
+    // The language's folder itself never comes into the player's.
+    EXPECT_FALSE(fs::exists(player_ / "de"));
+  }
+}
+
+TEST_F(LanguageStarterListsTest, AStartInAnotherLanguageLaterHandsOutNothingAgain) {
+  EXPECT_EQ(RefreshIn("fr"), "");
+  fs::remove(player_ / "BASIC.WRD");  // erased by the player
+  EXPECT_EQ(RefreshIn("de"), "");
+  EXPECT_FALSE(fs::exists(player_ / "BASIC.WRD"));
+  EXPECT_EQ(Read(player_ / "MISC1.WRD"), "starter misc1");
+  // A list the French start never had is new to the folder, and comes in the language of
+  // this start, as any list a later version brings.
+  EXPECT_EQ(Read(player_ / "ADVCD.WRD"), "german advcd");
+}
+
+TEST_F(LanguageStarterListsTest, AnExistingFolderIsNeverTouched) {
+  fs::create_directories(player_);
+  Write(player_ / "BASIC.WRD", "the class's words");
+  Write(player_ / kStarterNote, "BASIC.WRD\nADVCD.WRD\nMISC1.WRD\n");
+  EXPECT_EQ(RefreshIn("de"), "");
+  EXPECT_EQ(Read(player_ / "BASIC.WRD"), "the class's words");
+  EXPECT_FALSE(fs::exists(player_ / "ADVCD.WRD"));
+  EXPECT_FALSE(fs::exists(player_ / "MISC1.WRD"));
+}
+
+TEST_F(LanguageStarterListsTest, AFileInPlaceOfTheLanguagesFolderLeavesTheEnglishLists) {
+  fs::remove_all(shipped_ / "de");
+  Write(shipped_ / "de", "a file where the folder belongs");
+  EXPECT_EQ(RefreshIn("de"), "");
+  EXPECT_EQ(Read(player_ / "BASIC.WRD"), "starter basic");
 }
 
 TEST(ReplaceFile, GivesTheNewBytesInAFileItsOwnerCanWrite) {
