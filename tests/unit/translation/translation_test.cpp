@@ -96,13 +96,20 @@ TEST_F(Translation, PluralFormsFollowTheLanguage) {
     std::string expected;
   };
   const Case cases[] = {
-      {"en", 1, "%s word was written"},   {"en", 0, "%s words were written"},
-      {"en", 2, "%s words were written"}, {"de", 1, "%s Wort wurde geschrieben"},
-      {"de", 0, "%s Wörter wurden geschrieben"}, {"fr", 0, "%s mot a été écrit"},
-      {"fr", 1, "%s mot a été écrit"},    {"fr", 2, "%s mots ont été écrits"},
-      {"pl", 1, "zapisano %s słowo"},     {"pl", 3, "zapisano %s słowa"},
-      {"pl", 5, "zapisano %s słów"},      {"pl", 12, "zapisano %s słów"},
-      {"pl", 22, "zapisano %s słowa"},    {"pl", 112, "zapisano %s słów"},
+      {"en", 1, "%s word was written"},
+      {"en", 0, "%s words were written"},
+      {"en", 2, "%s words were written"},
+      {"de", 1, "%s Wort wurde geschrieben"},
+      {"de", 0, "%s Wörter wurden geschrieben"},
+      {"fr", 0, "%s mot a été écrit"},
+      {"fr", 1, "%s mot a été écrit"},
+      {"fr", 2, "%s mots ont été écrits"},
+      {"pl", 1, "zapisano %s słowo"},
+      {"pl", 3, "zapisano %s słowa"},
+      {"pl", 5, "zapisano %s słów"},
+      {"pl", 12, "zapisano %s słów"},
+      {"pl", 22, "zapisano %s słowa"},
+      {"pl", 112, "zapisano %s słów"},
   };
   for (const Case& c : cases) {
     translation::SetLanguage(c.language);
@@ -146,6 +153,37 @@ TEST_F(Translation, DamagedCatalogueIsNeverReadOutside) {
   const translation::CatalogueFile file(wild);
   for (std::uint32_t n = 0; n < 12; ++n) file.Find(std::string(full.Original(n)));
   EXPECT_FALSE(translation::CatalogueFile(std::vector<std::uint8_t>{1, 2, 3}).Valid());
+}
+
+TEST_F(Translation, ACatalogueHandedOverStandsInForACompiledOne) {
+  const std::span<const std::uint8_t> german = translation::CompiledCatalogues()[0].bytes;
+  ASSERT_EQ(translation::CompiledCatalogues()[0].language, "de");
+  const std::vector<std::uint8_t> bytes(german.begin(), german.end());
+  struct Case {
+    const char* language;
+    std::vector<std::uint8_t> bytes;
+    bool taken;
+    const char* chosen;
+  };
+  const Case cases[] = {
+      {"de", bytes, true, "de"},
+      {"de_AT.UTF-8", bytes, true, "de_AT"},
+      {"de", {}, false, "en"},
+      {"de", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 40), false,
+       "en"},                      // cut short
+      {"en", bytes, false, "en"},  // English has no catalogue
+  };
+  for (const Case& c : cases) {
+    translation::SetLanguage("fr");
+    EXPECT_EQ(translation::UseCatalogue(c.language, c.bytes), c.taken) << c.language;
+    EXPECT_EQ(translation::Language(), c.chosen) << c.language;
+    EXPECT_EQ(std::string(Tr("PLAY")), c.taken ? "LOS" : "PLAY") << c.language;
+    EXPECT_EQ(std::string(TrIn("answer yes", "y")), c.taken ? "j" : "y") << c.language;
+  }
+  // The next choice lets go of the handed bytes.
+  translation::UseCatalogue("de", bytes);
+  translation::SetLanguage("en");
+  EXPECT_EQ(std::string(TrIn("answer yes", "y")), "y");
 }
 
 }  // namespace
