@@ -1,9 +1,15 @@
 # Writes the C++ source that carries the compiled catalogues (one .mo per language) in
 # the program: cmake -DLANGUAGES=de;fr -DFOLDER=<where the .mo are> -DOUT=<file.cpp> -P ...
+# With -DEMBED=OFF it carries the languages' names only, with no bytes.
 set(text "// Written by cmake/embed_catalogues.cmake from the catalogues of po/.\n")
 string(APPEND text "#include \"translation/compiled_catalogues.h\"\n\nnamespace translation {\nnamespace {\n")
 set(entries)
 foreach(language ${LANGUAGES})
+  if(NOT EMBED)
+    # Only the language's name: its bytes are handed over at run time.
+    string(APPEND entries "    {\"${language}\", {}},\n")
+    continue()
+  endif()
   file(READ ${FOLDER}/${language}.mo hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")

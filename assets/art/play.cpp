@@ -91,22 +91,21 @@ void DrawPlay(Canvas& c, const Art& art) {
   const int caption = art("chalk_green"), yellow = art("chalk_yellow");
 
   // Top left: the hint and word keys; the game writes OFF at x 68 when hints are off.
-  TextIn(c, art.block, 10, 10, caption, std::string(Tr("HELP (F1)")), 56,
-         "key caption left of OFF");
-  TextIn(c, art.block, 10, 19, caption, std::string(Tr("HINT (F2)")), 56,
-         "key caption left of OFF");
-  TextIn(c, art.block, 10, 28, caption, std::string(Tr("WORD (F3)")), 56,
-         "key caption left of OFF");
+  // Top right: the three counters at x 295, in a black box. Both on rows 10, 19 and 28.
+  constexpr std::string_view kKeys[] = {TrNoop("HELP (F1)"), TrNoop("HINT (F2)"),
+                                        TrNoop("WORD (F3)")};
+  constexpr std::string_view kCounters[] = {TrNoop("WORDS WON"), TrNoop("WORDS LOST"),
+                                            TrNoop("WORDS PLAYED")};
+  for (int row = 0; row < 3; ++row) {
+    const int y = 10 + 9 * row;
+    TextIn(c, art.block, 10, y, caption, std::string(Tr(kKeys[row])), 56,
+           "key caption left of OFF");
+    TextRight(c, art.block, 290, y, caption, std::string(Tr(kCounters[row])), 100,
+              "caption left of the counters");
+  }
   // Top middle: the player's name at y 10, the level at x 174, y 28.
   TextRight(c, art.block, 170, 28, caption, std::string(Tr("LEVEL")), 80,
             "caption left of the level");
-  // Top right: the three counters at x 295, y 10 / 19 / 28, in a black box.
-  TextRight(c, art.block, 290, 10, caption, std::string(Tr("WORDS WON")), 100,
-            "caption left of the counters");
-  TextRight(c, art.block, 290, 19, caption, std::string(Tr("WORDS LOST")), 100,
-            "caption left of the counters");
-  TextRight(c, art.block, 290, 28, caption, std::string(Tr("WORDS PLAYED")), 100,
-            "caption left of the counters");
   SlateBox(c, art, 295, 315, 5, 30);
 
   Gallows(c, art);

@@ -10,7 +10,7 @@ namespace translation {
 
 struct CompiledCatalogue {
   std::string_view language;  // "de"
-  std::span<const std::uint8_t> bytes;
+  std::span<const std::uint8_t> bytes;  // none in a build without GAME_EMBED_CATALOGUES
 };
 
 std::span<const CompiledCatalogue> CompiledCatalogues();

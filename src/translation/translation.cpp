@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "translation/catalogue_file.h"
 #include "translation/compiled_catalogues.h"
@@ -12,6 +14,8 @@ namespace {
 struct Chosen {
   std::string language = "en";
   std::optional<translation::CatalogueFile> catalogue;
+  // The bytes of a catalogue handed over at run time, which `catalogue` reads.
+  std::vector<std::uint8_t> handed;
 };
 
 Chosen& Current() {
@@ -129,6 +133,7 @@ namespace translation {
 bool SetLanguage(std::string_view code) {
   Chosen& chosen = Current();
   chosen.catalogue.reset();
+  chosen.handed.clear();
   chosen.language = "en";
   if (IsEnglish(code)) return false;
   const CompiledCatalogue* compiled = Compiled(code);
@@ -137,6 +142,21 @@ bool SetLanguage(std::string_view code) {
   if (!file.Valid()) return false;
   chosen.catalogue.emplace(file);
   chosen.language = std::string(compiled->language);
+  return true;
+}
+
+bool UseCatalogue(std::string_view language, std::vector<std::uint8_t> bytes) {
+  SetLanguage("en");
+  if (IsEnglish(language)) return false;
+  Chosen& chosen = Current();
+  chosen.handed = std::move(bytes);
+  CatalogueFile file(chosen.handed);
+  if (!file.Valid()) {
+    chosen.handed.clear();
+    return false;
+  }
+  chosen.catalogue.emplace(file);
+  chosen.language = std::string(WithoutCodeset(language));
   return true;
 }
 

@@ -10,10 +10,12 @@
 // A text with values in it is a pattern for FormatText ("%s of %s", "%2$s ... %1$s").
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The chosen language's text for an English one.
 std::string_view Tr(std::string_view english);
@@ -34,6 +36,11 @@ namespace translation {
 // "en", "C", "POSIX" and the empty code, choose English. Answers whether a catalogue was
 // taken.
 bool SetLanguage(std::string_view code);
+// Chooses `language` with the catalogue whose bytes are handed over (a compiled .mo, as
+// msgfmt writes it) in place of one carried in the program: a page fetches only the
+// catalogue of the language it shows. The bytes are kept until the next choice. Answers
+// whether they are a catalogue; English is chosen when they are not.
+bool UseCatalogue(std::string_view language, std::vector<std::uint8_t> bytes);
 // The chosen language's code: "en" for English.
 std::string_view Language();
 // Whether the build carries a catalogue of the language ("de" and "de_AT" alike).

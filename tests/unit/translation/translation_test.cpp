@@ -155,4 +155,35 @@ TEST_F(Translation, DamagedCatalogueIsNeverReadOutside) {
   EXPECT_FALSE(translation::CatalogueFile(std::vector<std::uint8_t>{1, 2, 3}).Valid());
 }
 
+TEST_F(Translation, ACatalogueHandedOverStandsInForACompiledOne) {
+  const std::span<const std::uint8_t> german = translation::CompiledCatalogues()[0].bytes;
+  ASSERT_EQ(translation::CompiledCatalogues()[0].language, "de");
+  const std::vector<std::uint8_t> bytes(german.begin(), german.end());
+  struct Case {
+    const char* language;
+    std::vector<std::uint8_t> bytes;
+    bool taken;
+    const char* chosen;
+  };
+  const Case cases[] = {
+      {"de", bytes, true, "de"},
+      {"de_AT.UTF-8", bytes, true, "de_AT"},
+      {"de", {}, false, "en"},
+      {"de", std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 40), false,
+       "en"},                      // cut short
+      {"en", bytes, false, "en"},  // English has no catalogue
+  };
+  for (const Case& c : cases) {
+    translation::SetLanguage("fr");
+    EXPECT_EQ(translation::UseCatalogue(c.language, c.bytes), c.taken) << c.language;
+    EXPECT_EQ(translation::Language(), c.chosen) << c.language;
+    EXPECT_EQ(std::string(Tr("PLAY")), c.taken ? "LOS" : "PLAY") << c.language;
+    EXPECT_EQ(std::string(TrIn("answer yes", "y")), c.taken ? "j" : "y") << c.language;
+  }
+  // The next choice lets go of the handed bytes.
+  translation::UseCatalogue("de", bytes);
+  translation::SetLanguage("en");
+  EXPECT_EQ(std::string(TrIn("answer yes", "y")), "y");
+}
+
 }  // namespace
