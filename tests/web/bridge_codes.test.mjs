@@ -16,8 +16,14 @@ test('every bridge code the page\'s scripts name is in the module the page ships
   const { bridge } = await import('data:text/javascript,' + encodeURIComponent(source));
   const used = new Set();
   for (const file of readdirSync(web).filter((name) => name.endsWith('.js'))) {
-    for (const [, group, name] of readFileSync(web + file, 'utf8').matchAll(/\bbridge\.(\w+)\.(\w+)/g))
+    const script = readFileSync(web + file, 'utf8');
+    for (const [, group, name] of script.matchAll(/\bbridge\.(\w+)\.(\w+)/g))
       used.add(`${group}.${name}`);
+    // A script may name a group once (`var kEvent = bridge.event`) and its codes through it.
+    for (const [, alias, group] of script.matchAll(/\b(\w+) = bridge\.(\w+)\b(?!\.)/g)) {
+      for (const [, name] of script.matchAll(new RegExp(`\\b${alias}\\.(\\w+)`, 'g')))
+        used.add(`${group}.${name}`);
+    }
   }
   assert.ok(used.size > 10, 'the scripts name the codes through bridge.<group>.<name>');
   for (const code of used) {
