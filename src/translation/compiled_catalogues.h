@@ -9,7 +9,7 @@
 namespace translation {
 
 struct CompiledCatalogue {
-  std::string_view language;  // "de"
+  std::string_view language;            // "de"
   std::span<const std::uint8_t> bytes;  // none in a build without GAME_EMBED_CATALOGUES
 };
 
