@@ -77,11 +77,9 @@ std::vector<std::string> TakeMisfits() { return std::exchange(misfits, {}); }
 int ScaledText(Canvas& c, const GlyphFont& font, int x, int y, int colour, const std::string& text,
                int scale) {
   const int bottom = y + font.BaseLine() * scale;
-  for (unsigned char ch : text) {
-    const Glyph* glyph = font.Find(ch);
-    if (!glyph) continue;
+  for (const Glyph* glyph : font.Glyphs(text)) {
     const int rows = static_cast<int>(glyph->rows.size());
-    const int top = bottom - rows * scale + 1;
+    const int top = bottom + glyph->drop * scale - rows * scale + 1;
     for (int r = 0; r < rows; ++r)
       for (int col = 0; col < glyph->width; ++col)
         if (glyph->rows[r][col] == '#')

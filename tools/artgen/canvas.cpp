@@ -63,10 +63,8 @@ void Canvas::Oval(int x1, int x2, int y1, int y2, int colour) {
 
 int Canvas::Text(const GlyphFont& font, int x, int y, int colour, const std::string& text) {
   const int bottom = y + font.BaseLine();
-  for (unsigned char c : text) {
-    const Glyph* glyph = font.Find(c);
-    if (!glyph) continue;
-    const int top = bottom - static_cast<int>(glyph->rows.size()) + 1;
+  for (const Glyph* glyph : font.Glyphs(text)) {
+    const int top = bottom + glyph->drop - static_cast<int>(glyph->rows.size()) + 1;
     for (int r = 0; r < static_cast<int>(glyph->rows.size()); ++r)
       for (int col = 0; col < glyph->width; ++col)
         if (glyph->rows[r][col] == '#') Put(x + col, top + r, colour);

@@ -1,6 +1,7 @@
 #include "glyph_font.h"
 
 #include "letter_glyphs.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <fstream>
@@ -30,10 +31,21 @@ const Glyph* GlyphFont::FindLetter(char32_t point) const {
   return letter == letters.end() ? nullptr : &letter->second;
 }
 
+std::vector<const Glyph*> GlyphFont::Glyphs(const std::string& text) const {
+  std::vector<const Glyph*> found;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto letter = text::DecodeAt(text, at);
+    const char32_t point = letter ? letter->point : static_cast<unsigned char>(text[at]);
+    at += letter ? letter->length : 1;
+    const Glyph* glyph = point < 128 ? Find(static_cast<unsigned char>(point)) : FindLetter(point);
+    if (glyph) found.push_back(glyph);
+  }
+  return found;
+}
+
 int GlyphFont::Width(const std::string& text) const {
   int width = 0;
-  for (unsigned char c : text)
-    if (const Glyph* glyph = Find(c)) width += glyph->width;
+  for (const Glyph* glyph : Glyphs(text)) width += glyph->width;
   return width;
 }
 

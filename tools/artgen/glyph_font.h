@@ -38,6 +38,9 @@ struct GlyphFont {
   const Glyph* Find(unsigned char c) const;
   // The glyph of any character the font has: ASCII or a letter beyond it.
   const Glyph* FindLetter(char32_t point) const;
+  // The glyphs of a UTF-8 text in order, as the game draws it: codes 32..126 and the
+  // letters beyond ASCII the font has; anything else takes no room.
+  std::vector<const Glyph*> Glyphs(const std::string& text) const;
   // Width of a string the way the game measures it (codes outside 32..126 take no room).
   int Width(const std::string& text) const;
 };
