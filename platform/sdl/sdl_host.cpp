@@ -13,6 +13,7 @@
 #include "key_translate.h"
 #include "steady_clock.h"
 #include "terminal.h"
+#include "translation/translation.h"
 #include "video.h"
 
 namespace sdl {
@@ -122,7 +123,7 @@ void SdlHost::StartSpeech() {
 void SdlHost::ToggleSpeech() {
   pendingSpeech_.clear();  // what was waiting belongs to the state speech leaves
   if (speech_.IsOn()) {
-    speech_.Say("Speech off.", Spoken::kScreen);
+    speech_.Say(std::string(Tr("Speech off.")), Spoken::kScreen);
     speech_.TurnOff();
     return;
   }
@@ -130,7 +131,7 @@ void SdlHost::ToggleSpeech() {
     ReportSpeechProblem(why);
     return;
   }
-  speech_.Say("Speech on. " + lastSaid_, Spoken::kScreen);
+  speech_.Say(FormatText(Tr("Speech on. %s"), {lastSaid_}), Spoken::kScreen);
   if (std::string why = speech_.TakeFailure(); !why.empty()) ReportSpeechProblem(why);
 }
 

@@ -1,18 +1,15 @@
 #include "services/spoken_text.h"
 
 #include "text/utf8.h"
-
-std::string Counted(int count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
+#include "translation/translation.h"
 
 std::string SpokenCharacter(std::string_view typed) {
-  if (typed == " ") return "space";
+  if (typed == " ") return std::string(Tr("space"));
   return std::string(typed);
 }
 
 std::string SpokenRemoval(std::string_view removed) {
-  if (removed.empty()) return "Nothing to remove.";
+  if (removed.empty()) return std::string(Tr("Nothing to remove."));
   std::string spoken;
   for (std::size_t at = 0; at < removed.size();) {
     // A byte that starts no letter is read alone, as the PC's own character.
@@ -22,5 +19,5 @@ std::string SpokenRemoval(std::string_view removed) {
     spoken += SpokenCharacter(removed.substr(at, length));
     at += length;
   }
-  return spoken + " removed.";
+  return FormatText(Tr("%s removed."), {spoken});
 }

@@ -1,12 +1,9 @@
 // Small pieces of the sentences a screen reader hears, shared by the screens that speak:
-// a count with its noun in the right number, and one typed character read back.
+// one typed character read back, and what a Backspace took.
 #pragma once
 
 #include <string>
 #include <string_view>
-
-// "1 word", "0 words", "7 words".
-std::string Counted(int count, std::string_view one, std::string_view many);
 
 // A typed character (one letter in UTF-8: "e", "ä") as a screen reader should say it: the
 // character itself, or its name where it would be read as nothing ("space").
