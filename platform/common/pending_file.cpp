@@ -56,7 +56,8 @@ std::optional<PendingFile> PendingFile::Create(const std::string& target, std::s
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
   if (fd < 0) {
-    error = FormatText(Tr("cannot create a file in %s: %s"), {folder.string(), std::strerror(errno)});
+    error =
+        FormatText(Tr("cannot create a file in %s: %s"), {folder.string(), std::strerror(errno)});
     return std::nullopt;
   }
   ::fchmod(fd, PermissionsFor(target));

@@ -22,13 +22,14 @@ int CheckWords(const std::string& in, std::ostream& report, std::ostream& err) {
   for (int n = 0; n < *count; ++n) {
     const WordEntry& entry = ReadEntry(n);
     const std::string word = EntryWord(entry);
-    const std::string where = in + ": " + FormatText(Tr("entry %s"), {std::to_string(n + 1)}) + ": ";
+    const std::string where =
+        in + ": " + FormatText(Tr("entry %s"), {std::to_string(n + 1)}) + ": ";
     if (entry.wordLength > kWordCapacity) {
       report << where
-             << FormatText(Tr("note: the word's length byte says %s, more than the %s bytes the "
-                              "field holds; the game reads %s"),
-                           {std::to_string(entry.wordLength), std::to_string(kWordCapacity),
-                            Quoted(word)})
+             << FormatText(
+                    Tr("note: the word's length byte says %s, more than the %s bytes the "
+                       "field holds; the game reads %s"),
+                    {std::to_string(entry.wordLength), std::to_string(kWordCapacity), Quoted(word)})
              << "\n";
     }
     if (entry.hintLength > kHintCapacity) {
@@ -73,9 +74,9 @@ int CheckWords(const std::string& in, std::ostream& report, std::ostream& err) {
     return kToolDone;
   }
   report << in << ": "
-         << FormatText(TrPlural("%s entry, %s cannot be won", "%s entries, %s cannot be won",
-                                *count),
-                       {entries, std::to_string(unplayable)})
+         << FormatText(
+                TrPlural("%s entry, %s cannot be won", "%s entries, %s cannot be won", *count),
+                {entries, std::to_string(unplayable)})
          << "\n";
   return kToolProblemsFound;
 }

@@ -41,8 +41,8 @@ bool EndsWithKvtml(const std::string& path) {
 int ExportWords(const std::string& in, const std::optional<std::string>& out, std::ostream& report,
                 std::ostream& err, const std::string& language) {
   if (out && SameFile(in, *out)) {
-    err << "wordtool: " << FormatText(Tr("%s is the word list itself; name a different file"), {*out})
-        << "\n";
+    err << "wordtool: "
+        << FormatText(Tr("%s is the word list itself; name a different file"), {*out}) << "\n";
     return kToolFailed;
   }
   const bool kvtml = out && EndsWithKvtml(*out);
@@ -50,9 +50,9 @@ int ExportWords(const std::string& in, const std::optional<std::string>& out, st
   if (!count) return kToolFailed;
 
   std::ostringstream text;
-  text << FormatText(TrPlural("# Exported from %s: %s entry.", "# Exported from %s: %s entries.",
-                              *count),
-                     {fs::path(in).filename().string(), std::to_string(*count)})
+  text << FormatText(
+              TrPlural("# Exported from %s: %s entry.", "# Exported from %s: %s entries.", *count),
+              {fs::path(in).filename().string(), std::to_string(*count)})
        << "\n"
        << Tr("# Each line: the word, a TAB, then its hint.") << "\n";
   std::vector<TextEntry> entries;
@@ -71,8 +71,7 @@ int ExportWords(const std::string& in, const std::optional<std::string>& out, st
         err << in << ": "
             << FormatText(Tr("entry %s is blank and never played; left out"), {number}) << "\n";
       } else {
-        text << FormatText(Tr("# entry %s is blank and never played; its hint: %s"),
-                           {number, hint})
+        text << FormatText(Tr("# entry %s is blank and never played; its hint: %s"), {number, hint})
              << "\n";
       }
       continue;

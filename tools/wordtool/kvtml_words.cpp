@@ -56,9 +56,9 @@ std::optional<ParsedWordText> ParseKvtml(std::string_view xml, const ImportOptio
     return std::nullopt;
   }
   if (!root.child("entries") && root.child("e")) {
-    error = Tr(
-        "a KVTML file of the old version 1 form; open it in a KDE vocabulary program and save "
-        "it again to get version 2");
+    error =
+        Tr("a KVTML file of the old version 1 form; open it in a KDE vocabulary program and save "
+           "it again to get version 2");
     return std::nullopt;
   }
   ImportOptions read = options;

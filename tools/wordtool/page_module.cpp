@@ -57,12 +57,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int word_tool_run(const char* lines) {
 // catalogues or the language is English. The file is read once and may be removed after.
 // Answers whether the language's texts were taken; English is spoken where they were not.
 extern "C" EMSCRIPTEN_KEEPALIVE int word_tool_language(const char* language,
-                                                      const char* catalogue) {
+                                                       const char* catalogue) {
   const std::string code = language ? language : "";
   if (!catalogue || !*catalogue) return translation::SetLanguage(code) ? 1 : 0;
   std::ifstream file(catalogue, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                 std::istreambuf_iterator<char>());
+                                  std::istreambuf_iterator<char>());
   return translation::UseCatalogue(code, std::move(bytes)) ? 1 : 0;
 }
 

@@ -16,8 +16,8 @@ namespace {
 
 namespace letters = ::text;
 
-constexpr std::string_view kBlankMarkerFault = TrNoop(
-    "the word \"blank\" marks an entry left empty in the editor; the game never plays it");
+constexpr std::string_view kBlankMarkerFault =
+    TrNoop("the word \"blank\" marks an entry left empty in the editor; the game never plays it");
 
 bool IsPrintableAscii(unsigned char c) { return c >= 32 && c <= 126; }
 
@@ -62,7 +62,8 @@ std::optional<std::string> FirstRefused(std::string_view text, int column, Allow
     if (length == 0 || !character || !allowed(character->point)) {
       std::string name;
       if (length == 0) {
-        name = FormatText(Tr("byte %s (the file is not UTF-8 text; save it as UTF-8)"), {Hex(byte)});
+        name =
+            FormatText(Tr("byte %s (the file is not UTF-8 text; save it as UTF-8)"), {Hex(byte)});
       } else if (byte == ' ') {
         name = Tr("a space");
       } else if (byte == '\t') {
@@ -242,12 +243,18 @@ std::string ScriptPhrase(std::string_view script) {
   };
   // TRANSLATORS: a writing system, as it follows "is written in" in a message.
   static constexpr Phrase kPhrases[] = {
-      {"Arabic", TrNoop("Arabic script")},         {"Armenian", TrNoop("Armenian script")},
-      {"Bengali", TrNoop("Bengali script")},       {"Cyrillic", TrNoop("Cyrillic script")},
-      {"Devanagari", TrNoop("Devanagari script")}, {"Georgian", TrNoop("Georgian script")},
-      {"Greek", TrNoop("Greek script")},           {"Han", TrNoop("Han script")},
-      {"Hangul", TrNoop("Hangul script")},         {"Hebrew", TrNoop("Hebrew script")},
-      {"Hiragana", TrNoop("Hiragana script")},     {"Katakana", TrNoop("Katakana script")},
+      {"Arabic", TrNoop("Arabic script")},
+      {"Armenian", TrNoop("Armenian script")},
+      {"Bengali", TrNoop("Bengali script")},
+      {"Cyrillic", TrNoop("Cyrillic script")},
+      {"Devanagari", TrNoop("Devanagari script")},
+      {"Georgian", TrNoop("Georgian script")},
+      {"Greek", TrNoop("Greek script")},
+      {"Han", TrNoop("Han script")},
+      {"Hangul", TrNoop("Hangul script")},
+      {"Hebrew", TrNoop("Hebrew script")},
+      {"Hiragana", TrNoop("Hiragana script")},
+      {"Katakana", TrNoop("Katakana script")},
       {"Thai", TrNoop("Thai script")},
   };
   for (const Phrase& known : kPhrases) {

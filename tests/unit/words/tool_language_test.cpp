@@ -20,10 +20,10 @@ namespace {
 
 struct Speaking {
   const char* language;
-  const char* help;      // a phrase of --help in that language
-  const char* written;   // the import's closing line
-  const char* refused;   // why the word with a digit is refused
-  const char* checked;   // check's closing line
+  const char* help;     // a phrase of --help in that language
+  const char* written;  // the import's closing line
+  const char* refused;  // why the word with a digit is refused
+  const char* checked;  // check's closing line
 };
 
 const Speaking kLanguages[] = {
@@ -41,9 +41,9 @@ const Speaking kLanguages[] = {
 
 // English phrases of every part of the tool's output: none is left in a translation.
 const char* const kEnglish[] = {
-    "Options of import", "Exit status", "were written", "kept as they were", "left out",
-    "at column",         "is longer than", "all can be won", "# Each line", "Exported from",
-    "entry",             "bytes that fit",
+    "Options of import", "Exit status",   "were written",   "kept as they were",
+    "left out",          "at column",     "is longer than", "all can be won",
+    "# Each line",       "Exported from", "entry",          "bytes that fit",
 };
 
 class ToolLanguage : public ::testing::TestWithParam<Speaking> {
@@ -76,8 +76,8 @@ TEST_P(ToolLanguage, EveryCommandSpeaksTheLanguage) {
       help.out + imported.out + checked.out + exported.out + exported.err + shown.out;
   for (const char* english : kEnglish) EXPECT_THAT(everything, Not(HasSubstr(english)));
   // What is typed stays as it is typed.
-  for (const char* typed : {"wordtool import WORDS.txt LIST.WRD", "--strict", "--any-name",
-                            "KVTML", "BASIC.WRD", "MISC6.WRD"}) {
+  for (const char* typed : {"wordtool import WORDS.txt LIST.WRD", "--strict", "--any-name", "KVTML",
+                            "BASIC.WRD", "MISC6.WRD"}) {
     EXPECT_THAT(help.out, HasSubstr(typed));
   }
 }
