@@ -154,19 +154,20 @@ int ImportWords(const std::string& in, const std::string& out, const ImportOptio
     status = kToolFailed;
   } else {
     const long written = static_cast<long>(parsed.entries.size());
-    ending << out << ": "
-           << FormatText(TrPlural("%s word was written", "%s words were written", written),
-                         {std::to_string(written)});
+    std::string said = FormatText(TrPlural("%s word was written", "%s words were written", written),
+                                  {std::to_string(written)});
     if (parsed.wordsLowered > 0) {
-      ending << "; "
-             << FormatText(TrPlural("%s word had capitals, written in small letters as the board "
-                                    "shows them",
-                                    "%s words had capitals, written in small letters as the "
-                                    "board shows them",
-                                    parsed.wordsLowered),
-                           {std::to_string(parsed.wordsLowered)});
+      // TRANSLATORS: the two parts of an import's closing line, as in "20 words were
+      // written; 3 words had capitals ...".
+      said = FormatText(Tr("%s; %s"),
+                        {said, FormatText(TrPlural("%s word had capitals, written in small "
+                                                   "letters as the board shows them",
+                                                   "%s words had capitals, written in small "
+                                                   "letters as the board shows them",
+                                                   parsed.wordsLowered),
+                                          {std::to_string(parsed.wordsLowered)})});
     }
-    ending << "\n";
+    ending << out << ": " << said << "\n";
   }
   full << ending.str();
   if (!reportFile) {
