@@ -169,6 +169,45 @@ test('a KVTML or text file imported in the panel and exported again is byte for 
   });
 });
 
+// The page hands the tool its language's catalogue (the .mo's bytes, as msgfmt wrote it for
+// the native build): the report is then the native tool's under that language, and English
+// again once English is handed over.
+const catalogues = process.env.CATALOGUE_DIR || resolve(here, '../../build/test/po');
+
+test('the panel\'s tool reports in the language whose catalogue the page hands it', async () => {
+  await withGame({ width: 1280, height: 720 }, async (game) => {
+    const page = game.page;
+    await game.open(server.url);
+    await game.start();
+    await openPanel(page);
+    const folder = mkdtempSync(join(tmpdir(), 'wordgallows-lists-'));
+    try {
+      writeFileSync(join(folder, 'animals.txt'), plainText);
+      // The last import goes into a list that has words: the panel asks first.
+      for (const [language, list, asks] of [['fr', 'MISC5', false], ['pl', 'MISC6', false], ['en', 'MISC5', true]]) {
+        const report = spawnSync(wordtool, ['import', 'animals.txt', `${list}.WRD`], {
+          cwd: folder, encoding: 'utf8', env: { ...process.env, LANGUAGE: language, ASAN_OPTIONS: 'detect_leaks=0' },
+        }).stdout;
+        const bytes = language === 'en' ? null : Array.from(readFileSync(join(catalogues, `${language}.mo`)));
+        await page.evaluate(([l, b]) => Module.page.setToolCatalogue(l, b && new Uint8Array(b)), [language, bytes]);
+        await page.selectOption('#lists-name', list);
+        await page.selectOption('#lists-lang', '');
+        await page.setInputFiles('#lists-file', { name: 'animals.txt', mimeType: 'text/plain', buffer: Buffer.from(plainText) });
+        await page.click('#lists-import');
+        if (asks) {
+          await page.waitForSelector('#lists-ask:not([hidden])');
+          await page.click('#lists-ask-yes');
+        }
+        await status(page, new RegExp(`${list} now holds`));
+        assert.equal(await page.textContent('#lists-report'), report, language);
+        assert.equal(report.includes('were written'), language === 'en', `${language}: ${report}`);
+      }
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+});
+
 // Windows of 4:3 leave the picture little or no margin: 1024x768 a narrow one at each
 // side, 1280x960 none at all at a whole multiple. Before the start and during a game the
 // panel's button is there, beside the picture and on none of it, and a click on it opens
