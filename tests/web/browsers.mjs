@@ -35,6 +35,7 @@ export class Tab {
     this.playwright = browser === 'chromium';
     this.touch = !!launched.touch;
     this.downloads = launched.downloads;
+    this.files = launched.files;
     // Enter or Space on a focused button is its click. Headless Firefox driven over
     // WebDriver BiDi delivers the keys but never the click (its window never has the
     // focus), so there a test clicks the button instead, and says so.
@@ -138,14 +139,11 @@ export class Tab {
   // A file chosen in an <input type="file">: its name and bytes.
   async chooseFile(selector, name, bytes) {
     if (this.playwright) return this.page.setInputFiles(selector, { name, mimeType: 'text/plain', buffer: bytes });
-    // Puppeteer hands the browser a file by its path, and the browser names it by that.
-    const folder = mkdtempSync(join(tmpdir(), 'wordgallows-upload-'));
-    try {
-      writeFileSync(join(folder, name), bytes);
-      await (await this.page.$(selector)).uploadFile(join(folder, name));
-    } finally {
-      rmSync(folder, { recursive: true, force: true });
-    }
+    // Puppeteer hands the browser a file by its path, and Firefox reads it only when the
+    // page does: the file stays in the profile's folder until the browser ends.
+    const folder = mkdtempSync(join(this.files, 'upload-'));
+    writeFileSync(join(folder, name), bytes);
+    await (await this.page.$(selector)).uploadFile(join(folder, name));
   }
 
   // Clicks what starts a download and gives the file the browser saved: { name, bytes }.
@@ -166,7 +164,11 @@ export class Tab {
         const path = join(this.downloads, fresh[0]);
         const size = statSync(path).size;
         await sleep(50);
-        if (statSync(path).size === size) return { name: fresh[0], bytes: readFileSync(path) };
+        if (statSync(path).size !== size) continue;
+        // Taken out of the folder, so the next file of that name keeps its name.
+        const bytes = readFileSync(path);
+        rmSync(path);
+        return { name: fresh[0], bytes };
       }
     }
     throw new Error(`no download from ${selector}`);
@@ -211,9 +213,11 @@ export class Tab {
 export async function openIn(name, { width = 960, height = 720, touch = false, locale, quota } = {}, TabClass = Tab) {
   if (!allBrowsers.includes(name)) throw new Error(`no browser ${name}`);
   const profile = mkdtempSync(join(tmpdir(), `wordgallows-${name}-`));
-  const downloads = join(profile, 'downloads');
+  // What the browser downloads, and the files a test hands it, beside its profile.
+  const downloads = join(profile, 'downloads'), files = join(profile, 'files');
   mkdirSync(downloads);
-  const launched = { touch, downloads };
+  mkdirSync(files);
+  const launched = { touch, downloads, files };
   let context = null, driver = null;
   const tabs = [];
   const wrap = async (page) => {
