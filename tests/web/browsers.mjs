@@ -19,9 +19,10 @@ export const firefoxPath = process.env.FIREFOX || '/usr/bin/firefox-esr';
 // Every browser test runs in each of these; WEB_TEST_BROWSERS=firefox (or chromium) picks
 // one while a test is being written.
 const allBrowsers = ['chromium', 'firefox'];
-export const browserNames = process.env.WEB_TEST_BROWSERS
-  ? process.env.WEB_TEST_BROWSERS.split(',').filter((name) => allBrowsers.includes(name))
-  : allBrowsers;
+export const browserNames = process.env.WEB_TEST_BROWSERS ? process.env.WEB_TEST_BROWSERS.split(',') : allBrowsers;
+for (const name of browserNames) {
+  if (!allBrowsers.includes(name)) throw new Error(`WEB_TEST_BROWSERS: no browser "${name}" (${allBrowsers.join(', ')})`);
+}
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
