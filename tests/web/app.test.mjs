@@ -102,6 +102,7 @@ for (const name of browserNames) {
         await game.waitForPicture();
         const downloaded = server.requests.filter((r) => pageFiles.includes(r.path.replace(/\?.*/, '')) && r.status === 200);
         assert.deepEqual(downloaded, [], 'page files fetched again on the second visit');
+        server.requests.length = 0;
 
         await game.setOffline(true);
         await game.reload();
@@ -112,6 +113,9 @@ for (const name of browserNames) {
         await game.said(/^Playing list BASIC/);
         await game.press('e');
         assert.match(await game.lastAnnouncement(), /^e: (right|wrong)/);
+        // Offline indeed: nothing of the page or its worker reached the server (but the
+        // check of the worker's script that the online visit started, which may come late).
+        assert.deepEqual(server.requests.filter((r) => r.path !== '/sw.js'), [], 'requests while offline');
       });
     });
 
