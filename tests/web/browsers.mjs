@@ -38,8 +38,9 @@ export class Tab {
     this.downloads = launched.downloads;
     this.files = launched.files;
     // Enter or Space on a focused button is its click. Headless Firefox driven over
-    // WebDriver BiDi delivers the keys but never the click (its window never has the
-    // focus), so there a test clicks the button instead, and says so.
+    // WebDriver BiDi delivers the keys but never the click (on any page; its document
+    // reports no focus there either), so there a test clicks the button instead, and
+    // says so in its name.
     this.keysClickButtons = this.playwright;
   }
 
