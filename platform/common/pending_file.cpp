@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "translation/translation.h"
+
 namespace host_common {
 namespace {
 
@@ -54,7 +56,8 @@ std::optional<PendingFile> PendingFile::Create(const std::string& target, std::s
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
   if (fd < 0) {
-    error = "cannot create a file in " + folder.string() + ": " + std::strerror(errno);
+    error =
+        FormatText(Tr("cannot create a file in %s: %s"), {folder.string(), std::strerror(errno)});
     return std::nullopt;
   }
   ::fchmod(fd, PermissionsFor(target));
@@ -65,13 +68,13 @@ std::optional<PendingFile> PendingFile::Create(const std::string& target, std::s
 bool PendingFile::Commit(std::string& error) {
   const int fd = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0 || ::fsync(fd) != 0) {
-    error = "cannot save " + target_ + ": " + std::strerror(errno);
+    error = FormatText(Tr("cannot save %s: %s"), {target_, std::strerror(errno)});
     if (fd >= 0) ::close(fd);
     return false;
   }
   ::close(fd);
   if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    error = "cannot save " + target_ + ": " + std::strerror(errno);
+    error = FormatText(Tr("cannot save %s: %s"), {target_, std::strerror(errno)});
     return false;
   }
   temporary_.clear();
@@ -98,7 +101,7 @@ bool ReplaceFile(const std::string& target, std::span<const char> bytes, std::st
   }
   const bool closed = fd >= 0 && ::close(fd) == 0;
   if (!closed || written != bytes.size()) {
-    error = "cannot write " + pending->TemporaryPath();
+    error = FormatText(Tr("cannot write %s"), {pending->TemporaryPath()});
     return false;
   }
   return pending->Commit(error);

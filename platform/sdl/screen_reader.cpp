@@ -66,7 +66,7 @@ std::string SessionBusAddress() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime == nullptr || *runtime != '/') return {};
   const std::string path = std::string(runtime) + "/bus";
-  struct stat st {};
+  struct stat st = {};
   if (stat(path.c_str(), &st) != 0 || !S_ISSOCK(st.st_mode)) return {};
   // A path with characters D-Bus addresses escape is left alone rather than escaped.
   for (const char c : path) {

@@ -12,6 +12,8 @@ import { page } from './page.js';
 var $ = function (id) { return document.getElementById(id); };
 var panel = $('lists'), openButton = $('lists-open'), closeButton = $('lists-close');
 var listName = $('lists-name'), language = $('lists-lang'), fileInput = $('lists-file');
+// The lists to choose from are the game's own, in its order.
+for (var id of bridge.lists) listName.add(new Option(id));
 var status = $('lists-status'), report = $('lists-report');
 var ask = $('lists-ask'), askText = $('lists-ask-text'), askYes = $('lists-ask-yes'), askNo = $('lists-ask-no');
 var linkLabel = $('lists-link-label'), linkText = $('lists-link-text');
@@ -139,11 +141,29 @@ function wordTool() {
   return tool;
 }
 
+// The tool speaks the page's language: page.js hands over the language's catalogue (the
+// .mo's bytes, or null for English and where the tool carries its catalogues) whenever the
+// page's language is chosen; the tool takes it before its next command.
+var catalogue = null;  // { language, bytes }
+page.setToolCatalogue = function (language, bytes) {
+  catalogue = { language: language, bytes: bytes || null };
+};
+
+function giveCatalogue(module) {
+  if (!catalogue || module.catalogue === catalogue) return;
+  var file = catalogue.bytes ? '/catalogue.mo' : '';
+  if (file) module.FS.writeFile(file, catalogue.bytes);
+  module.ccall('word_tool_language', 'number', ['string', 'string'], [catalogue.language, file]);
+  if (file) module.FS.unlink(file);
+  module.catalogue = catalogue;
+}
+
 // Runs the tool on files of its own: `files` maps plain names to bytes or text; `args`
 // are its arguments; `keep` names the files to read back. Gives the exit status, what it
 // wrote, and the files kept.
 function runTool(files, args, keep) {
   return wordTool().then(function (module) {
+    giveCatalogue(module);
     var folder = '/work';
     if (!module.FS.analyzePath(folder).exists) module.FS.mkdir(folder);
     module.FS.chdir(folder);

@@ -16,6 +16,8 @@ const pageDir = process.env.WEB_PAGE_DIR || resolve(here, '../../build/web/page'
 // The command-line tool of the native test build gives the bytes the page must give.
 const wordtool = process.env.WORDTOOL || resolve(here, '../../build/test/tools/wordtool/wordtool');
 const fixtures = resolve(here, '../unit/words/fixtures');
+// The catalogues msgfmt wrote for the native build, which the page hands its word tool.
+const catalogues = process.env.CATALOGUE_DIR || resolve(here, '../../build/test/po');
 
 let server;
 before(async () => { server = await servePage(pageDir); });
@@ -153,6 +155,42 @@ for (const name of browserNames) {
           }
         }
         await game.screenshot('lists-panel');
+      });
+    });
+
+    // The page hands the tool its language's catalogue (the .mo's bytes, as msgfmt wrote it for
+    // the native build): the report is then the native tool's under that language, and English
+    // again once English is handed over.
+    test('the panel\'s tool reports in the language whose catalogue the page hands it', async () => {
+      await withGame(name, { width: 1280, height: 720 }, async (game) => {
+        await game.open(server.url);
+        await game.start();
+        await openPanel(game);
+        const folder = mkdtempSync(join(tmpdir(), 'wordgallows-lists-'));
+        try {
+          writeFileSync(join(folder, 'animals.txt'), plainText);
+          // The last import goes into a list that has words: the panel asks first.
+          for (const [language, list, asks] of [['fr', 'MISC5', false], ['pl', 'MISC6', false], ['en', 'MISC5', true]]) {
+            const report = spawnSync(wordtool, ['import', 'animals.txt', `${list}.WRD`], {
+              cwd: folder, encoding: 'utf8', env: { ...process.env, LANGUAGE: language, ASAN_OPTIONS: 'detect_leaks=0' },
+            }).stdout;
+            const bytes = language === 'en' ? null : Array.from(readFileSync(join(catalogues, `${language}.mo`)));
+            await game.evaluate(([l, b]) => Module.page.setToolCatalogue(l, b && new Uint8Array(b)), [language, bytes]);
+            await game.select('#lists-name', list);
+            await game.select('#lists-lang', '');
+            await game.chooseFile('#lists-file', 'animals.txt', Buffer.from(plainText));
+            await game.clickOn('#lists-import');
+            if (asks) {
+              await game.waitForVisible('#lists-ask');
+              await game.clickOn('#lists-ask-yes');
+            }
+            await status(game, new RegExp(`${list} now holds`));
+            assert.equal(await game.text('#lists-report'), report, language);
+            assert.equal(report.includes('were written'), language === 'en', `${language}: ${report}`);
+          }
+        } finally {
+          rmSync(folder, { recursive: true, force: true });
+        }
       });
     });
 

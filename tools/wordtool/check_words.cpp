@@ -8,6 +8,7 @@
 #include "list_files.h"
 #include "text/field_text.h"
 #include "text/utf8.h"
+#include "translation/translation.h"
 #include "word_rules.h"
 
 // Whether an entry can be won is the game's own rule (WinFault); what else the game reads
@@ -21,15 +22,22 @@ int CheckWords(const std::string& in, std::ostream& report, std::ostream& err) {
   for (int n = 0; n < *count; ++n) {
     const WordEntry& entry = ReadEntry(n);
     const std::string word = EntryWord(entry);
-    const std::string where = in + ": entry " + std::to_string(n + 1) + ": ";
+    const std::string where =
+        in + ": " + FormatText(Tr("entry %s"), {std::to_string(n + 1)}) + ": ";
     if (entry.wordLength > kWordCapacity) {
-      report << where << "note: the word's length byte says " << int{entry.wordLength}
-             << ", more than the " << kWordCapacity << " letters the field holds; the game reads "
-             << Quoted(word) << "\n";
+      report << where
+             << FormatText(
+                    Tr("note: the word's length byte says %s, more than the %s bytes the "
+                       "field holds; the game reads %s"),
+                    {std::to_string(entry.wordLength), std::to_string(kWordCapacity), Quoted(word)})
+             << "\n";
     }
     if (entry.hintLength > kHintCapacity) {
-      report << where << "note: the hint's length byte says " << int{entry.hintLength}
-             << "; the game shows its first " << kHintCapacity << " characters\n";
+      report << where
+             << FormatText(Tr("note: the hint's length byte says %s; the game shows its first %s "
+                              "bytes"),
+                           {std::to_string(entry.hintLength), std::to_string(kHintCapacity)})
+             << "\n";
     }
     if (auto fault = WinFault(word)) {
       ++unplayable;
@@ -41,23 +49,34 @@ int CheckWords(const std::string& in, std::ostream& report, std::ostream& err) {
       if (!NeedsFinding(c) && shown.find(c) == std::u32string::npos) shown += c;
     }
     if (!shown.empty()) {
-      report << where << "note: the word " << Quoted(text::FieldAsUtf8(word)) << " has "
-             << Quoted(text::EncodeUtf8(shown))
-             << ", which the board has no letter for; the game shows "
-             << (shown.size() == 1 ? "it" : "them") << " from the start\n";
+      report << where
+             << FormatText(TrPlural("note: the word %s has %s, which the board has no letter "
+                                    "for; the game shows it from the start",
+                                    "note: the word %s has %s, which the board has no letter "
+                                    "for; the game shows them from the start",
+                                    static_cast<long>(shown.size())),
+                           {Quoted(text::FieldAsUtf8(word)), Quoted(text::EncodeUtf8(shown))})
+             << "\n";
     }
   }
   CloseWordList();
 
   if (*count == 0) {
-    report << in << ": no entries; the game has no word to draw\n";
+    report << in << ": " << Tr("no entries; the game has no word to draw") << "\n";
     return kToolProblemsFound;
   }
-  report << in << ": " << *count << (*count == 1 ? " entry" : " entries");
+  const std::string entries = std::to_string(*count);
   if (unplayable == 0) {
-    report << ", all can be won\n";
+    report << in << ": "
+           << FormatText(TrPlural("%s entry, all can be won", "%s entries, all can be won", *count),
+                         {entries})
+           << "\n";
     return kToolDone;
   }
-  report << ", " << unplayable << " cannot be won\n";
+  report << in << ": "
+         << FormatText(
+                TrPlural("%s entry, %s cannot be won", "%s entries, %s cannot be won", *count),
+                {entries, std::to_string(unplayable)})
+         << "\n";
   return kToolProblemsFound;
 }

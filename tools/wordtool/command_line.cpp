@@ -8,59 +8,73 @@
 
 namespace {
 
-constexpr std::string_view kUsage =
-    R"(wordtool: bring your own words into the game, and look after its word lists.
+// The text of --help, a paragraph at a time.
+// TRANSLATORS: the command names, the option names and the capitalised file names
+// (WORDS.txt, LIST.WRD) stay as they are; keep the explanations lined up.
+constexpr std::string_view kUsageCommands = TrNoop(
+    "wordtool: bring your own words into the game, and look after its word lists.\n"
+    "\n"
+    "  wordtool import WORDS.txt LIST.WRD    make a word list from a text file\n"
+    "  wordtool import WORDS.kvtml LIST.WRD  ... or from a KVTML vocabulary file (KHangMan)\n"
+    "  wordtool export LIST.WRD [WORDS.txt]  write a word list out as text\n"
+    "                                        (to the screen when no WORDS.txt is given)\n"
+    "  wordtool export LIST.WRD WORDS.kvtml  ... or as a KVTML vocabulary file\n"
+    "  wordtool check LIST.WRD...            show the entries the game cannot play\n"
+    "  wordtool --help                       show this text\n"
+    "  wordtool --version                    show the version");
+// TRANSLATORS: the option names (--lang, --fold ...) and the codes stay as they are.
+constexpr std::string_view kUsageOptions = TrNoop(
+    "Options of import:\n"
+    "  --lang xx      the words' language (de, fr, es, pl, nl ...): how letters are\n"
+    "                 written with a to z when they must be; German writes ae, oe, ue,\n"
+    "                 ss. A KVTML file names its language; --lang overrides it\n"
+    "  --fold         write every word and hint with the letters a to z and plain\n"
+    "                 ASCII (Mädchen as maedchen with --lang de, café as cafe)\n"
+    "  --no-fold      refuse words and hints with characters the game cannot show\n"
+    "                 instead of writing them otherwise\n"
+    "  --join         write words with a space or hyphen joined (\"u-boot\" as \"uboot\")\n"
+    "                 instead of showing the space or hyphen\n"
+    "  --strict       write the list only if every entry can be written as it stands\n"
+    "  --report FILE  write the whole report to FILE; the screen shows its end\n"
+    "  --any-name     write a list under a name the game does not read\n"
+    "Options of export:\n"
+    "  --lang xx      the language a KVTML file names (en when not given)");
+// TRANSLATORS: "<TAB>" stands for the tab key; keep it.
+constexpr std::string_view kUsageTextFile = TrNoop(
+    "The text file is UTF-8 text with one word a line: the word, a TAB, then its hint,\n"
+    "for example\n"
+    "  giraffe<TAB>The animal with the longest neck\n"
+    "Words keep their spelling: the letters of the Latin-script languages of Europe\n"
+    "(ä, é, ñ, ł, ő, ș, ß ...) stay, and the board's plain letter uncovers them (e\n"
+    "finds é, è, ê and ë; s finds ß; a or e finds æ). Spaces, hyphens and apostrophes\n"
+    "are shown from the start. A word takes at most 25 bytes: 25 letters a to z, an\n"
+    "accented letter counting two; capitals are made small. A hint shows at most 43\n"
+    "bytes and should not give the word away; a word without a hint gets \"No hint was\n"
+    "entered.\". Blank lines and lines starting with # are skipped.");
+constexpr std::string_view kUsageImport = TrNoop(
+    "Import writes a sign the game cannot show in ASCII (“ as \", – as -) and a rarer\n"
+    "letter without its accent, shortens a hint that is too long at a word boundary\n"
+    "with \"...\", and leaves out what still cannot be played: a word in another script\n"
+    "(Cyrillic, Greek ...), a word with digits or signs, a word given twice. Every\n"
+    "change is reported with its line, and the counts of entries kept, folded,\n"
+    "shortened and refused add up to the entries of the file. An existing LIST.WRD is\n"
+    "replaced only when the new list is complete. The game reads the lists BASIC.WRD,\n"
+    "ADVCD.WRD and MISC1.WRD to MISC6.WRD from its folder (with the wordgallows\n"
+    "command: ~/.local/share/wordgallows), so import writes only those names.");
+constexpr std::string_view kUsageExitStatus = TrNoop(
+    "Exit status: 0 all is well (import: the list was written); 1 nothing could be\n"
+    "written, or check found entries the game cannot play; 2 the command was wrong or\n"
+    "a file could not be read or written.");
 
-  wordtool import WORDS.txt LIST.WRD    make a word list from a text file
-  wordtool import WORDS.kvtml LIST.WRD  ... or from a KVTML vocabulary file (KHangMan)
-  wordtool export LIST.WRD [WORDS.txt]  write a word list out as text
-                                        (to the screen when no WORDS.txt is given)
-  wordtool export LIST.WRD WORDS.kvtml  ... or as a KVTML vocabulary file
-  wordtool check LIST.WRD...            show the entries the game cannot play
-  wordtool --help                       show this text
-  wordtool --version                    show the version
-
-Options of import:
-  --lang xx      the words' language (de, fr, es, pl, nl ...): how letters are
-                 written with a to z when they must be; German writes ae, oe, ue,
-                 ss. A KVTML file names its language; --lang overrides it
-  --fold         write every word and hint with the letters a to z and plain
-                 ASCII (Mädchen as maedchen with --lang de, café as cafe)
-  --no-fold      refuse words and hints with characters the game cannot show
-                 instead of writing them otherwise
-  --join         write words with a space or hyphen joined ("u-boot" as "uboot")
-                 instead of showing the space or hyphen
-  --strict       write the list only if every entry can be written as it stands
-  --report FILE  write the whole report to FILE; the screen shows its end
-  --any-name     write a list under a name the game does not read
-Options of export:
-  --lang xx      the language a KVTML file names (en when not given)
-
-The text file is UTF-8 text with one word a line: the word, a TAB, then its hint,
-for example
-  giraffe<TAB>The animal with the longest neck
-Words keep their spelling: the letters of the Latin-script languages of Europe
-(ä, é, ñ, ł, ő, ș, ß ...) stay, and the board's plain letter uncovers them (e
-finds é, è, ê and ë; s finds ß; a or e finds æ). Spaces, hyphens and apostrophes
-are shown from the start. A word takes at most 25 bytes: 25 letters a to z, an
-accented letter counting two; capitals are made small. A hint shows at most 43
-bytes and should not give the word away; a word without a hint gets "No hint was
-entered.". Blank lines and lines starting with # are skipped.
-
-Import writes a sign the game cannot show in ASCII (“ as ", – as -) and a rarer
-letter without its accent, shortens a hint that is too long at a word boundary
-with "...", and leaves out what still cannot be played: a word in another script
-(Cyrillic, Greek ...), a word with digits or signs, a word given twice. Every
-change is reported with its line, and the counts of entries kept, folded,
-shortened and refused add up to the entries of the file. An existing LIST.WRD is
-replaced only when the new list is complete. The game reads the lists BASIC.WRD,
-ADVCD.WRD and MISC1.WRD to MISC6.WRD from its folder (with the wordgallows
-command: ~/.local/share/wordgallows), so import writes only those names.
-
-Exit status: 0 all is well (import: the list was written); 1 nothing could be
-written, or check found entries the game cannot play; 2 the command was wrong or
-a file could not be read or written.
-)";
+std::string Usage() {
+  std::string usage;
+  for (const std::string_view paragraph :
+       {kUsageCommands, kUsageOptions, kUsageTextFile, kUsageImport, kUsageExitStatus}) {
+    if (!usage.empty()) usage += "\n\n";
+    usage += Tr(paragraph);
+  }
+  return usage + "\n";
+}
 
 }  // namespace
 
@@ -71,7 +85,7 @@ int RunWordTool(const std::vector<std::string>& args, std::ostream& out, std::os
   };
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h" || (&arg == &args[0] && arg == "help")) {
-      out << kUsage;
+      out << Usage();
       return kToolDone;
     }
     if (arg == "--version") {

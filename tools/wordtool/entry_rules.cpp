@@ -129,7 +129,9 @@ bool EntryCollector::TakeHint(const EntrySource& at, std::string_view typed, std
   shown = options_.foldAll && fold ? FoldToAscii(shown, options_.language)
                                    : KeepSpelling(shown, options_.language, fold);
   if (!fold && !HasOnlyDrawn(shown)) {
-    Refuse(at, *HintFault(shown, at.hintColumn) + (CanFold() ? " (--no-fold is given)" : ""));
+    std::string fault = *HintFault(shown, at.hintColumn);
+    if (CanFold()) fault = FormatText(Tr("%s (--no-fold is given)"), {fault});
+    Refuse(at, std::move(fault));
     return false;
   }
   shown = MarkUnshown(shown);
@@ -143,8 +145,8 @@ bool EntryCollector::TakeHint(const EntrySource& at, std::string_view typed, std
   folded = shown != typed;
   if (static_cast<int>(shown.size()) > kHintCapacity) {
     std::string cut = ShortenHint(shown, kHintCapacity);
-    Note(at, FormatText(Tr("the hint %s is longer than the %s characters that fit; it was "
-                           "shortened to %s"),
+    Note(at, FormatText(Tr("the hint %s is longer than the %s bytes that fit (an accented "
+                           "letter takes two); it was shortened to %s"),
                         {Quoted(typed), std::to_string(kHintCapacity), Quoted(cut)}));
     shortened = true;
     hint = std::move(cut);
@@ -161,8 +163,11 @@ void EntryCollector::Add(const EntrySource& at, std::string_view typedWord,
                          std::string_view typedHint) {
   if (const std::string script = ForeignScript(typedWord); !script.empty()) {
     ++parsed_.refusedForScript[script];
-    Refuse(at, "the word " + Quoted(typedWord) + " is written in " + script +
-                   " script, which the board cannot show: it has only the letters a to z");
+    // TRANSLATORS: the second %s names a writing system as translated under "Cyrillic
+    // script" and the like.
+    Refuse(at, FormatText(Tr("the word %s is written in %s, which the board cannot show: it "
+                             "has only the letters a to z"),
+                          {Quoted(typedWord), ScriptPhrase(script)}));
     return;
   }
   std::string word(typedWord);
@@ -189,7 +194,9 @@ void EntryCollector::Add(const EntrySource& at, std::string_view typedWord,
   bool lowered = false;
   word = LowerCapitals(word, lowered);
   if (auto fault = WordFault(word, wordFolded ? 0 : at.wordColumn)) {
-    if (wordFolded) *fault += " (written as it was folded from " + Quoted(typedWord) + ")";
+    if (wordFolded) {
+      *fault = FormatText(Tr("%s (written as it was folded from %s)"), {*fault, Quoted(typedWord)});
+    }
     Refuse(at, std::move(*fault));
     return;
   }

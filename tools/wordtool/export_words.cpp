@@ -9,6 +9,7 @@
 #include "kvtml_words.h"
 #include "list_files.h"
 #include "text/field_text.h"
+#include "translation/translation.h"
 #include "word_rules.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +41,8 @@ bool EndsWithKvtml(const std::string& path) {
 int ExportWords(const std::string& in, const std::optional<std::string>& out, std::ostream& report,
                 std::ostream& err, const std::string& language) {
   if (out && SameFile(in, *out)) {
-    err << "wordtool: " << *out << " is the word list itself; name a different file\n";
+    err << "wordtool: "
+        << FormatText(Tr("%s is the word list itself; name a different file"), {*out}) << "\n";
     return kToolFailed;
   }
   const bool kvtml = out && EndsWithKvtml(*out);
@@ -48,38 +50,38 @@ int ExportWords(const std::string& in, const std::optional<std::string>& out, st
   if (!count) return kToolFailed;
 
   std::ostringstream text;
-  text << "# Exported from " << fs::path(in).filename().string() << ": " << *count
-       << (*count == 1 ? " entry" : " entries") << ".\n"
-       << "# Each line: the word, a TAB, then its hint.\n";
+  text << FormatText(
+              TrPlural("# Exported from %s: %s entry.", "# Exported from %s: %s entries.", *count),
+              {fs::path(in).filename().string(), std::to_string(*count)})
+       << "\n"
+       << Tr("# Each line: the word, a TAB, then its hint.") << "\n";
   std::vector<TextEntry> entries;
   for (int n = 0; n < *count; ++n) {
     const WordEntry& entry = ReadEntry(n);
     bool changed = false;
     const std::string word = Printable(text::FieldAsUtf8(EntryWord(entry)), changed);
     const std::string hint = Printable(text::FieldAsUtf8(EntryHint(entry)), changed);
-    const int shownNumber = n + 1;  // the editor numbers entries from 1
-    if (changed) {
-      err << in << ": entry " << shownNumber << ": "
-          << (kvtml ? "control characters and characters above 127" : "control characters")
-          << " were written as \"?\"\n";
-    }
+    const std::string number = std::to_string(n + 1);  // the editor numbers entries from 1
+    const std::string where = in + ": " + FormatText(Tr("entry %s"), {number}) + ": ";
+    if (changed) err << where << Tr("control characters were written as \"?\"") << "\n";
     if (word.empty() || word == kBlankWord) {
       // Kept as a comment: the entry is out of play, and importing it would fail. A
       // KVTML file has no place for it.
       if (kvtml) {
-        err << in << ": entry " << shownNumber << " is blank and never played; left out\n";
+        err << in << ": "
+            << FormatText(Tr("entry %s is blank and never played; left out"), {number}) << "\n";
       } else {
-        text << "# entry " << shownNumber << " is blank and never played; its hint: " << hint
+        text << FormatText(Tr("# entry %s is blank and never played; its hint: %s"), {number, hint})
              << "\n";
       }
       continue;
     }
     if (auto fault = WordFault(word)) {
-      err << in << ": entry " << shownNumber << ": " << *fault
-          << "; fix it before importing the list again\n";
+      err << where << FormatText(Tr("%s; fix it before importing the list again"), {*fault})
+          << "\n";
     }
     text << word << "\t" << hint << "\n";
-    entries.push_back({word, hint, shownNumber});
+    entries.push_back({word, hint, n + 1});
   }
   CloseWordList();
 
@@ -90,9 +92,10 @@ int ExportWords(const std::string& in, const std::optional<std::string>& out, st
   const std::string contents =
       kvtml ? MakeKvtml(entries, fs::path(in).stem().string(), language) : text.str();
   if (!WriteTextFile(*out, contents, err)) return kToolFailed;
-  report << *out << ": " << (kvtml ? entries.size() : static_cast<std::size_t>(*count))
-         << ((kvtml ? entries.size() : static_cast<std::size_t>(*count)) == 1 ? " entry"
-                                                                              : " entries")
-         << " from " << in << "\n";
+  const long written = kvtml ? static_cast<long>(entries.size()) : *count;
+  report << *out << ": "
+         << FormatText(TrPlural("%s entry from %s", "%s entries from %s", written),
+                       {std::to_string(written), in})
+         << "\n";
   return kToolDone;
 }

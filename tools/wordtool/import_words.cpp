@@ -9,6 +9,7 @@
 #include "kvtml_words.h"
 #include "list_files.h"
 #include "translation/translation.h"
+#include "word_rules.h"
 #include "word_text.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +19,9 @@ namespace {
 // "words.kvtml:12 (entry 5): " or "words.txt:3: "
 std::string Where(const std::string& in, const TextProblem& problem) {
   std::string where = in + ":" + std::to_string(problem.line);
-  if (problem.entry > 0) where += " (entry " + std::to_string(problem.entry) + ")";
+  if (problem.entry > 0) {
+    where += " " + FormatText(Tr("(entry %s)"), {std::to_string(problem.entry)});
+  }
   return where + ": ";
 }
 
@@ -79,12 +82,15 @@ int ImportWords(const std::string& in, const std::string& out, const ImportOptio
   }
   for (const std::string* other : {&out, reportFile ? &*reportFile : nullptr}) {
     if (other && SameFile(in, *other)) {
-      err << "wordtool: " << *other << " is the file being imported; name a different one\n";
+      err << "wordtool: "
+          << FormatText(Tr("%s is the file being imported; name a different one"), {*other})
+          << "\n";
       return kToolFailed;
     }
   }
   if (reportFile && (*reportFile == out || SameFile(out, *reportFile))) {
-    err << "wordtool: the report and the word list cannot both be " << out << "\n";
+    err << "wordtool: " << FormatText(Tr("the report and the word list cannot both be %s"), {out})
+        << "\n";
     return kToolFailed;
   }
   ParsedWordText parsed;
@@ -124,12 +130,12 @@ int ImportWords(const std::string& in, const std::string& out, const ImportOptio
     status = kToolProblemsFound;
   } else if (const std::string script = OnlyForeignScript(parsed); !script.empty()) {
     ending << in << ": "
-           << FormatText(TrPlural("its word is written in %s script, which the board cannot show "
+           << FormatText(TrPlural("its word is written in %s, which the board cannot show (it "
+                                  "has only the letters a to z); %s",
+                                  "all its words are written in %s, which the board cannot show "
                                   "(it has only the letters a to z); %s",
-                                  "all its words are written in %s script, which the board "
-                                  "cannot show (it has only the letters a to z); %s",
                                   parsed.Total()),
-                         {script, nothing})
+                         {ScriptPhrase(script), nothing})
            << "\n";
     status = kToolProblemsFound;
   } else if (parsed.entries.empty()) {
@@ -148,19 +154,20 @@ int ImportWords(const std::string& in, const std::string& out, const ImportOptio
     status = kToolFailed;
   } else {
     const long written = static_cast<long>(parsed.entries.size());
-    ending << out << ": "
-           << FormatText(TrPlural("%s word was written", "%s words were written", written),
-                         {std::to_string(written)});
+    std::string said = FormatText(TrPlural("%s word was written", "%s words were written", written),
+                                  {std::to_string(written)});
     if (parsed.wordsLowered > 0) {
-      ending << "; "
-             << FormatText(TrPlural("%s word had capitals, written in small letters as the board "
-                                    "shows them",
-                                    "%s words had capitals, written in small letters as the "
-                                    "board shows them",
-                                    parsed.wordsLowered),
-                           {std::to_string(parsed.wordsLowered)});
+      // TRANSLATORS: the two parts of an import's closing line, as in "20 words were
+      // written; 3 words had capitals ...".
+      said = FormatText(Tr("%s; %s"),
+                        {said, FormatText(TrPlural("%s word had capitals, written in small "
+                                                   "letters as the board shows them",
+                                                   "%s words had capitals, written in small "
+                                                   "letters as the board shows them",
+                                                   parsed.wordsLowered),
+                                          {std::to_string(parsed.wordsLowered)})});
     }
-    ending << "\n";
+    ending << out << ": " << said << "\n";
   }
   full << ending.str();
   if (!reportFile) {

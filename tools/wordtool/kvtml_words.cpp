@@ -6,6 +6,8 @@
 #include <cctype>
 #include <sstream>
 
+#include "translation/translation.h"
+
 namespace {
 
 // The line of a byte offset in the file, for messages.
@@ -44,19 +46,19 @@ std::optional<ParsedWordText> ParseKvtml(std::string_view xml, const ImportOptio
   pugi::xml_document document;
   const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
   if (!result) {
-    error = "line " + std::to_string(LineAt(xml, result.offset)) + ": not well-formed XML (" +
-            result.description() + ")";
+    error = FormatText(Tr("line %s: not well-formed XML (%s)"),
+                       {std::to_string(LineAt(xml, result.offset)), result.description()});
     return std::nullopt;
   }
   const pugi::xml_node root = document.child("kvtml");
   if (!root) {
-    error = "not a KVTML vocabulary file (no <kvtml> element)";
+    error = Tr("not a KVTML vocabulary file (no <kvtml> element)");
     return std::nullopt;
   }
   if (!root.child("entries") && root.child("e")) {
     error =
-        "a KVTML file of the old version 1 form; open it in a KDE vocabulary program and "
-        "save it again to get version 2";
+        Tr("a KVTML file of the old version 1 form; open it in a KDE vocabulary program and save "
+           "it again to get version 2");
     return std::nullopt;
   }
   ImportOptions read = options;
@@ -76,7 +78,7 @@ std::optional<ParsedWordText> ParseKvtml(std::string_view xml, const ImportOptio
                          .entry = ++number};
     const std::string_view word = Trim(text.child_value());
     if (word.empty()) {
-      collector.Refuse(at, "the entry has no word in the file's first language");
+      collector.Refuse(at, std::string(Tr("the entry has no word in the file's first language")));
       continue;
     }
     collector.Add(at, word, Trim(translation.child_value("comment")));

@@ -13,24 +13,25 @@
 #include <sstream>
 
 #include "pending_file.h"
+#include "translation/translation.h"
 
 namespace fs = std::filesystem;
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) {
-    error = "cannot read " + path + ": it is a folder";
+    error = FormatText(Tr("cannot read %s: it is a folder"), {path});
     return std::nullopt;
   }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    error = "cannot read " + path + ": " + std::strerror(errno);
+    error = FormatText(Tr("cannot read %s: %s"), {path, std::strerror(errno)});
     return std::nullopt;
   }
   std::ostringstream text;
   text << file.rdbuf();
   if (file.bad()) {
-    error = "cannot read " + path;
+    error = FormatText(Tr("cannot read %s"), {path});
     return std::nullopt;
   }
   return std::move(text).str();
@@ -45,28 +46,38 @@ bool SameFile(const std::string& a, const std::string& b) {
 std::optional<int> OpenExistingList(const std::string& path, std::ostream& err) {
   struct stat st = {};
   if (::stat(path.c_str(), &st) != 0) {
-    err << "wordtool: cannot open " << path << ": " << std::strerror(errno) << "\n";
+    err << "wordtool: " << FormatText(Tr("cannot open %s: %s"), {path, std::strerror(errno)})
+        << "\n";
     return std::nullopt;
   }
   if (!S_ISREG(st.st_mode)) {
-    err << "wordtool: " << path << " is not a word list file\n";
+    err << "wordtool: " << FormatText(Tr("%s is not a word list file"), {path}) << "\n";
     return std::nullopt;
   }
   if ((st.st_mode & 0222) == 0 || ::access(path.c_str(), R_OK | W_OK) != 0) {
-    err << "wordtool: " << path
-        << " is read-only; the game opens word lists for reading and writing and would "
-           "treat it as missing (make it writable first, for example chmod u+w)\n";
+    err << "wordtool: "
+        << FormatText(Tr("%s is read-only; the game opens word lists for reading and writing "
+                         "and would treat it as missing (make it writable first, for example "
+                         "chmod u+w)"),
+                      {path})
+        << "\n";
     return std::nullopt;
   }
   const int count = OpenWordList(path);
   const auto strayBytes = st.st_size % kWordEntrySize;
   if (strayBytes != 0) {
-    err << "wordtool: note: the last " << strayBytes << " bytes of " << path
-        << " are not a whole entry; the game ignores them\n";
+    err << "wordtool: "
+        << FormatText(Tr("note: the last %s bytes of %s are not a whole entry; the game ignores "
+                         "them"),
+                      {std::to_string(strayBytes), path})
+        << "\n";
   }
   if (st.st_size / kWordEntrySize > std::numeric_limits<std::int16_t>::max()) {
-    err << "wordtool: note: " << path << " holds more entries than the game counts ("
-        << std::numeric_limits<std::int16_t>::max() << "); the rest are ignored\n";
+    err << "wordtool: "
+        << FormatText(Tr("note: %s holds more entries than the game counts (%s); the rest are "
+                         "ignored"),
+                      {path, std::to_string(std::numeric_limits<std::int16_t>::max())})
+        << "\n";
   }
   return count;
 }
@@ -91,7 +102,7 @@ bool WriteTextFile(const std::string& path, const std::string& text, std::ostrea
     file << text;
     file.flush();
     if (!file) {
-      err << "wordtool: cannot write " << path << "\n";
+      err << "wordtool: " << FormatText(Tr("cannot write %s"), {path}) << "\n";
       return false;
     }
   }
@@ -125,7 +136,7 @@ bool WriteWordList(const std::string& path, const std::vector<TextEntry>& entrie
   std::error_code ec;
   const auto size = fs::file_size(temporary, ec);
   if (ec || size != entries.size() * kWordEntrySize) {
-    err << "wordtool: cannot write " << path << " (is the disk full?)\n";
+    err << "wordtool: " << FormatText(Tr("cannot write %s (is the disk full?)"), {path}) << "\n";
     return false;
   }
   if (!pending->Commit(error)) {

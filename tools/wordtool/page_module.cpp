@@ -6,12 +6,16 @@
 #include <emscripten.h>
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "headless/headless_host.h"
 #include "kit/kit.h"
+#include "translation/translation.h"
 #include "word_tool.h"
 
 namespace {
@@ -45,6 +49,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE int word_tool_run(const char* lines) {
   output = out.str();
   errors = err.str();
   return status;
+}
+
+// Chooses the language of the tool's messages and report, as the page's own language is
+// chosen: `catalogue` names a file in the module's files that holds the language's compiled
+// catalogue (the .mo the page fetched), or is empty where the module carries its
+// catalogues or the language is English. The file is read once and may be removed after.
+// Answers whether the language's texts were taken; English is spoken where they were not.
+extern "C" EMSCRIPTEN_KEEPALIVE int word_tool_language(const char* language,
+                                                       const char* catalogue) {
+  const std::string code = language ? language : "";
+  if (!catalogue || !*catalogue) return translation::SetLanguage(code) ? 1 : 0;
+  std::ifstream file(catalogue, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                  std::istreambuf_iterator<char>());
+  return translation::UseCatalogue(code, std::move(bytes)) ? 1 : 0;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* word_tool_output() { return output.c_str(); }

@@ -10,10 +10,14 @@
 #include "fold_text.h"
 #include "text/latin_letters.h"
 #include "text/utf8.h"
+#include "translation/translation.h"
 
 namespace {
 
 namespace letters = ::text;
+
+constexpr std::string_view kBlankMarkerFault =
+    TrNoop("the word \"blank\" marks an entry left empty in the editor; the game never plays it");
 
 bool IsPrintableAscii(unsigned char c) { return c >= 32 && c <= 126; }
 
@@ -58,13 +62,14 @@ std::optional<std::string> FirstRefused(std::string_view text, int column, Allow
     if (length == 0 || !character || !allowed(character->point)) {
       std::string name;
       if (length == 0) {
-        name = "byte " + Hex(byte) + " (the file is not UTF-8 text; save it as UTF-8)";
+        name =
+            FormatText(Tr("byte %s (the file is not UTF-8 text; save it as UTF-8)"), {Hex(byte)});
       } else if (byte == ' ') {
-        name = "a space";
+        name = Tr("a space");
       } else if (byte == '\t') {
-        name = "a tab";
+        name = Tr("a tab");
       } else if (length == 1 && !IsPrintableAscii(byte)) {
-        name = "control character " + Hex(byte);
+        name = FormatText(Tr("control character %s"), {Hex(byte)});
       } else {
         // Appended piece by piece: GCC 12 at -O3 misreads the chained + as overlapping copies.
         name = "\"";
@@ -72,7 +77,8 @@ std::optional<std::string> FirstRefused(std::string_view text, int column, Allow
         name += '"';
       }
       if (column > 0) {
-        name += " at column " + std::to_string(column + CharacterCount(text.substr(0, at)));
+        name = FormatText(Tr("%s at column %s"),
+                          {name, std::to_string(column + CharacterCount(text.substr(0, at)))});
       }
       return name;
     }
@@ -109,37 +115,37 @@ std::string Quoted(std::string_view text) {
 }
 
 std::optional<std::string> WordFault(std::string_view word, int column) {
-  if (word.empty()) return "the word is empty";
-  if (word == kBlankWord) {
-    return "the word \"blank\" marks an entry left empty in the editor; the game never plays it";
-  }
+  if (word.empty()) return std::string(Tr("the word is empty"));
+  if (word == kBlankWord) return std::string(Tr(kBlankMarkerFault));
   auto wordCharacter = [](char32_t c) {
     return (c >= 'a' && c <= 'z') || c == ' ' || c == '-' || c == '\'' ||
            (text::FindLatinLetter(c) != nullptr && text::ToSmall(c) == c);
   };
   if (auto refused = FirstRefused(word, column, wordCharacter)) {
-    return "the word " + Quoted(word) + " has " + *refused +
-           ": a word holds small letters, spaces, hyphens and apostrophes (no digits or signs)";
+    return FormatText(Tr("the word %s has %s: a word holds small letters, spaces, hyphens and "
+                         "apostrophes (no digits or signs)"),
+                      {Quoted(word), *refused});
   }
   if (!HasBoardLetter(word)) {
-    return "the word " + Quoted(word) + " has no letter to find on the board";
+    return FormatText(Tr("the word %s has no letter to find on the board"), {Quoted(word)});
   }
   if (word.size() > static_cast<std::size_t>(kWordCapacity)) {
-    return "the word " + Quoted(word) + " takes " + std::to_string(word.size()) +
-           " bytes; the word field holds " + std::to_string(kWordCapacity) +
-           " (a letter a to z takes one, an accented letter two)";
+    return FormatText(Tr("the word %s takes %s bytes; the word field holds %s (a letter a to z "
+                         "takes one, an accented letter two)"),
+                      {Quoted(word), std::to_string(word.size()), std::to_string(kWordCapacity)});
   }
   return std::nullopt;
 }
 
 std::optional<std::string> HintFault(std::string_view hint, int column) {
   if (auto refused = FirstRefused(hint, column, Drawn)) {
-    return "the hint has " + *refused +
-           ", which the game cannot show; use letters, digits and plain punctuation";
+    return FormatText(Tr("the hint has %s, which the game cannot show; use letters, digits and "
+                         "plain punctuation"),
+                      {*refused});
   }
   if (hint.size() > static_cast<std::size_t>(kHintCapacity)) {
-    return "the hint takes " + std::to_string(hint.size()) + " bytes; at most " +
-           std::to_string(kHintCapacity) + " fit (an accented letter takes two)";
+    return FormatText(Tr("the hint takes %s bytes; at most %s fit (an accented letter takes two)"),
+                      {std::to_string(hint.size()), std::to_string(kHintCapacity)});
   }
   return std::nullopt;
 }
@@ -162,12 +168,12 @@ std::string KeepSpelling(std::string_view utf8, std::string_view language, bool 
 std::optional<std::string> WinFault(std::string_view stored) {
   switch (JudgeStoredWord(stored)) {
     case WordPlay::kPlayable: return std::nullopt;
-    case WordPlay::kEmpty: return "the word is empty; the game never plays it";
-    case WordPlay::kBlankMarker:
-      return "the word \"blank\" marks an entry left empty in the editor; the game never plays it";
+    case WordPlay::kEmpty: return std::string(Tr("the word is empty; the game never plays it"));
+    case WordPlay::kBlankMarker: return std::string(Tr(kBlankMarkerFault));
     case WordPlay::kNoBoardLetter:
-      return "the word " + Quoted(stored) +
-             " has no letter a to z to find on the board; the game never plays it";
+      return FormatText(Tr("the word %s has no letter a to z to find on the board; the game "
+                           "never plays it"),
+                        {Quoted(stored)});
   }
   return std::nullopt;
 }
@@ -226,6 +232,35 @@ bool HintGivesWordAway(std::string_view word, std::string_view hint) {
   if (word.empty()) return false;
   bool unused = false;
   return LowerCapitals(hint, unused).find(LowerCapitals(word, unused)) != std::string::npos;
+}
+
+std::string ScriptPhrase(std::string_view script) {
+  // The scripts a teacher's file is most likely to hold, each a phrase of its own so that a
+  // language can say it as it must ("in kyrillischer Schrift"); the rarer ones by name.
+  struct Phrase {
+    std::string_view script;
+    std::string_view phrase;
+  };
+  // TRANSLATORS: a writing system, as it follows "is written in" in a message.
+  static constexpr Phrase kPhrases[] = {
+      {"Arabic", TrNoop("Arabic script")},
+      {"Armenian", TrNoop("Armenian script")},
+      {"Bengali", TrNoop("Bengali script")},
+      {"Cyrillic", TrNoop("Cyrillic script")},
+      {"Devanagari", TrNoop("Devanagari script")},
+      {"Georgian", TrNoop("Georgian script")},
+      {"Greek", TrNoop("Greek script")},
+      {"Han", TrNoop("Han script")},
+      {"Hangul", TrNoop("Hangul script")},
+      {"Hebrew", TrNoop("Hebrew script")},
+      {"Hiragana", TrNoop("Hiragana script")},
+      {"Katakana", TrNoop("Katakana script")},
+      {"Thai", TrNoop("Thai script")},
+  };
+  for (const Phrase& known : kPhrases) {
+    if (known.script == script) return std::string(Tr(known.phrase));
+  }
+  return FormatText(Tr("%s script"), {script});
 }
 
 bool IsGameListName(std::string_view path) {

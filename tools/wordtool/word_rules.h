@@ -58,6 +58,10 @@ int CharacterCount(std::string_view text);
 // and bytes that are not UTF-8 are written as \xNN so they cannot garble the terminal.
 std::string Quoted(std::string_view text);
 
+// A writing system named as ICU names it ("Cyrillic"), as a message says it: "Cyrillic
+// script", in the reader's language.
+std::string ScriptPhrase(std::string_view script);
+
 // Whether the name is one of the word lists the game reads (BASIC.WRD ... MISC6.WRD),
 // with or without a folder in front.
 bool IsGameListName(std::string_view path);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "translation/translation.h"
 #include "word_rules.h"
 
 namespace {
@@ -39,9 +40,9 @@ ParsedWordText ParseWordText(std::string_view text, const ImportOptions& options
     // most likely typed as spaces and the hint would end up inside the word.
     const auto tab = line.find('\t');
     if (tab == std::string_view::npos && content.find(' ') != std::string_view::npos) {
-      collector.Refuse(
-          {.line = lineNumber},
-          "missing tab: write the word, a TAB, then its hint (spaces do not count as the TAB)");
+      collector.Refuse({.line = lineNumber},
+                       std::string(Tr("missing tab: write the word, a TAB, then its hint (spaces "
+                                      "do not count as the TAB)")));
       continue;
     }
     const std::string_view typedWord = Trim(line.substr(0, tab));

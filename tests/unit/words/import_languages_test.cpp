@@ -160,8 +160,8 @@ TEST_F(Import, ReportsEachChangeWithItsLineAndEntry) {
            ":41 (entry 5): the word \"Strau\xC3\x9F\" was written as \"strauss\"\n",
            ":53 (entry 7): the hint \"Tr\xC3\xA4gt Stacheln auf dem R\xC3\xBC"
            "cken und rollt sich bei Gefahr "
-           "zu einer Kugel zusammen\" is longer than the 43 characters that fit; it was shortened "
-           "to "
+           "zu einer Kugel zusammen\" is longer than the 43 bytes that fit (an accented letter "
+           "takes two); it was shortened to "
            "\"Traegt Stacheln auf dem Ruecken und...\"\n",
            ":59 (entry 8): no hint; the game will show \"No hint was entered.\"\n",
        }) {

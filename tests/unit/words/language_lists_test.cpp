@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/word_list_file.h"
@@ -100,11 +101,11 @@ Source ReadSource(const std::string& language, const std::string& id) {
   return source;
 }
 
-const Language& LanguageOf(const std::string& code) {
+const Language& LanguageOf(std::string_view code) {
   for (const Language& language : Languages()) {
     if (code == language.code) return language;
   }
-  throw std::runtime_error("no letters for " + code);
+  throw std::runtime_error("no letters for " + std::string(code));
 }
 
 // The characters of UTF-8 text, each as its bytes; a broken sequence gives an empty one.

@@ -422,7 +422,7 @@ TEST_F(WordTool, ImportFromKvtmlLeavesOutWhatCannotBePlayed) {
       {47, 6, "no hint"},
       {52, 7,
        "the hint \"A small animal with spines that sleeps through the winter\" is longer than the "
-       "43 characters that fit"},
+       "43 bytes that fit"},
       {58, 8, "the word \"snail\" is already on line 17; left out"},
       {64, 9, "the word \"rake7\" has \"7\""},
   };
