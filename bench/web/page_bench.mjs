@@ -20,7 +20,7 @@ import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
 import { join, resolve } from 'node:path';
 import { servePage } from '../../platform/web/serve.mjs';
-import { openBrowser, Game } from '../../tests/web/page_driver.mjs';
+import { openBrowser } from '../../tests/web/page_driver.mjs';
 
 const pageDir = resolve(process.argv[2] || 'build/web/page');
 const idleSeconds = Number(process.env.IDLE_SECONDS || 10);
@@ -157,12 +157,12 @@ try {
   for (let i = 0; i < loads; ++i) {
     const browser = await openBrowser();
     try {
-      const game = new Game(browser.page);
+      const game = browser.page;
       await game.open(server.url);
-      first.push(await browser.page.evaluate(() => Module.page.readyAt));
-      await browser.page.reload();
+      first.push(await game.evaluate(() => Module.page.readyAt));
+      await game.reload();
       await game.waitForPicture();
-      again.push(await browser.page.evaluate(() => Module.page.readyAt));
+      again.push(await game.evaluate(() => Module.page.readyAt));
     } finally {
       await browser.close();
     }
@@ -174,13 +174,13 @@ try {
 
   const browser = await openBrowser();
   try {
-    const session = await browser.page.context().newCDPSession(browser.page);
+    const game = browser.page;
+    const session = await game.page.context().newCDPSession(game.page);
     await session.send('Performance.enable');
-    await browser.page.goto('about:blank');
+    await game.goto('about:blank');
     await new Promise((r) => setTimeout(r, 2000));
     const empty = await idleCost(browser, session);
 
-    const game = new Game(browser.page);
     await game.open(server.url);
     await game.start();
     await game.move(160, 70);  // between the zones, as a player's pointer rests

@@ -18,7 +18,7 @@
 import { existsSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { servePage } from '../../platform/web/serve.mjs';
-import { chromiumPath, chromiumFlags, openBrowser, Game } from '../../tests/web/page_driver.mjs';
+import { chromiumPath, chromiumFlags, openBrowser } from '../../tests/web/page_driver.mjs';
 
 const pageDirs = (process.argv.length > 2 ? process.argv.slice(2) : ['build/web/page']).map((d) => resolve(d));
 const runs = Number(process.env.RUNS || 3);
@@ -40,10 +40,10 @@ async function throttle(page, on) {
   return session;
 }
 
-async function visit(server, browser, game) {
+async function visit(server, game) {
   server.requests.length = 0;
   await game.open(server.url);
-  const ms = await browser.page.evaluate(() => Module.page.readyAt);
+  const ms = await game.evaluate(() => Module.page.readyAt);
   const bytes = server.requests.filter((r) => !r.path.startsWith('/sw.js')).reduce((sum, r) => sum + r.bytes, 0);
   return { ms, bytes };
 }
@@ -52,14 +52,14 @@ async function visit(server, browser, game) {
 async function visitTwice(server, throttled, withWorker) {
   const browser = await openBrowser();
   try {
-    const game = new Game(browser.page);
-    await throttle(browser.page, throttled);
-    const first = await visit(server, browser, game);
+    const game = browser.page;
+    await throttle(game.page, throttled);
+    const first = await visit(server, game);
     if (withWorker) {
-      await browser.page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
+      await game.waitFor(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
     }
-    await browser.page.goto('about:blank');
-    return { first, second: await visit(server, browser, game) };
+    await game.goto('about:blank');
+    return { first, second: await visit(server, game) };
   } finally {
     await browser.close();
   }

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
 import { resolve } from 'node:path';
 import { servePage } from '../../platform/web/serve.mjs';
-import { browserNames, openIn } from './browsers.mjs';
+import { browserNames, openBrowser } from './page_driver.mjs';
 
 const pageDir = process.env.WEB_PAGE_DIR ||
   resolve(fileURLToPath(new URL('.', import.meta.url)), '../../build/web/page');
@@ -22,7 +22,7 @@ const setup = { play: [145, 135], name: [185, 95] };
 const letters = 'etaoinshrdlucmfwypvbgkjqx';
 
 async function withBrowser(name, options, run) {
-  const browser = await openIn(name, options);
+  const browser = await openBrowser({ browser: name, ...options });
   try {
     await run(browser);
   } finally {
@@ -52,8 +52,8 @@ async function playOnTouch(tab) {
   await tab.waitForPicture();
   await tab.tapAt(5, 5);
   await tab.waitFor(() => Module.page.started && Module.page.touch);
-  await tab.tapScreen(...menu.configuration);
-  await tab.tapScreen(...setup.play);
+  await tab.tap(...menu.configuration);
+  await tab.tap(...setup.play);
   await tab.waitFor(() => !document.getElementById('letters').hidden);
 }
 
@@ -73,7 +73,7 @@ for (const name of browserNames) {
     for (const order of orders) {
       test(`two tabs: ${order.first[0]} written in one and ${order.second[0]} in the other both last`, async () => {
         await withBrowser(name, {}, async (browser) => {
-          const one = await browser.newTab();
+          const one = browser.page;
           await one.goto(server.url);
           await one.waitForPicture();
           assert.equal(await writeAndSave(one, ...order.first), 1);
@@ -110,7 +110,7 @@ for (const name of browserNames) {
 
     test('every announcement of a game played by keyboard is an entry of the log, whole', async () => {
       await withBrowser(name, {}, async (browser) => {
-        const tab = await browser.newTab();
+        const tab = browser.page;
         await tab.goto(server.url);
         await tab.waitForPicture();
         // Every entry the log receives, as the screen reader is told of it.
@@ -129,13 +129,13 @@ for (const name of browserNames) {
         });
         await tab.clickAt(5, 5);
         await tab.waitFor(() => Module.page.started);
-        await tab.clickScreen(...menu.configuration);
-        await tab.clickScreen(...setup.name);
+        await tab.click(...menu.configuration);
+        await tab.click(...setup.name);
         for (const key of ['a', 'l', 'Backspace', 'Enter']) {
           await tab.press(key);
           await tab.settle();
         }
-        await tab.clickScreen(...setup.play);
+        await tab.click(...setup.play);
         // Letters until the word is over, then leave and see the table.
         for (const letter of letters) {
           await tab.press(letter);
@@ -195,12 +195,12 @@ for (const name of browserNames) {
 
     test('touch keys and letters: inside the screen, under no other control, at least 24x24, with and without a question', async () => {
       await withBrowser(name, { touch: true }, async (browser) => {
-        const tab = await browser.newTab();
+        const tab = browser.page;
         for (const size of viewports) {
           await tab.setSize(...size);
           await playOnTouch(tab);
           const playing = await keyRects(tab);
-          await tab.screenshot(`${name}-${size.join('x')}-playing`);
+          await tab.screenshot(`${size.join('x')}-playing`);
           assert.equal(playing.filter((r) => r.letter).length, 26, `${size}: all the letters`);
           checkKeys(playing, size, `${size} playing`);
           // The lists button is one of the keys.
@@ -210,7 +210,7 @@ for (const name of browserNames) {
           await tab.settle();
           await tab.waitFor(() => !document.querySelector('[data-key="n"]').hidden);
           const asked = await keyRects(tab);
-          await tab.screenshot(`${name}-${size.join('x')}-question`);
+          await tab.screenshot(`${size.join('x')}-question`);
           assert.ok(asked.some((r) => r.text === 'N No') && asked.some((r) => r.text === 'Keyboard'), `${size}: the answer keys`);
           assert.equal(asked.filter((r) => r.letter).length, 0, `${size}: no letters during the question`);
           checkKeys(asked, size, `${size} asked`);
@@ -221,7 +221,7 @@ for (const name of browserNames) {
     for (const size of [[360, 640], [640, 360]]) {
       test(`a finger guesses a letter at its centre and its edge, and a tap between two guesses neither (${size})`, async () => {
         await withBrowser(name, { width: size[0], height: size[1], touch: true }, async (browser) => {
-          const tab = await browser.newTab();
+          const tab = browser.page;
           await playOnTouch(tab);
           const rects = await keyRects(tab);
           const byLetter = Object.fromEntries(rects.filter((r) => r.letter).map((r) => [r.text, r]));

@@ -1,7 +1,7 @@
 // The page's word-list panel: a file brought into a list and written out again gives the
 // very bytes the command-line wordtool gives for the same file, and a list passed by link
 // reaches another browser, into the list its player picks, never replacing one unasked.
-import { after, before, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
 import { join, resolve } from 'node:path';
@@ -9,13 +9,15 @@ import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from '
 import { tmpdir } from 'node:os';
 import { spawnSync } from 'node:child_process';
 import { servePage } from '../../platform/web/serve.mjs';
-import { openBrowser, Game } from './page_driver.mjs';
+import { browserNames, openBrowser } from './page_driver.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const pageDir = process.env.WEB_PAGE_DIR || resolve(here, '../../build/web/page');
 // The command-line tool of the native test build gives the bytes the page must give.
 const wordtool = process.env.WORDTOOL || resolve(here, '../../build/test/tools/wordtool/wordtool');
 const fixtures = resolve(here, '../unit/words/fixtures');
+// The catalogues msgfmt wrote for the native build, which the page hands its word tool.
+const catalogues = process.env.CATALOGUE_DIR || resolve(here, '../../build/test/po');
 
 let server;
 before(async () => { server = await servePage(pageDir); });
@@ -28,37 +30,23 @@ function nativeTool(folder, args) {
   return run.stdout + run.stderr;
 }
 
-async function withGame(options, run) {
-  const browser = await openBrowser(options);
+async function withGame(name, options, run) {
+  const browser = await openBrowser({ browser: name, ...options });
   try {
-    const game = new Game(browser.page);
-    await run(game, browser);
+    await run(browser.page, browser);
   } finally {
     await browser.close();
   }
 }
 
-async function gameFile(page, name) {
-  const bytes = await page.evaluate((n) => {
-    const b = Module.page.readGameFile(n);
-    return b ? Array.from(b) : null;
-  }, name);
-  return bytes && Buffer.from(bytes);
+async function openPanel(game) {
+  await game.clickOn('#lists-open');
+  await game.waitForVisible('#lists');
 }
 
-async function openPanel(page) {
-  await page.click('#lists-open');
-  await page.waitForSelector('#lists:not([hidden])');
-}
-
-async function status(page, pattern) {
-  await page.waitForFunction((source) => new RegExp(source).test(document.getElementById('lists-status').textContent),
-                             pattern.source, { timeout: 30000 });
-}
-
-async function download(page, button) {
-  const [file] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
-  return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
+function status(game, pattern) {
+  return game.waitFor((source) => new RegExp(source).test(document.getElementById('lists-status').textContent),
+                      pattern.source, { timeout: 30000 });
 }
 
 // A text list with nothing to fold: capitals, a hint too long, a word with a digit, two
@@ -106,280 +94,275 @@ const cases = [
   { name: 'languages.txt', bytes: Buffer.from(manyLanguages), list: 'MISC3', lang: 'fr', asks: true },
 ];
 
-test('a KVTML or text file imported in the panel and exported again is byte for byte what wordtool makes', async () => {
-  // A laptop's window: the picture leaves a margin for the panel's button.
-  await withGame({ width: 1280, height: 720 }, async (game) => {
-    const page = game.page;
-    await game.open(server.url);
-    await game.start();
-    for (const c of cases) {
-      const folder = mkdtempSync(join(tmpdir(), 'wordgallows-lists-'));
-      try {
-        writeFileSync(join(folder, c.name), c.bytes);
-        const langArgs = c.lang ? ['--lang', c.lang] : [];
-        const nativeReport = nativeTool(folder, ['import', c.name, `${c.list}.WRD`, ...langArgs]);
-        nativeTool(folder, ['export', `${c.list}.WRD`, `${c.list}.txt`]);
-        nativeTool(folder, ['export', `${c.list}.WRD`, `${c.list}.kvtml`, ...langArgs]);
-        const before = await gameFile(page, `${c.list}.WRD`);
-        assert.equal(!!(before && before.length > 0), c.asks, `${c.list} holds words`);
+for (const name of browserNames) {
+  describe(name, () => {
+    test('a KVTML or text file imported in the panel and exported again is byte for byte what wordtool makes', async () => {
+      // A laptop's window: the picture leaves a margin for the panel's button.
+      await withGame(name, { width: 1280, height: 720 }, async (game) => {
+        await game.open(server.url);
+        await game.start();
+        for (const c of cases) {
+          const folder = mkdtempSync(join(tmpdir(), 'wordgallows-lists-'));
+          try {
+            writeFileSync(join(folder, c.name), c.bytes);
+            const langArgs = c.lang ? ['--lang', c.lang] : [];
+            const nativeReport = nativeTool(folder, ['import', c.name, `${c.list}.WRD`, ...langArgs]);
+            nativeTool(folder, ['export', `${c.list}.WRD`, `${c.list}.txt`]);
+            nativeTool(folder, ['export', `${c.list}.WRD`, `${c.list}.kvtml`, ...langArgs]);
+            const before = await game.gameFile(`${c.list}.WRD`);
+            assert.equal(!!(before && before.length > 0), c.asks, `${c.list} holds words`);
 
-        if (!(await page.isVisible('#lists'))) await openPanel(page);
-        // Keys in the panel are the panel's: the list is picked with the keyboard and the
-        // game gets none of them.
-        await page.selectOption('#lists-name', 'ADVCD');
-        await page.focus('#lists-name');
-        await page.keyboard.press('ArrowUp');
-        assert.equal(await page.inputValue('#lists-name'), 'BASIC');
-        assert.equal(await page.evaluate(() => Module.page.queue.length), 0);
-        await page.selectOption('#lists-name', c.list);
-        await page.selectOption('#lists-lang', c.lang);
+            if (!(await game.visible('#lists'))) await openPanel(game);
+            // Keys in the panel are the panel's: the list is picked with the keyboard and the
+            // game gets none of them.
+            await game.select('#lists-name', 'ADVCD');
+            await game.focus('#lists-name');
+            await game.pressKey('ArrowUp');
+            assert.equal(await game.value('#lists-name'), 'BASIC');
+            assert.equal(await game.evaluate(() => Module.page.queue.length), 0);
+            await game.select('#lists-name', c.list);
+            await game.select('#lists-lang', c.lang);
 
-        await page.setInputFiles('#lists-file', { name: c.name, mimeType: 'text/plain', buffer: c.bytes });
-        if (c.asks) {
-          // The panel asks first, and Cancel keeps the words.
-          await page.click('#lists-import');
-          await page.waitForSelector('#lists-ask:not([hidden])');
-          assert.match(await page.textContent('#lists-ask-text'), new RegExp(`^${c.list} has \\d+ words\\. Replace them`));
-          await page.click('#lists-ask-no');
-          await status(page, /is unchanged/);
-          assert.deepEqual(await gameFile(page, `${c.list}.WRD`), before);
-          // No report of words written into a list that was left as it was.
-          assert.equal(await page.isVisible('#lists-report'), false, 'a report after Cancel');
+            await game.chooseFile('#lists-file', c.name, c.bytes);
+            if (c.asks) {
+              // The panel asks first, and Cancel keeps the words.
+              await game.clickOn('#lists-import');
+              await game.waitForVisible('#lists-ask');
+              assert.match(await game.text('#lists-ask-text'), new RegExp(`^${c.list} has \\d+ words\\. Replace them`));
+              await game.clickOn('#lists-ask-no');
+              await status(game, /is unchanged/);
+              assert.deepEqual(await game.gameFile(`${c.list}.WRD`), before);
+              // No report of words written into a list that was left as it was.
+              assert.equal(await game.visible('#lists-report'), false, 'a report after Cancel');
+            }
+            await game.clickOn('#lists-import');
+            if (c.asks) {
+              await game.waitForVisible('#lists-ask');
+              await game.clickOn('#lists-ask-yes');
+            }
+            await status(game, new RegExp(`${c.list} now holds`));
+            assert.equal(await game.visible('#lists-ask'), false);
+            assert.equal(await game.text('#lists-report'), nativeReport);
+            assert.deepEqual(await game.gameFile(`${c.list}.WRD`), readFileSync(join(folder, `${c.list}.WRD`)));
+
+            for (const [button, file] of [['#lists-save-text', `${c.list}.txt`], ['#lists-save-kvtml', `${c.list}.kvtml`]]) {
+              const saved = await game.download(button);
+              assert.equal(saved.name, file);
+              assert.deepEqual(saved.bytes, readFileSync(join(folder, file)), `${c.name}: ${file}`);
+            }
+          } finally {
+            rmSync(folder, { recursive: true, force: true });
+          }
         }
-        await page.click('#lists-import');
-        if (c.asks) {
-          await page.waitForSelector('#lists-ask:not([hidden])');
-          await page.click('#lists-ask-yes');
-        }
-        await status(page, new RegExp(`${c.list} now holds`));
-        assert.equal(await page.isVisible('#lists-ask'), false);
-        assert.equal(await page.textContent('#lists-report'), nativeReport);
-        assert.deepEqual(await gameFile(page, `${c.list}.WRD`), readFileSync(join(folder, `${c.list}.WRD`)));
-
-        for (const [button, file] of [['#lists-save-text', `${c.list}.txt`], ['#lists-save-kvtml', `${c.list}.kvtml`]]) {
-          const saved = await download(page, button);
-          assert.equal(saved.name, file);
-          assert.deepEqual(saved.bytes, readFileSync(join(folder, file)), `${c.name}: ${file}`);
-        }
-      } finally {
-        rmSync(folder, { recursive: true, force: true });
-      }
-    }
-    await game.screenshot('lists-panel');
-  });
-});
-
-// The page hands the tool its language's catalogue (the .mo's bytes, as msgfmt wrote it for
-// the native build): the report is then the native tool's under that language, and English
-// again once English is handed over.
-const catalogues = process.env.CATALOGUE_DIR || resolve(here, '../../build/test/po');
-
-test('the panel\'s tool reports in the language whose catalogue the page hands it', async () => {
-  await withGame({ width: 1280, height: 720 }, async (game) => {
-    const page = game.page;
-    await game.open(server.url);
-    await game.start();
-    await openPanel(page);
-    const folder = mkdtempSync(join(tmpdir(), 'wordgallows-lists-'));
-    try {
-      writeFileSync(join(folder, 'animals.txt'), plainText);
-      // The last import goes into a list that has words: the panel asks first.
-      for (const [language, list, asks] of [['fr', 'MISC5', false], ['pl', 'MISC6', false], ['en', 'MISC5', true]]) {
-        const report = spawnSync(wordtool, ['import', 'animals.txt', `${list}.WRD`], {
-          cwd: folder, encoding: 'utf8', env: { ...process.env, LANGUAGE: language, ASAN_OPTIONS: 'detect_leaks=0' },
-        }).stdout;
-        const bytes = language === 'en' ? null : Array.from(readFileSync(join(catalogues, `${language}.mo`)));
-        await page.evaluate(([l, b]) => Module.page.setToolCatalogue(l, b && new Uint8Array(b)), [language, bytes]);
-        await page.selectOption('#lists-name', list);
-        await page.selectOption('#lists-lang', '');
-        await page.setInputFiles('#lists-file', { name: 'animals.txt', mimeType: 'text/plain', buffer: Buffer.from(plainText) });
-        await page.click('#lists-import');
-        if (asks) {
-          await page.waitForSelector('#lists-ask:not([hidden])');
-          await page.click('#lists-ask-yes');
-        }
-        await status(page, new RegExp(`${list} now holds`));
-        assert.equal(await page.textContent('#lists-report'), report, language);
-        assert.equal(report.includes('were written'), language === 'en', `${language}: ${report}`);
-      }
-    } finally {
-      rmSync(folder, { recursive: true, force: true });
-    }
-  });
-});
-
-// Windows of 4:3 leave the picture little or no margin: 1024x768 a narrow one at each
-// side, 1280x960 none at all at a whole multiple. Before the start and during a game the
-// panel's button is there, beside the picture and on none of it, and a click on it opens
-// the panel.
-test('in a 4:3 window the panel\'s button is beside the picture before the start and during a game, and opens the panel', async () => {
-  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-  for (const [width, height, touch] of [[1024, 768, false], [1280, 960, false], [800, 600, false], [1024, 768, true]]) {
-    await withGame({ width, height, touch }, async (game) => {
-      const page = game.page;
-      const where = `${width}x${height}${touch ? ' touch' : ''}`;
-      await game.open(server.url);
-      // Before the start, too, the button is off the picture.
-      await page.waitForSelector('#lists-open:not([hidden])', { timeout: 5000 });
-      const early = await page.locator('#lists-open').boundingBox();
-      assert.ok(!overlaps(early, await page.locator('#screen').boundingBox()), `${where}: the button is off the picture before the start`);
-      await game.start();
-      // From the main menu to the play screen.
-      for (const [x, y] of [[80, 57], [145, 135]]) {
-        if (touch) await game.tap(x, y);
-        else await game.click(x, y);
-      }
-      await game.screenshot(`lists-button-${width}x${height}${touch ? '-touch' : ''}`);
-      assert.ok(await page.isVisible('#lists-open'), `${where}: the button shows`);
-      const button = await page.locator('#lists-open').boundingBox();
-      const picture = await page.locator('#screen').boundingBox();
-      assert.ok(!overlaps(button, picture), `${where}: the button ${JSON.stringify(button)} is off the picture ${JSON.stringify(picture)}`);
-      assert.ok(button.x >= 0 && button.y >= 0 && button.x + button.width <= width && button.y + button.height <= height,
-                `${where}: the button is inside the window`);
-      assert.ok(button.width >= 24 && button.height >= 24, `${where}: the button is big enough to hit`);
-      // Playwright's click lands only on what is on top at the button's centre.
-      if (touch) await page.tap('#lists-open');
-      else await page.click('#lists-open');
-      await page.waitForSelector('#lists:not([hidden])');
-      const panel = await page.locator('#lists').boundingBox();
-      assert.ok(!overlaps(panel, await page.locator('#screen').boundingBox()), `${where}: the panel is beside the picture`);
-      await page.click('#lists-close');
-      await page.waitForSelector('#lists-open:not([hidden])');
+        await game.screenshot('lists-panel');
+      });
     });
-  }
-});
 
-test('a list passed by link goes into the list its player picks, after asking, and lasts', async () => {
-  let link, sent;
-  await withGame({}, async (game) => {
-    const page = game.page;
-    await game.open(server.url);
-    // The keyboard reaches the panel from the start notice without starting the game.
-    await page.waitForSelector('#lists-open:not([hidden])');
-    await page.focus('#notice-button');
-    await page.keyboard.press('Shift+Tab');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'lists-open');
-    await page.keyboard.press('Enter');
-    await page.waitForSelector('#lists:not([hidden])');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'lists-name');
-    assert.equal(await page.evaluate(() => Module.page.started), false);
-    await page.selectOption('#lists-name', 'ADVCD');
-    await page.click('#lists-link');
-    await status(page, /The link to ADVCD/);
-    link = await page.inputValue('#lists-link-text');
-    sent = await gameFile(page, 'ADVCD.WRD');
-  });
-  assert.match(link, /^http:\/\/127\.0\.0\.1:\d+\/#words=[A-Za-z0-9_-]+$/);
+    // The page hands the tool its language's catalogue (the .mo's bytes, as msgfmt wrote it for
+    // the native build): the report is then the native tool's under that language, and English
+    // again once English is handed over.
+    test('the panel\'s tool reports in the language whose catalogue the page hands it', async () => {
+      await withGame(name, { width: 1280, height: 720 }, async (game) => {
+        await game.open(server.url);
+        await game.start();
+        await openPanel(game);
+        const folder = mkdtempSync(join(tmpdir(), 'wordgallows-lists-'));
+        try {
+          writeFileSync(join(folder, 'animals.txt'), plainText);
+          // The last import goes into a list that has words: the panel asks first.
+          for (const [language, list, asks] of [['fr', 'MISC5', false], ['pl', 'MISC6', false], ['en', 'MISC5', true]]) {
+            const report = spawnSync(wordtool, ['import', 'animals.txt', `${list}.WRD`], {
+              cwd: folder, encoding: 'utf8', env: { ...process.env, LANGUAGE: language, ASAN_OPTIONS: 'detect_leaks=0' },
+            }).stdout;
+            const bytes = language === 'en' ? null : Array.from(readFileSync(join(catalogues, `${language}.mo`)));
+            await game.evaluate(([l, b]) => Module.page.setToolCatalogue(l, b && new Uint8Array(b)), [language, bytes]);
+            await game.select('#lists-name', list);
+            await game.select('#lists-lang', '');
+            await game.chooseFile('#lists-file', 'animals.txt', Buffer.from(plainText));
+            await game.clickOn('#lists-import');
+            if (asks) {
+              await game.waitForVisible('#lists-ask');
+              await game.clickOn('#lists-ask-yes');
+            }
+            await status(game, new RegExp(`${list} now holds`));
+            assert.equal(await game.text('#lists-report'), report, language);
+            assert.equal(report.includes('were written'), language === 'en', `${language}: ${report}`);
+          }
+        } finally {
+          rmSync(folder, { recursive: true, force: true });
+        }
+      });
+    });
 
-  // Another browser, another player's lists.
-  await withGame({ width: 390, height: 844, touch: true }, async (game, browser) => {
-    const page = game.page;
-    await game.open(link);
-    await page.waitForSelector('#lists-ask:not([hidden])');
-    assert.equal(await page.evaluate(() => location.hash), '', 'the link is taken once');
-    await game.screenshot('lists-link-phone');
-    await page.selectOption('#lists-name', 'MISC3');
-    const before = await gameFile(page, 'MISC3.WRD');
-    await page.click('#lists-ask-yes');
-    await page.waitForSelector('#lists-ask:not([hidden]) >> text=Replace them');
-    await page.click('#lists-ask-no');
-    await status(page, /MISC3 is unchanged/);
-    assert.deepEqual(await gameFile(page, 'MISC3.WRD'), before);
-    assert.equal(await page.isVisible('#lists-report'), false, 'no report of words written after Cancel');
-    // The offer can be made again, and turned down again.
-    await page.click('#lists-linked');
-    await page.waitForSelector('#lists-ask:not([hidden]) >> text=Put it in');
-    await page.click('#lists-ask-no');
-    await status(page, /The list of the link was not put in/);
-    assert.ok(await page.isVisible('#lists-linked'));
-
-    // The same link again, and this time the list goes in.
-    await page.goto(link);
-    await game.waitForPicture();
-    await page.waitForSelector('#lists-ask:not([hidden]) >> text=Put it in');
-    await page.selectOption('#lists-name', 'MISC3');
-    await page.click('#lists-ask-yes');
-    await page.waitForSelector('#lists-ask:not([hidden]) >> text=Replace them');
-    await page.click('#lists-ask-yes');
-    await status(page, /MISC3 now holds/);
-    assert.deepEqual(await gameFile(page, 'MISC3.WRD'), sent);
-    await game.start();
-    await game.screenshot('lists-link-phone-done');
-
-    await browser.restart();
-    const again = new Game(browser.page);
-    await again.open(server.url);
-    assert.deepEqual(await gameFile(again.page, 'MISC3.WRD'), sent, 'kept in the browser\'s storage');
-    assert.equal(await again.page.isVisible('#lists'), false, 'a plain visit offers nothing');
-  });
-});
-
-// The worker keeps the tool with the page once the game has started: offline, the panel
-// works from the second visit on though it was never opened, and the first visit fetches
-// nothing of it before the main menu.
-test('the panel\'s tool works offline from the second visit though the panel was never opened', async () => {
-  await withGame({ width: 1280, height: 720 }, async (game) => {
-    const page = game.page;
-    const fetched = [];
-    page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
-    await game.open(server.url);
-    assert.deepEqual(fetched.filter((path) => path.startsWith('/wordtool')), [], 'fetched before the menu');
-    await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null,
-                               null, { timeout: 20000 });
-    await page.waitForFunction(async () => {
-      for (const name of await caches.keys()) {
-        const cache = await caches.open(name);
-        if (await cache.match('wordtool.wasm') && await cache.match('wordtool.js')) return true;
+    // Windows of 4:3 leave the picture little or no margin: 1024x768 a narrow one at each
+    // side, 1280x960 none at all at a whole multiple. Before the start and during a game the
+    // panel's button is there, beside the picture and on none of it, and a click on it opens
+    // the panel.
+    test('in a 4:3 window the panel\'s button is beside the picture before the start and during a game, and opens the panel', async () => {
+      const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+      for (const [width, height, touch] of [[1024, 768, false], [1280, 960, false], [800, 600, false], [1024, 768, true]]) {
+        await withGame(name, { width, height, touch }, async (game) => {
+            const where = `${width}x${height}${touch ? ' touch' : ''}`;
+          await game.open(server.url);
+          // Before the start, too, the button is off the picture.
+          await game.waitForVisible('#lists-open');
+          const early = await game.box('#lists-open');
+          assert.ok(!overlaps(early, await game.box('#screen')), `${where}: the button is off the picture before the start`);
+          await game.start();
+          // From the main menu to the play screen.
+          for (const [x, y] of [[80, 57], [145, 135]]) {
+            if (touch) await game.tap(x, y);
+            else await game.click(x, y);
+          }
+          await game.screenshot(`lists-button-${width}x${height}${touch ? '-touch' : ''}`);
+          assert.ok(await game.visible('#lists-open'), `${where}: the button shows`);
+          const button = await game.box('#lists-open');
+          const picture = await game.box('#screen');
+          assert.ok(!overlaps(button, picture), `${where}: the button ${JSON.stringify(button)} is off the picture ${JSON.stringify(picture)}`);
+          assert.ok(button.x >= 0 && button.y >= 0 && button.x + button.width <= width && button.y + button.height <= height,
+                    `${where}: the button is inside the window`);
+          assert.ok(button.width >= 24 && button.height >= 24, `${where}: the button is big enough to hit`);
+          // Playwright's click lands only on what is on top at the button's centre.
+          if (touch) await game.tapOn('#lists-open');
+          else await game.clickOn('#lists-open');
+          await game.waitForVisible('#lists');
+          const panel = await game.box('#lists');
+          assert.ok(!overlaps(panel, await game.box('#screen')), `${where}: the panel is beside the picture`);
+          await game.clickOn('#lists-close');
+          await game.waitForVisible('#lists-open');
+        });
       }
-      return false;
-    }, null, { timeout: 20000, polling: 100 });
+    });
 
-    await page.context().setOffline(true);
-    await page.reload();
-    await game.waitForPicture();
-    await openPanel(page);
-    await page.selectOption('#lists-name', 'MISC5');
-    const had = await gameFile(page, 'MISC5.WRD');
-    const kvtml = readFileSync(join(fixtures, 'garden.kvtml'));
-    await page.setInputFiles('#lists-file', { name: 'garden.kvtml', mimeType: 'text/plain', buffer: kvtml });
-    await page.click('#lists-import');
-    if (had && had.length > 0) {
-      await page.waitForSelector('#lists-ask:not([hidden])');
-      await page.click('#lists-ask-yes');
-    }
-    await status(page, /MISC5 now holds \d+ words?\./);
+    test('a list passed by link goes into the list its player picks, after asking, and lasts' +
+         (name === 'firefox' ? ' (the panel opened by Enter in Chromium only: headless Firefox does not make a key on a button its click)' : ''), async () => {
+      let link, sent;
+      await withGame(name, {}, async (game) => {
+        await game.open(server.url);
+        // The keyboard reaches the panel from the start notice without starting the game.
+        await game.waitForVisible('#lists-open');
+        await game.focus('#notice-button');
+        await game.pressKey('Shift+Tab');
+        assert.equal(await game.evaluate(() => document.activeElement.id), 'lists-open');
+        if (game.keysClickButtons) await game.pressKey('Enter');
+        else await game.clickOn('#lists-open');
+        await game.waitForVisible('#lists');
+        assert.equal(await game.evaluate(() => document.activeElement.id), 'lists-name');
+        assert.equal(await game.evaluate(() => Module.page.started), false);
+        await game.select('#lists-name', 'ADVCD');
+        await game.clickOn('#lists-link');
+        await status(game, /The link to ADVCD/);
+        link = await game.value('#lists-link-text');
+        sent = await game.gameFile('ADVCD.WRD');
+      });
+      assert.match(link, /^http:\/\/127\.0\.0\.1:\d+\/#words=[A-Za-z0-9_-]+$/);
+
+      // Another browser, another player's lists.
+      await withGame(name, { width: 390, height: 844, touch: true }, async (game, browser) => {
+        await game.open(link);
+        await game.waitForVisible('#lists-ask');
+        assert.equal(await game.evaluate(() => location.hash), '', 'the link is taken once');
+        await game.screenshot('lists-link-phone');
+        await game.select('#lists-name', 'MISC3');
+        const before = await game.gameFile('MISC3.WRD');
+        await game.clickOn('#lists-ask-yes');
+        await game.waitForVisible('#lists-ask', 'Replace them');
+        await game.clickOn('#lists-ask-no');
+        await status(game, /MISC3 is unchanged/);
+        assert.deepEqual(await game.gameFile('MISC3.WRD'), before);
+        assert.equal(await game.visible('#lists-report'), false, 'no report of words written after Cancel');
+        // The offer can be made again, and turned down again.
+        await game.clickOn('#lists-linked');
+        await game.waitForVisible('#lists-ask', 'Put it in');
+        await game.clickOn('#lists-ask-no');
+        await status(game, /The list of the link was not put in/);
+        assert.ok(await game.visible('#lists-linked'));
+
+        // The same link again, and this time the list goes in.
+        await game.goto(link);
+        await game.waitForPicture();
+        await game.waitForVisible('#lists-ask', 'Put it in');
+        await game.select('#lists-name', 'MISC3');
+        await game.clickOn('#lists-ask-yes');
+        await game.waitForVisible('#lists-ask', 'Replace them');
+        await game.clickOn('#lists-ask-yes');
+        await status(game, /MISC3 now holds/);
+        assert.deepEqual(await game.gameFile('MISC3.WRD'), sent);
+        await game.start();
+        await game.screenshot('lists-link-phone-done');
+
+        const again = await browser.restart();
+        await again.open(server.url);
+        assert.deepEqual(await again.gameFile('MISC3.WRD'), sent, 'kept in the browser\'s storage');
+        assert.equal(await again.visible('#lists'), false, 'a plain visit offers nothing');
+      });
+    });
+
+    // The worker keeps the tool with the page once the game has started: offline, the panel
+    // works from the second visit on though it was never opened, and the first visit fetches
+    // nothing of it before the main menu.
+    test('the panel\'s tool works offline from the second visit though the panel was never opened', async () => {
+      await withGame(name, { width: 1280, height: 720 }, async (game) => {
+        const fetched = [];
+        game.page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
+        await game.open(server.url);
+        assert.ok(fetched.includes('/index.wasm'), 'the page\'s requests are seen');
+        assert.deepEqual(fetched.filter((path) => path.startsWith('/wordtool')), [], 'fetched before the menu');
+        await game.waitFor(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null);
+        await game.waitFor(async () => {
+          for (const name of await caches.keys()) {
+            const cache = await caches.open(name);
+            if (await cache.match('wordtool.wasm') && await cache.match('wordtool.js')) return true;
+          }
+          return false;
+        }, null, { timeout: 20000, polling: 100 });
+
+        await game.setOffline(true);
+        await game.reload();
+        await game.waitForPicture();
+        await openPanel(game);
+        await game.select('#lists-name', 'MISC5');
+        const had = await game.gameFile('MISC5.WRD');
+        const kvtml = readFileSync(join(fixtures, 'garden.kvtml'));
+        await game.chooseFile('#lists-file', 'garden.kvtml', kvtml);
+        await game.clickOn('#lists-import');
+        if (had && had.length > 0) {
+          await game.waitForVisible('#lists-ask');
+          await game.clickOn('#lists-ask-yes');
+        }
+        await status(game, /MISC5 now holds \d+ words?\./);
+      });
+    });
+
+    test('a damaged link says so and changes nothing', async () => {
+      await withGame(name, {}, async (game) => {
+        for (const fragment of ['#words=***', '#words=AAAA', '#words=' + 'A'.repeat(40)]) {
+          await game.open(server.url + fragment);
+          await status(game, /The link is damaged/);
+          assert.equal(await game.visible('#lists-ask'), false, fragment);
+        }
+      });
+    });
+
+    test('the panel\'s tool, once used, works offline too, and is not fetched before it is used', async () => {
+      await withGame(name, { width: 1280, height: 720 }, async (game, browser) => {
+        const fetched = [];
+        game.page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
+        await game.open(server.url);
+        await game.waitFor(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null);
+        assert.ok(fetched.includes('/index.wasm'), 'the page\'s requests are seen');
+        assert.deepEqual(fetched.filter((path) => path.startsWith('/wordtool')), []);
+        await openPanel(game);
+        const online = await game.download('#lists-save-text');
+
+        await game.setOffline(true);
+        await game.reload();
+        await game.waitForPicture();
+        await openPanel(game);
+        const offline = await game.download('#lists-save-text');
+        assert.equal(offline.name, 'BASIC.txt');
+        assert.deepEqual(offline.bytes, online.bytes);
+      });
+    });
   });
-});
-
-test('a damaged link says so and changes nothing', async () => {
-  await withGame({}, async (game) => {
-    const page = game.page;
-    for (const fragment of ['#words=***', '#words=AAAA', '#words=' + 'A'.repeat(40)]) {
-      await game.open(server.url + fragment);
-      await status(page, /The link is damaged/);
-      assert.equal(await page.isVisible('#lists-ask'), false, fragment);
-    }
-  });
-});
-
-test('the panel\'s tool, once used, works offline too, and is not fetched before it is used', async () => {
-  await withGame({ width: 1280, height: 720 }, async (game, browser) => {
-    const page = game.page;
-    const fetched = [];
-    page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
-    await game.open(server.url);
-    await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null,
-                               null, { timeout: 20000 });
-    assert.deepEqual(fetched.filter((path) => path.startsWith('/wordtool')), []);
-    await openPanel(page);
-    const online = await download(page, '#lists-save-text');
-
-    await page.context().setOffline(true);
-    await page.reload();
-    await game.waitForPicture();
-    await openPanel(page);
-    const offline = await download(page, '#lists-save-text');
-    assert.equal(offline.name, 'BASIC.txt');
-    assert.deepEqual(offline.bytes, online.bytes);
-  });
-});
+}

@@ -1,93 +1,66 @@
-// Headless Chromium on the page, for the browser tests and the load benchmark: start the
-// browser on a profile folder of its own (kept across a reload within a test, so the
-// browser's storage persists), open the page, and play it as a player would, in the
-// game's 320x200 screen coordinates.
-import { chromium } from 'playwright-core';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+// The game on the page, for the browser tests and the load benchmark: a tab of a browser
+// with a profile folder of its own (kept across a reload or a restart within a test, so the
+// browser's storage persists), played as a player plays it, in the game's 320x200 screen
+// coordinates. The same calls in Chromium and in Firefox ESR (browsers.mjs).
+import { Tab, browserNames, chromiumFlags, chromiumPath, firefoxPath, openIn } from './browsers.mjs';
 
-export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
-export const chromiumFlags = [
-  '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-];
+export { browserNames, chromiumFlags, chromiumPath, firefoxPath };
 
-// A browser with a fresh profile folder; close() ends it and removes the folder. touch: a
-// phone (a touch screen, its pixel ratio, a mobile viewport). locale: the browser's
-// language ("de-DE"), which the page takes for the game's.
-export async function openBrowser({ width = 960, height = 720, touch = false, locale } = {}) {
-  const profile = mkdtempSync(join(tmpdir(), 'wordgallows-profile-'));
-  let context = null;
-  const browser = {
-    profile,
-    page: null,
-    async start() {
-      context = await chromium.launchPersistentContext(profile, {
-        executablePath: chromiumPath,
-        headless: true,  // Playwright adds --headless itself
-        args: chromiumFlags.filter((flag) => flag !== '--headless'),
-        viewport: { width, height },
-        ...(touch ? { hasTouch: true, isMobile: true, deviceScaleFactor: 3 } : {}),
-        ...(locale ? { locale } : {}),
-      });
-      this.page = context.pages()[0] || (await context.newPage());
-      this.page.on('pageerror', (error) => console.error('page error:', error.message));
-      return this.page;
-    },
-    // Ends the browser and starts it again on the same profile: what a player who closes
-    // the browser and comes back gets.
-    async restart() {
-      await context.close();
-      return this.start();
-    },
-    async close() {
-      if (context) await context.close();
-      rmSync(profile, { recursive: true, force: true });
-    },
-  };
-  await browser.start();
-  return browser;
+// A browser (`browser`: "chromium", the default, or "firefox") with a fresh profile; its
+// first tab is `page`, a Game. The other options are openIn's.
+export function openBrowser({ browser = 'chromium', ...options } = {}) {
+  return openIn(browser, options, Game);
 }
 
-// The game on a page: clicks and keys in screen coordinates, pixels of the canvas.
-export class Game {
-  constructor(page) {
-    this.page = page;
-  }
-
+export class Game extends Tab {
   async open(url) {
-    await this.page.goto(url);
+    await this.goto(url);
     await this.waitForPicture();
   }
 
   // The game has started and waits for the player.
-  async waitForPicture() {
-    await this.page.waitForFunction(() => window.Module && Module.page && Module.page.readyAt >= 0, null, { polling: 5 });
+  waitForPicture() {
+    return this.waitFor(() => window.Module && Module.page && Module.page.readyAt >= 0, null, { polling: 5 });
   }
 
   // The click that starts the page (and its sound); it does not reach the game.
   async start() {
-    await this.page.mouse.click(5, 5);
-    await this.page.waitForFunction(() => Module.page.started);
+    await this.clickAt(5, 5);
+    await this.waitFor(() => Module.page.started);
+  }
+
+  // Lets the game answer: waits until it has nothing left to do but wait for the player.
+  settle() {
+    return this.waitFor(() => Module.page.waitingForPlayer && Module.page.queue.length === 0);
+  }
+
+  // Every announcement so far, and the latest.
+  announcements() {
+    return this.evaluate(() => Module.page.announcements);
+  }
+
+  lastAnnouncement() {
+    return this.evaluate(() => Module.page.announcements[Module.page.announcements.length - 1]);
+  }
+
+  // Waits until an announcement matches the pattern.
+  said(pattern, timeout = 10000) {
+    return this.waitFor((source) => Module.page.announcements.some((t) => new RegExp(source).test(t)), pattern.source, { timeout });
+  }
+
+  // Window position of the centre of screen pixel (x, y).
+  windowAt(x, y) {
+    return this.evaluate(([x, y]) => {
+      const box = document.getElementById('screen').getBoundingClientRect();
+      return { x: box.x + (x + 0.5) * box.width / 320, y: box.y + (y + 0.5) * box.height / 200 };
+    }, [x, y]);
   }
 
   // A finger's tap on screen pixel (x, y).
   async tap(x, y) {
     const at = await this.windowAt(x, y);
-    await this.page.touchscreen.tap(at.x, at.y);
+    await this.tapAt(at.x, at.y);
     await this.settle();
-  }
-
-  // What the page last said to a screen reader.
-  async lastAnnouncement() {
-    return this.page.evaluate(() => Module.page.announcements[Module.page.announcements.length - 1]);
-  }
-
-  // Window position of the centre of screen pixel (x, y).
-  async windowAt(x, y) {
-    const box = await this.page.locator('#screen').boundingBox();
-    return { x: box.x + (x + 0.5) * box.width / 320, y: box.y + (y + 0.5) * box.height / 200 };
   }
 
   async move(x, y) {
@@ -99,13 +72,13 @@ export class Game {
   async click(x, y) {
     await this.move(x, y);
     await this.page.mouse.down();
-    await this.page.waitForTimeout(60);
+    await this.sleep(60);
     await this.page.mouse.up();
     await this.settle();
   }
 
   async press(key) {
-    await this.page.keyboard.press(key);
+    await this.pressKey(key);
     await this.settle();
   }
 
@@ -113,15 +86,9 @@ export class Game {
     for (const c of text) await this.press(c);
   }
 
-  // Lets the game answer: waits until it has nothing left to do but wait for the player.
-  async settle() {
-    await this.page.waitForFunction(() => Module.page.waitingForPlayer && Module.page.queue.length === 0,
-                                    null, { polling: 10, timeout: 20000 });
-  }
-
   // RGBA of the canvas's pixels in a rectangle of the screen (x, y inclusive, w x h).
-  async pixels(x, y, w, h) {
-    return this.page.evaluate(([x, y, w, h]) => {
+  pixels(x, y, w, h) {
+    return this.evaluate(([x, y, w, h]) => {
       const canvas = document.getElementById('screen');
       return Array.from(canvas.getContext('2d').getImageData(x, y, w, h).data);
     }, [x, y, w, h]);
@@ -131,11 +98,16 @@ export class Game {
     return (await this.pixels(x, y, 1, 1)).slice(0, 3);
   }
 
-  async canvasSize() {
-    return this.page.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
+  canvasSize() {
+    return this.evaluate(() => [document.getElementById('screen').width, document.getElementById('screen').height]);
   }
 
-  async screenshot(name) {
-    if (process.env.WEB_TEST_SHOTS) await this.page.screenshot({ path: join(process.env.WEB_TEST_SHOTS, name + '.png') });
+  // The bytes of a file of the player's folder, or null.
+  async gameFile(name) {
+    const bytes = await this.evaluate((n) => {
+      const b = Module.page.readGameFile(n);
+      return b ? Array.from(b) : null;
+    }, name);
+    return bytes && Buffer.from(bytes);
   }
 }

@@ -1,12 +1,12 @@
 // The page's word about its storage: a notice beside the game when the browser keeps
 // nothing (writes that fail, a quota used up, storage blocked), none when it keeps
 // everything, and the game going on either way.
-import { after, before, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
 import { resolve } from 'node:path';
 import { servePage } from '../../platform/web/serve.mjs';
-import { openBrowser, Game } from './page_driver.mjs';
+import { browserNames, openBrowser } from './page_driver.mjs';
 
 const pageDir = process.env.WEB_PAGE_DIR ||
   resolve(fileURLToPath(new URL('.', import.meta.url)), '../../build/web/page');
@@ -42,33 +42,30 @@ const refusals = [
   },
 ];
 
-async function noticeText(page) {
-  return page.evaluate(() => {
+function noticeText(game) {
+  return game.evaluate(() => {
     const notice = document.getElementById('storage-notice');
     return notice ? notice.textContent : null;
   });
 }
 
-async function probed(page) {
-  await page.waitForFunction(() => Module.storageNotice && Module.storageNotice.probe !== null);
+function probed(game) {
+  return game.waitFor(() => Module.storageNotice && Module.storageNotice.probe !== null);
 }
 
 function blank(pixels) {
   return pixels.every((v, i) => v === pixels[i % 4]);
 }
 
-async function withPage(install, run) {
-  const browser = await openBrowser();
+async function withPage(name, install, run) {
+  // The browser's own quota for the page: a byte (as little as the browser takes).
+  const quota = install === 'tiny quota' ? { origin: new URL(server.url).origin, bytes: 1 } : undefined;
+  const browser = await openBrowser({ browser: name, quota });
   try {
-    if (typeof install === 'function') await browser.page.addInitScript(install);
-    if (install === 'tiny quota') {
-      // The browser's own quota for the page: a byte.
-      const cdp = await browser.page.context().newCDPSession(browser.page);
-      await cdp.send('Storage.overrideQuotaForOrigin', { origin: new URL(server.url).origin, quotaSize: 1 });
-    }
-    const game = new Game(browser.page);
+    const game = browser.page;
+    if (typeof install === 'function') await game.beforeScripts(install);
     await game.open(server.url);
-    await probed(browser.page);
+    await probed(game);
     await run(game);
   } finally {
     await browser.close();
@@ -90,25 +87,29 @@ async function addAWord(game) {
   return row;
 }
 
-test('a browser that keeps the files shows no notice and no Not saved line', async () => {
-  await withPage(null, async (game) => {
-    assert.equal(await game.page.evaluate(() => Module.storageNotice.probe), 'ok');
-    assert.equal(await noticeText(game.page), null);
-    assert.ok(blank(await addAWord(game)), 'row 19 stays empty');
-    assert.equal(await noticeText(game.page), null);
-  });
-});
-
-for (const refusal of refusals) {
-  test(`${refusal.name}: the notice says so and the game goes on`, async () => {
-    await withPage(refusal.install, async (game) => {
-      const text = await noticeText(game.page);
-      assert.ok(text && text.startsWith(refusal.words), `the notice reads "${text}"`);
-      const shown = await game.page.locator('#storage-notice').isVisible();
-      assert.ok(shown, 'the notice is visible');
-      // The game answers as ever, and its own line tells of the entry it could not keep.
-      assert.ok(!blank(await addAWord(game)), 'the Not saved line on row 19');
-      assert.ok((await noticeText(game.page)).startsWith(refusal.words), 'the same words after a failed save');
+for (const name of browserNames) {
+  describe(name, () => {
+    test('a browser that keeps the files shows no notice and no Not saved line', async () => {
+      await withPage(name, null, async (game) => {
+        assert.equal(await game.evaluate(() => Module.storageNotice.probe), 'ok');
+        assert.equal(await noticeText(game), null);
+        assert.ok(blank(await addAWord(game)), 'row 19 stays empty');
+        assert.equal(await noticeText(game), null);
+      });
     });
+
+    for (const refusal of refusals) {
+      test(`${refusal.name}: the notice says so and the game goes on`, async () => {
+        await withPage(name, refusal.install, async (game) => {
+          const text = await noticeText(game);
+          assert.ok(text && text.startsWith(refusal.words), `the notice reads "${text}"`);
+          const shown = await game.visible('#storage-notice');
+          assert.ok(shown, 'the notice is visible');
+          // The game answers as ever, and its own line tells of the entry it could not keep.
+          assert.ok(!blank(await addAWord(game)), 'the Not saved line on row 19');
+          assert.ok((await noticeText(game)).startsWith(refusal.words), 'the same words after a failed save');
+        });
+      });
+    }
   });
 }
