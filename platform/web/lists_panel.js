@@ -69,8 +69,40 @@ function placeNotice() {
 // one (page.roomForListsButton), so the button never hides the picture or lies under
 // it, before the start as during the game.
 var keys = $('controls');
+// The language chooser goes with the button: the key after it among the touch keys, or
+// beside it in the margin (above it in a margin at the right, left of it in one below).
+// A margin too narrow for it (the button on end) leaves it in the panel's head.
+var chooser = $('language'), panelHead = panel.querySelector('.head');
+function placeChooser(where) {
+  var style = chooser.style;
+  style.right = style.bottom = '';
+  if (where === 'keys' || where === 'beside') {
+    var joined = where === 'keys' && chooser.parentNode !== keys;
+    if (chooser.previousElementSibling !== openButton) openButton.after(chooser);
+    chooser.hidden = openButton.hidden;
+    if (joined && !chooser.hidden) page.layOut();  // one key more to place
+  } else if (chooser.parentNode !== panelHead) {
+    panelHead.insertBefore(chooser, closeButton);
+  }
+  if (where === 'panel') chooser.hidden = false;
+  if (where !== 'beside' || chooser.hidden) return;
+  var gap = 6, edge = 4;
+  var right = window.innerWidth - (picture.x + picture.w);
+  if (right >= page.layoutSize('--lists-button-room-width')) {
+    style.right = edge + 'px';
+    style.bottom = edge + openButton.offsetHeight + gap + 'px';
+  } else {
+    style.right = edge + openButton.offsetWidth + gap + 'px';
+    style.bottom = edge + 'px';
+  }
+}
 // stale: the window has changed and the game has yet to place its picture in it.
 page.placeListsButton = function (stale) {
+  placeListsButton(stale);
+  var inKeys = openButton.parentNode === keys;
+  placeChooser(inKeys ? 'keys' : !openButton.hidden && !openButton.classList.contains('upright') && picture ? 'beside' : 'panel');
+};
+function placeListsButton(stale) {
   // Shown once the picture's place is known, so that it is never put on the picture.
   var show = !page.panelOpen && picture !== null;
   var upright = false;
@@ -104,7 +136,7 @@ page.placeListsButton = function (stale) {
   }
   openButton.classList.toggle('upright', upright);
   openButton.hidden = !show;
-};
+}
 window.addEventListener('resize', function () { page.placeListsButton(true); });
 page.placeListsButton();
 // Once the game has ended, the picture is gone: the button shows wherever it fits.
