@@ -23,8 +23,32 @@ var kCatalogueName = 'wordgallows.mo';
 export function trNoop(english) { return english; }
 
 var texts = null;  // english -> translation, from the catalogue in use
+var shownLanguage = 'en';
 export function tr(english) {
   return (texts && texts.get(english)) || english;
+}
+
+// The form of a text for the number n, as the catalogue's language has them: English has
+// one form for 1 and one for the rest, French the one form up to 1, Polish three.
+export function trPlural(one, many, n) {
+  var forms = texts && texts.get(one + '\0' + many);
+  if (!forms) return n === 1 ? one : many;
+  var form = n !== 1 ? 1 : 0;
+  if (shownLanguage === 'fr') form = n > 1 ? 1 : 0;
+  if (shownLanguage === 'pl') {
+    form = n === 1 ? 0 : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 1 : 2;
+  }
+  return forms.split('\0')[form] || (n === 1 ? one : many);
+}
+
+// Fills a pattern: each %s takes the next value, %N$s the Nth (from 1), %% is a %.
+export function formatText(pattern, values) {
+  var next = 0;
+  return pattern.replace(/%(?:(\d)\$)?([s%])/g, function (all, place, kind) {
+    if (kind === '%') return '%';
+    var value = values[place ? Number(place) - 1 : next++];
+    return value === undefined ? '' : String(value);
+  });
 }
 
 // ---- Choosing -------------------------------------------------------------------------
@@ -145,6 +169,7 @@ export function layOutLanguage(FS, ENV, shipped, done) {
       }
     }
     if (shown !== language) texts = null;
+    shownLanguage = shown;
     ENV.LANGUAGE = shown;
     document.documentElement.lang = shown;
     showTexts();
