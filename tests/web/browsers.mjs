@@ -78,8 +78,9 @@ export class Tab {
   }
 }
 
-// A browser of `name` with a profile of its own. touch: a phone's screen.
-export async function openIn(name, { width = 960, height = 720, touch = false } = {}) {
+// A browser of `name` with a profile of its own. touch: a phone's screen. locale: the
+// browser's language ("de-DE"), its first of navigator.languages.
+export async function openIn(name, { width = 960, height = 720, touch = false, locale } = {}) {
   const profile = mkdtempSync(join(tmpdir(), `wordgallows-${name}-`));
   let context = null, browser = null;
   const tabs = [];
@@ -99,11 +100,13 @@ export async function openIn(name, { width = 960, height = 720, touch = false } 
       args: chromiumFlags.filter((flag) => flag !== '--headless'),
       viewport: { width, height },
       ...(touch ? { hasTouch: true, isMobile: true, deviceScaleFactor: 3 } : {}),
+      ...(locale ? { locale } : {}),
     });
   } else {
     browser = await puppeteer.launch({
       browser: 'firefox', executablePath: firefoxPath, headless: true, userDataDir: profile,
       defaultViewport: { width, height, hasTouch: touch, isMobile: touch, deviceScaleFactor: touch ? 3 : 1 },
+      ...(locale ? { extraPrefsFirefox: { 'intl.accept_languages': locale } } : {}),
     });
   }
   return {
