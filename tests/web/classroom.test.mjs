@@ -170,7 +170,7 @@ for (const name of browserNames) {
     // tap at its centre and near each edge reaches.
     function keyRects(tab) {
       return tab.evaluate(() => {
-        const keys = [...document.querySelectorAll('#controls button, #letters button')]
+        const keys = [...document.querySelectorAll('#controls button, #controls select, #letters button')]
           .filter((key) => !key.closest('[hidden]') && getComputedStyle(key).visibility === 'visible');
         return keys.map((key) => {
           const r = key.getBoundingClientRect();
@@ -178,7 +178,7 @@ for (const name of browserNames) {
             const hit = document.elementFromPoint(r.left + fx * r.width, r.top + fy * r.height);
             return hit !== null && key.contains(hit);
           });
-          return { text: key.textContent, x: r.left, y: r.top, w: r.width, h: r.height, hits,
+          return { text: key.id === 'language' ? 'language chooser' : key.textContent, x: r.left, y: r.top, w: r.width, h: r.height, hits,
                    letter: key.hasAttribute('data-letter') };
         });
       });
@@ -203,8 +203,9 @@ for (const name of browserNames) {
           await tab.screenshot(`${name}-${size.join('x')}-playing`);
           assert.equal(playing.filter((r) => r.letter).length, 26, `${size}: all the letters`);
           checkKeys(playing, size, `${size} playing`);
-          // The lists button is one of the keys.
+          // The lists button is one of the keys, and the language chooser beside it.
           assert.ok(playing.some((r) => r.text === 'Word lists'), `${size}: the Word lists key`);
+          assert.ok(playing.some((r) => r.text === 'language chooser'), `${size}: the language chooser`);
 
           await tab.press('Escape');
           await tab.settle();
@@ -212,6 +213,7 @@ for (const name of browserNames) {
           const asked = await keyRects(tab);
           await tab.screenshot(`${name}-${size.join('x')}-question`);
           assert.ok(asked.some((r) => r.text === 'N No') && asked.some((r) => r.text === 'Keyboard'), `${size}: the answer keys`);
+          assert.ok(asked.some((r) => r.text === 'language chooser'), `${size}: the language chooser`);
           assert.equal(asked.filter((r) => r.letter).length, 0, `${size}: no letters during the question`);
           checkKeys(asked, size, `${size} asked`);
         }

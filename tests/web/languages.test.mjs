@@ -28,7 +28,7 @@ async function withBrowser(name, options, run) {
 // What a German and a Polish page show: the start button, and the main menu's spoken
 // summary once the game has started.
 const shown = {
-  de: { button: 'Klicken zum Spielen', menu: /^Hauptmenü: /, lists: 'Wortlisten' },
+  de: { button: 'Klicken zum Spielen', menu: /^Hauptmenü: /, lists: 'Wort\u00adlisten' },
   pl: { button: 'Kliknij, aby grać', menu: /^Menu główne: /, lists: 'Listy słów' },
   en: { button: 'Click to play', menu: /^Main menu: /, lists: 'Word lists' },
 };
