@@ -1,6 +1,7 @@
 #include "bridge_codes.h"
 
 #include "facts/page_bridge.h"
+#include "facts/word_list_ids.h"
 
 namespace web {
 
@@ -21,7 +22,12 @@ std::string BridgeCodesModule() {
     text += " " + std::string(code.name) + ": " + std::to_string(code.value);
   }
   if (!group.empty()) text += " }),\n";
-  return text + "});\n";
+  // The word lists' ids, in the game's order, for the panel's choice of a list.
+  text += "  lists: Object.freeze([";
+  for (const std::string_view id : word_list_names::kIds) {
+    text += (id == word_list_names::kIds.front() ? "'" : ", '") + std::string(id) + "'";
+  }
+  return text + "]),\n});\n";
 }
 
 }  // namespace web

@@ -13,6 +13,8 @@ import { formatText, tr, trPlural } from './page_language.js';
 var $ = function (id) { return document.getElementById(id); };
 var panel = $('lists'), openButton = $('lists-open'), closeButton = $('lists-close');
 var listName = $('lists-name'), language = $('lists-lang'), fileInput = $('lists-file');
+// The lists to choose from are the game's own, in its order.
+for (var id of bridge.lists) listName.add(new Option(id));
 var status = $('lists-status'), report = $('lists-report');
 var ask = $('lists-ask'), askText = $('lists-ask-text'), askYes = $('lists-ask-yes'), askNo = $('lists-ask-no');
 var linkLabel = $('lists-link-label'), linkText = $('lists-link-text');

@@ -1,11 +1,13 @@
 // The eight word lists the game offers, in the order the menus show them and start-up
-// searches them: the one home of their ids, file names and labels, shared by the screens,
-// the art that draws their buttons and the word-list tool.
+// searches them: their ids (facts/word_list_ids.h), file names and labels, shared by the
+// screens, the art that draws their buttons and the word-list tool.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "facts/word_list_ids.h"
 
 struct WordList {
   std::string_view id;         // stored in score entries and game settings
@@ -23,9 +25,6 @@ std::string ScoreTableFileName(std::string_view listId);
 
 namespace word_list_names {
 
-inline constexpr std::array<std::string_view, 8> kIds = {"BASIC", "ADVCD", "MISC1", "MISC2",
-                                                         "MISC3", "MISC4", "MISC5", "MISC6"};
-inline constexpr std::size_t kIdLength = 5;
 inline constexpr std::size_t kFileNameLength = kIdLength + 4;
 
 // The table's file names, spelt out once at compile time from the ids by the same rule.

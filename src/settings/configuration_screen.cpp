@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "facts/font_items.h"
+#include "facts/word_list_ids.h"
 #include "game/play_game.h"
 #include "kit/kit.h"
 #include "pc_keys.h"
@@ -258,6 +259,13 @@ constexpr std::string_view kListNames[] = {
     TrNoop("List BASIC"), TrNoop("List ADVCD"), TrNoop("List MISC1"), TrNoop("List MISC2"),
     TrNoop("List MISC3"), TrNoop("List MISC4"), TrNoop("List MISC5"), TrNoop("List MISC6")};
 static_assert(std::size(kLevelNames) == kRows && std::size(kListNames) == kRows);
+// A list's spoken name is a whole text for the translators, and names its list's id.
+static_assert([] {
+  for (std::size_t row = 0; row < kRows; ++row) {
+    if (!kListNames[row].ends_with(word_list_names::kIds[row])) return false;
+  }
+  return true;
+}());
 
 constexpr int kZoneCount = 2 * kRows + 8;
 constexpr std::array<MenuZone, kZoneCount> MakeZones() {

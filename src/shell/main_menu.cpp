@@ -135,6 +135,17 @@ constexpr MenuZone kZones[] = {
     {kHelpButton, pc_keys::kF1, ShowHelp, 0, false, TrNoop("Help")},
 };
 
+// A list button's spoken name is a whole text for the translators, and names the list it
+// opens.
+static_assert([] {
+  for (const MenuZone& zone : kZones) {
+    if (zone.act == OpenWordList &&
+        !zone.spoken.ends_with(word_list_names::kIds[static_cast<std::size_t>(zone.value)]))
+      return false;
+  }
+  return true;
+}());
+
 constexpr MenuRules kRules{
     .order = ReadOrder::kKeyThenPointer,
     .frame = FrameRule::kWhileNoneShown,

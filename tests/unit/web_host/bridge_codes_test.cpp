@@ -16,6 +16,8 @@ TEST(BridgeCodesModule, EveryGroupIsOneFrozenObjectWithTheProgramsValues) {
       "  modifier: Object.freeze({ shift: 1, ctrl: 2, alt: 4, altGraph: 8, capsLock: 16 }),\n",
       "  typing: Object.freeze({ none: 0, line: 1, answer: 2, letter: 3 }),\n",
       "  saved: Object.freeze({ refused: 0, yes: 1, full: 2 }),\n",
+      "  lists: Object.freeze(['BASIC', 'ADVCD', 'MISC1', 'MISC2', 'MISC3', 'MISC4', 'MISC5', "
+      "'MISC6']),\n",
   };
   for (const char* group : expected) EXPECT_NE(text.find(group), std::string::npos) << group;
   // Nothing but comments and that one export, closed.
