@@ -141,6 +141,8 @@ for (const name of browserNames) {
       try {
         await withBrowser(name, { locale: 'de-DE' }, async (browser) => {
           const tab = await browser.newTab();
+          const said = [];  // the page's console, for a failure's message
+          tab.raw.on('console', (message) => said.push(message.text()));
           await tab.goto(online.url);
           await expectShown(tab, 'de', 'online');
           // The worker keeps the language the page fetched before it was there.
@@ -153,7 +155,10 @@ for (const name of browserNames) {
           online.closeAllConnections();
           await new Promise((done) => online.close(done));
           await tab.reload();
-          await expectShown(tab, 'de', 'offline');
+          await expectShown(tab, 'de', 'offline').catch((error) => {
+            error.message += ` (the page's console: ${said.join(' | ')})`;
+            throw error;
+          });
           assert.match(await readText(tab, 'BASIC.WRD'), /apfel/i);
         });
       } finally {
