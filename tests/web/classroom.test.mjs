@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
 import { resolve } from 'node:path';
 import { servePage } from '../../platform/web/serve.mjs';
-import { browserNames, openIn } from './browsers.mjs';
+import { browserNames, readText, withBrowser, writeAndSave } from './browsers.mjs';
 
 const pageDir = process.env.WEB_PAGE_DIR ||
   resolve(fileURLToPath(new URL('.', import.meta.url)), '../../build/web/page');
@@ -20,31 +20,6 @@ after(() => server.close());
 const menu = { configuration: [80, 57] };
 const setup = { play: [145, 135], name: [185, 95] };
 const letters = 'etaoinshrdlucmfwypvbgkjqx';
-
-async function withBrowser(name, options, run) {
-  const browser = await openIn(name, options);
-  try {
-    await run(browser);
-  } finally {
-    await browser.close();
-  }
-}
-
-// Writes a file of the player's folder the way the game does (into the folder in memory,
-// then the whole folder saved); resolves with the save's result.
-function writeAndSave(tab, file, text) {
-  return tab.evaluate(([file, text]) => new Promise((done) => {
-    FS.writeFile('/game/' + file, text);
-    Module.page.saveStorage(done);
-  }), [file, text]);
-}
-
-function readText(tab, file) {
-  return tab.evaluate((file) => {
-    const bytes = Module.page.readGameFile(file);
-    return bytes ? new TextDecoder().decode(bytes) : null;
-  }, file);
-}
 
 // From the start, by taps, to a word being played: the letter keys show.
 async function playOnTouch(tab) {

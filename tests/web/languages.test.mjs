@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
 import { resolve } from 'node:path';
 import { servePage } from '../../platform/web/serve.mjs';
-import { browserNames, openIn } from './browsers.mjs';
+import { browserNames, readText, withBrowser, writeAndSave } from './browsers.mjs';
 
 const pageDir = process.env.WEB_PAGE_DIR ||
   resolve(fileURLToPath(new URL('.', import.meta.url)), '../../build/web/page');
@@ -15,15 +15,6 @@ const pageDir = process.env.WEB_PAGE_DIR ||
 let server;
 before(async () => { server = await servePage(pageDir); });
 after(() => server.close());
-
-async function withBrowser(name, options, run) {
-  const browser = await openIn(name, options);
-  try {
-    await run(browser);
-  } finally {
-    await browser.close();
-  }
-}
 
 // What a German and a Polish page show: the start button, and the main menu's spoken
 // summary once the game has started.
@@ -51,20 +42,6 @@ async function pageState(tab) {
       if (tries >= 5) throw error;  // the old page went while it was asked
     }
   }
-}
-
-function writeAndSave(tab, file, text) {
-  return tab.evaluate(([file, text]) => new Promise((done) => {
-    FS.writeFile('/game/' + file, text);
-    Module.page.saveStorage(done);
-  }), [file, text]);
-}
-
-function readText(tab, file) {
-  return tab.evaluate((file) => {
-    const bytes = Module.page.readGameFile(file);
-    return bytes ? new TextDecoder().decode(bytes) : null;
-  }, file);
 }
 
 // Chooses a language as a player does: the chooser's option, then its change.
