@@ -4,11 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "browser.h"
@@ -33,11 +30,12 @@ constexpr const char* kCatalogueName = "wordgallows.mo";
 void ChooseFetchedLanguage() {
   const std::string language = host_common::EnvironmentLanguage();
   if (language == "en" || translation::SetLanguage(language)) return;
-  std::ifstream file(std::string(kShippedFolder) + "/" + language + "/" + kCatalogueName,
-                     std::ios::binary);
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                  std::istreambuf_iterator<char>()};
-  if (!file.bad()) translation::UseCatalogue(language, std::move(bytes));
+  std::vector<char> bytes;
+  if (!host_common::ReadAll(std::string(kShippedFolder) + "/" + language + "/" + kCatalogueName,
+                            bytes)) {
+    return;
+  }
+  translation::UseCatalogue(language, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 }  // namespace
