@@ -36,6 +36,7 @@ var page = {
   waitingForPlayer: false,  // the game has nothing to do until the player acts
   readyAt: -1,      // performance.now() when it first came to wait for the player
   language: null,   // the language the page shows, once its files are laid out ("en", "de")
+  languageKept: false, // its pack is kept by the offline worker (not for English)
   storageReadAt: -1, // and when the player's folder was read in
   exitCode: null,
   touch: false,     // the player has a touch screen: keys and keyboard on the page
@@ -841,15 +842,27 @@ page.whenReady(function () {
 page.whenReady(function () {
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
   navigator.serviceWorker.register('sw.js').then(function () {
-    // The language's pack came before the worker: it is kept for offline play too.
+    // The language's pack came before the worker: asked for again through it, once it
+    // is in charge of the page, it is kept for offline play too (the browser's own copy
+    // answers, or the server's "not modified").
     if (page.language === 'en') return undefined;
-    return navigator.serviceWorker.ready.then(function (registration) {
-      if (registration.active) registration.active.postMessage({ keepLanguage: 'lang/' + page.language + '.pack' });
+    return inCharge().then(function () {
+      return fetch('lang/' + page.language + '.pack');
+    }).then(function (response) {
+      page.languageKept = response.ok;
     });
   }).catch(function (error) {
     console.warn('No offline play:', error);
   });
 });
+
+// Resolves once the offline worker is in charge of this page.
+function inCharge() {
+  if (navigator.serviceWorker.controller) return Promise.resolve();
+  return new Promise(function (resolve) {
+    navigator.serviceWorker.addEventListener('controllerchange', function () { resolve(); }, { once: true });
+  });
+}
 
 // ---- The language chooser -------------------------------------------------------------
 

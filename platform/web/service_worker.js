@@ -21,9 +21,9 @@ const files = ['./', 'bridge_codes.js', 'page.js', 'page_language.js', 'storage_
 // time the panel loads it.
 const tool = ['wordtool.js', 'wordtool.wasm'];
 // A language's pack (lang/de.pack: its texts, pictures and starter lists) is fetched only
-// by a page in that language. The worker keeps the packs the page has used: the one
-// fetched through it, the one the page fetched before the worker was there (the page
-// names it, keepLanguage), and, in each new version, the new build of every pack the
+// by a page in that language. The worker keeps the packs the page has used: each one
+// fetched through it (the page asks for its pack again once the worker is in charge, when
+// it came before the worker), and, in each new version, the new build of every pack the
 // version before kept, so a chosen language plays offline across updates.
 const packPath = /^lang\/[A-Za-z_]{1,12}\.pack$/;
 const inScope = (url) => url.href.startsWith(self.registration.scope) && url.search === '' &&
@@ -97,15 +97,5 @@ self.addEventListener('fetch', (event) => {
       await cache.put(request, response.clone());
     }
     return response;
-  })());
-});
-
-// The page names the pack it fetched before this worker kept anything.
-self.addEventListener('message', (event) => {
-  const name = event.data && event.data.keepLanguage;
-  if (typeof name !== 'string' || !packPath.test(name)) return;
-  event.waitUntil((async () => {
-    const cache = await caches.open(cacheName);
-    if (!(await cache.match(name))) await keepPacks(cache, [name]);
   })());
 });

@@ -123,12 +123,13 @@ for (const name of browserNames) {
           await tab.goto(online.url);
           await expectShown(tab, 'de', 'online');
           // The worker keeps the language the page fetched before it was there.
-          await tab.waitFor(() => navigator.serviceWorker.controller !== null && (async () => {
+          await tab.waitFor(() => Module.page.languageKept);
+          assert.ok(await tab.evaluate(async () => {
             for (const key of await caches.keys()) {
               if (await (await caches.open(key)).match('lang/de.pack')) return true;
             }
             return false;
-          })());
+          }), 'the pack is in the worker\'s cache');
           online.closeAllConnections();
           await new Promise((done) => online.close(done));
           await tab.reload();
