@@ -6,7 +6,7 @@
 // browser.cpp. The file system and the run dependencies are the program script's, there
 // once it has run.
 import { bridge } from './bridge_codes.js';
-import { tr, onTexts, language, languageNames, rememberLanguage, layOutLanguage } from './page_language.js';
+import { tr, onTexts, language, languageNames, rememberLanguage, layOutLanguage, shownCatalogue } from './page_language.js';
 
 const Module = (window.Module = window.Module || {});
 
@@ -830,7 +830,10 @@ page.readGameFile = function (name) {
 // Its module (the panel and its button) is loaded once the game waits for the player, so
 // a first visit downloads nothing of it before the main menu.
 page.whenReady(function () {
-  import('./lists_panel.js').catch(function (error) {
+  import('./lists_panel.js').then(function () {
+    // Its word tool speaks the page's language, from the same catalogue.
+    if (page.setToolCatalogue) page.setToolCatalogue(page.language, shownCatalogue());
+  }).catch(function (error) {
     console.warn('No word-list panel:', error);
   });
 });

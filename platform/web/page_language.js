@@ -22,6 +22,9 @@ var kCatalogueName = 'wordgallows.mo';
 // Marks a text for the catalogues where it is stored; tr looks it up where it is shown.
 export function trNoop(english) { return english; }
 
+var catalogueBytes = null;  // the catalogue in use, as fetched (null for English)
+// The catalogue's bytes, for the word-list panel's tool, which reads the same catalogue.
+export function shownCatalogue() { return catalogueBytes; }
 var texts = null;  // english -> translation, from the catalogue in use
 var shownLanguage = 'en';
 export function tr(english) {
@@ -163,7 +166,10 @@ export function layOutLanguage(FS, ENV, shipped, done) {
         files.forEach(function (file) { FS.writeFile(shipped + '/' + language + '/' + file[0], file[1]); });
         var catalogue = files.filter(function (file) { return file[0] === kCatalogueName; })[0];
         texts = catalogue ? readCatalogue(catalogue[1]) : null;
-        if (texts) shown = language;
+        if (texts) {
+          shown = language;
+          catalogueBytes = catalogue[1];
+        }
       } catch (error) {
         console.warn('The page stays in English: its files could not be laid out.', error);
       }
