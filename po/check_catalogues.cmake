@@ -5,8 +5,11 @@ string(REPLACE "|" ";" SOURCES "${SOURCES}")
 file(MAKE_DIRECTORY ${OUT})
 string(REPLACE "|" ";" XGETTEXT_DIST "${XGETTEXT_DIST}")
 string(REPLACE "|" ";" DIST_FILES "${DIST_FILES}")
+string(REPLACE "|" ";" XGETTEXT_PAGE "${XGETTEXT_PAGE}")
+string(REPLACE "|" ";" PAGE_FILES "${PAGE_FILES}")
 execute_process(COMMAND ${XGETTEXT} -o ${OUT}/fresh.pot ${SOURCES} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${XGETTEXT_DIST} -o ${OUT}/fresh.pot ${DIST_FILES} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${XGETTEXT_PAGE} -o ${OUT}/fresh.pot ${PAGE_FILES} COMMAND_ERROR_IS_FATAL ANY)
 
 set(faults 0)
 # A text in the code that the committed template lacks: run update_po.

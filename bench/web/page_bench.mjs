@@ -31,7 +31,7 @@ function sizes() {
   let raw = 0, packed = 0;
   const rows = [];
   // The page's own modules where it has them (a page built before them has none).
-  const names = ['index.html', 'bridge_codes.js', 'page.js', 'storage_notice.js', 'lists_panel.js', 'index.js',
+  const names = ['index.html', 'bridge_codes.js', 'page.js', 'page_language.js', 'storage_notice.js', 'lists_panel.js', 'index.js',
                  'index.wasm', 'index.data'];
   for (const name of names.filter((file) => existsSync(join(pageDir, file)))) {
     const bytes = readFileSync(join(pageDir, name));

@@ -130,6 +130,7 @@ try {
       console.log(`  ${key} visit  ${ms(median(rows.map((r) => r.ms))).padStart(8)}   ` +
                   `${kb(median(rows.map((r) => r.bytes))).padStart(10)}   (worst ${ms(Math.max(...rows.map((r) => r.ms)))})`);
     }
+    if (page.reports.length === 0) continue;  // LIGHTHOUSE_RUNS=0: the visits only
     const reports = [...page.reports].sort((a, b) => a.scores.performance - b.scores.performance);
     const report = reports[Math.floor(reports.length / 2)];
     console.log(`Lighthouse (mobile defaults; the run of median performance of ${lighthouseRuns}; all: ` +

@@ -7,12 +7,15 @@
 
 namespace host_common {
 
-std::string ChooseLanguageFromEnvironment() {
-  const std::string code = translation::LanguageFromEnvironment([](std::string_view name) {
+std::string EnvironmentLanguage() {
+  return translation::LanguageFromEnvironment([](std::string_view name) {
     const char* value = std::getenv(std::string(name).c_str());
     return std::string(value != nullptr ? value : "");
   });
-  translation::SetLanguage(code);
+}
+
+std::string ChooseLanguageFromEnvironment() {
+  translation::SetLanguage(EnvironmentLanguage());
   return std::string(translation::Language());
 }
 

@@ -7,6 +7,10 @@
 
 namespace host_common {
 
+// The code of the environment's language the game knows ("de", "en"), without choosing
+// it: a program that carries no catalogues fetches the one it names.
+std::string EnvironmentLanguage();
+
 // Chooses the environment's language for every text and gives its code ("de", "en").
 std::string ChooseLanguageFromEnvironment();
 

@@ -24,28 +24,6 @@ bool IsWordList(const fs::path& file) {
   return ext == ".WRD";
 }
 
-// Reads a regular file whole. Anything else (a folder under a library's name) is not read
-// at all. Plain reads rather than a stream: streams bring the whole of the C++ locale
-// library into the web page, a third of its program.
-bool ReadAll(const fs::path& file, std::vector<char>& bytes) {
-  std::error_code error;
-  if (!fs::is_regular_file(file, error)) return false;
-  const std::uintmax_t size = fs::file_size(file, error);
-  if (error) return false;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bytes.resize(static_cast<std::size_t>(size));
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  return got == bytes.size();
-}
-
 // Whether anything at all, a dangling link included, holds the name: such a name is the
 // player's, and is neither written nor written through.
 bool Taken(const fs::path& path) {
@@ -78,6 +56,27 @@ bool IsPlainLanguageCode(std::string_view code) {
 }
 
 }  // namespace
+
+// Plain reads rather than a stream: streams bring the whole of the C++ locale library into
+// the web page, a third of its program.
+bool ReadAll(const fs::path& file, std::vector<char>& bytes) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return false;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error) return false;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bytes.resize(static_cast<std::size_t>(size));
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return got == bytes.size();
+}
 
 fs::path StarterListsFolder(const fs::path& shipped, std::string_view language) {
   if (!IsPlainLanguageCode(language) || language == "en" || language.starts_with("en_")) {

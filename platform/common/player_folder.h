@@ -25,6 +25,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "facts/game_files.h"
 
@@ -57,6 +58,10 @@ std::filesystem::path StarterListsFolder(const std::filesystem::path& shipped,
 // is not a plain language code ("de", "pt_BR") names no folder.
 std::filesystem::path ShippedLibrary(const std::filesystem::path& shipped,
                                      std::string_view language, std::string_view name);
+
+// Reads a regular file whole into `bytes`. Anything else (a folder under a library's name)
+// is not read at all. Answers whether it was read whole.
+bool ReadAll(const std::filesystem::path& file, std::vector<char>& bytes);
 
 // Lays the shipped files into `player`, creating it when missing, with the libraries of
 // `language` (see ShippedLibrary) and, where it has its own, its starter lists ("en": the

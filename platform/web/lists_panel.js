@@ -8,6 +8,7 @@
 // player.
 import { bridge } from './bridge_codes.js';
 import { page } from './page.js';
+import { formatText, tr, trPlural } from './page_language.js';
 
 var $ = function (id) { return document.getElementById(id); };
 var panel = $('lists'), openButton = $('lists-open'), closeButton = $('lists-close');
@@ -71,8 +72,40 @@ function placeNotice() {
 // one (page.roomForListsButton), so the button never hides the picture or lies under
 // it, before the start as during the game.
 var keys = $('controls');
+// The language chooser goes with the button: the key after it among the touch keys, or
+// beside it in the margin (above it in a margin at the right, left of it in one below).
+// A margin too narrow for it (the button on end) leaves it in the panel's head.
+var chooser = $('language'), panelHead = panel.querySelector('.head');
+function placeChooser(where) {
+  var style = chooser.style;
+  style.right = style.bottom = '';
+  if (where === 'keys' || where === 'beside') {
+    var joined = where === 'keys' && chooser.parentNode !== keys;
+    if (chooser.previousElementSibling !== openButton) openButton.after(chooser);
+    chooser.hidden = openButton.hidden;
+    if (joined && !chooser.hidden) page.layOut();  // one key more to place
+  } else if (chooser.parentNode !== panelHead) {
+    panelHead.insertBefore(chooser, closeButton);
+  }
+  if (where === 'panel') chooser.hidden = false;
+  if (where !== 'beside' || chooser.hidden) return;
+  var gap = 6, edge = 4;
+  var right = window.innerWidth - (picture.x + picture.w);
+  if (right >= page.layoutSize('--lists-button-room-width')) {
+    style.right = edge + 'px';
+    style.bottom = edge + openButton.offsetHeight + gap + 'px';
+  } else {
+    style.right = edge + openButton.offsetWidth + gap + 'px';
+    style.bottom = edge + 'px';
+  }
+}
 // stale: the window has changed and the game has yet to place its picture in it.
 page.placeListsButton = function (stale) {
+  placeListsButton(stale);
+  var inKeys = openButton.parentNode === keys;
+  placeChooser(inKeys ? 'keys' : !openButton.hidden && !openButton.classList.contains('upright') && picture ? 'beside' : 'panel');
+};
+function placeListsButton(stale) {
   // Shown once the picture's place is known, so that it is never put on the picture.
   var show = !page.panelOpen && picture !== null;
   var upright = false;
@@ -106,7 +139,7 @@ page.placeListsButton = function (stale) {
   }
   openButton.classList.toggle('upright', upright);
   openButton.hidden = !show;
-};
+}
 window.addEventListener('resize', function () { page.placeListsButton(true); });
 page.placeListsButton();
 // Once the game has ended, the picture is gone: the button shows wherever it fits.
@@ -232,10 +265,12 @@ function confirmReplace(list, words, yes) {
   var had = entriesOf(list);
   if (had === 0) return Promise.resolve(true);
   return new Promise(function (resolve) {
-    askText.textContent = list + ' has ' + had + (had === 1 ? ' word' : ' words') + '. Replace ' +
-                          (had === 1 ? 'it' : 'them') + ' with the ' + words + (words === 1 ? ' word' : ' words') + '?';
+    askText.textContent = formatText(trPlural('%s has %s word.', '%s has %s words.', had), [list, had]) + ' ' +
+                          formatText(had === 1 ? trPlural('Replace it with the %s word?', 'Replace it with the %s words?', words)
+                                               : trPlural('Replace them with the %s word?', 'Replace them with the %s words?', words),
+                                     [words]);
     askYes.textContent = yes;
-    askNo.textContent = 'Cancel';
+    askNo.textContent = tr('Cancel');
     ask.hidden = false;
     ask.scrollIntoView({ block: 'nearest' });
     askNo.focus();
@@ -259,35 +294,37 @@ function importInto(list, name, bytes, source) {
   if (language.value) args.push('--lang', language.value);
   var files = {};
   files[inName] = bytes;
-  say('Reading ' + source + '...');
+  say(formatText(tr('Reading %s...'), [source]));
   return runTool(files, args, [fileOf(list)]).then(function (result) {
     var toolReport = result.output + result.errors;
     var listBytes = result.files[fileOf(list)];
     if (result.code !== 0 || !listBytes) {
       showReport(toolReport);
-      say('Nothing was put into ' + list + '; the report says why.');
+      say(formatText(tr('Nothing was put into %s; the report says why.'), [list]));
       return false;
     }
     // The tool's report tells what it wrote; it is shown once the list really holds it.
     showReport('');
     var words = Math.floor(listBytes.length / 70);
     return folderReady().then(function () {
-      return confirmReplace(list, words, 'Replace');
+      return confirmReplace(list, words, tr('Replace'));
     }).then(function (replace) {
       if (!replace) {
-        say(list + ' is unchanged.');
+        say(formatText(tr('%s is unchanged.'), [list]));
         return false;
       }
       showReport(toolReport);
       return putList(list, listBytes).then(function (kept) {
-        say(list + ' now holds ' + words + (words === 1 ? ' word' : ' words') +
-            (kept ? '.' : ', until the page is closed: the browser keeps no files for it.'));
+        say(formatText(kept ? trPlural('%s now holds %s word.', '%s now holds %s words.', words)
+                            : trPlural('%s now holds %s word, until the page is closed: the browser keeps no files for it.',
+                                       '%s now holds %s words, until the page is closed: the browser keeps no files for it.', words),
+                       [list, words]));
         return true;
       });
     });
   }).catch(function (error) {
     console.warn('The word tool failed', error);
-    say('The word tool could not be used: ' + error.message);
+    say(formatText(tr('The word tool could not be used: %s'), [error.message]));
     return false;
   });
 }
@@ -296,12 +333,12 @@ $('lists-import').addEventListener('click', function () {
   var file = fileInput.files && fileInput.files[0];
   var list = listName.value;
   if (!file) {
-    say('Choose a text or KVTML file first.');
+    say(tr('Choose a text or KVTML file first.'));
     fileInput.focus();
     return;
   }
   if (file.size > kLargestFile) {
-    say(file.name + ' is too large for a word list.');
+    say(formatText(tr('%s is too large for a word list.'), [file.name]));
     return;
   }
   file.arrayBuffer().then(function (buffer) {
@@ -317,7 +354,7 @@ function exportList(list, as) {
 function exportReadyList(list, as) {
   var bytes = page.readGameFile(fileOf(list));
   if (!bytes || bytes.length === 0) {
-    say(list + ' has no words.');
+    say(formatText(tr('%s has no words.'), [list]));
     return Promise.resolve(null);
   }
   var files = {};
@@ -328,7 +365,7 @@ function exportReadyList(list, as) {
   return runTool(files, args, [out]).then(function (result) {
     showReport(result.output + result.errors);
     if (result.code !== 0 || !result.files[out]) {
-      say(list + ' could not be written out; the report says why.');
+      say(formatText(tr('%s could not be written out; the report says why.'), [list]));
       return null;
     }
     return { name: out, bytes: result.files[out] };
@@ -344,14 +381,14 @@ function saveFile(file, type) {
   link.click();
   link.remove();
   setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
-  say(file.name + ' is saved.');
+  say(formatText(tr('%s is saved.'), [file.name]));
 }
 
 function saveAs(as, type) {
   exportList(listName.value, as).then(function (file) {
     if (file) saveFile(file, type);
   }).catch(function (error) {
-    say('The word tool could not be used: ' + error.message);
+    say(formatText(tr('The word tool could not be used: %s'), [error.message]));
   });
 }
 $('lists-save-text').addEventListener('click', function () { saveAs('txt', 'text/plain'); });
@@ -417,11 +454,11 @@ $('lists-link').addEventListener('click', function () {
         ? navigator.clipboard.writeText(url).then(function () { return true; }, function () { return false; })
         : Promise.resolve(false);
       return copied.then(function (done) {
-        say('The link to ' + list + ' is below' + (done ? ', and copied.' : '; copy it from there.'));
+        say(formatText(done ? tr('The link to %s is below, and copied.') : tr('The link to %s is below; copy it from there.'), [list]));
       });
     });
   }).catch(function (error) {
-    say('No link could be made: ' + error.message);
+    say(formatText(tr('No link could be made: %s'), [error.message]));
   });
 });
 
@@ -436,14 +473,14 @@ function offerLinkedList() {
   try {
     bytes = fromBase64url(packed);
   } catch (error) {
-    say('The link is damaged: it carries no list.');
+    say(tr('The link is damaged: it carries no list.'));
     return;
   }
   inflate(bytes, kLargestLinkText).then(function (text) {
     page.linkedList = text;
     offerLinked();
   }).catch(function (error) {
-    say('The link is damaged: ' + error.message + '.');
+    say(formatText(tr('The link is damaged: %s.'), [error.message]));
   });
 }
 // The offer of the link's list, made again from its button for as long as the list is
@@ -452,25 +489,25 @@ var linkedAgain = $('lists-linked');
 function offerLinked() {
   var text = page.linkedList;
   linkedAgain.hidden = true;
-  askText.textContent = 'The link brings a word list. Choose the list it goes into below, then put it in.';
-  askYes.textContent = 'Put it in';
-  askNo.textContent = 'Not now';
+  askText.textContent = tr('The link brings a word list. Choose the list it goes into below, then put it in.');
+  askYes.textContent = tr('Put it in');
+  askNo.textContent = tr('Not now');
   ask.hidden = false;
   function notNow() {
     linkedAgain.hidden = false;
-    say('The list of the link was not put in.');
+    say(tr('The list of the link was not put in.'));
   }
   askYes.onclick = function () {
     ask.hidden = true;
-    askNo.textContent = 'Cancel';
-    importInto(listName.value, 'link.txt', text, 'the link').then(function (put) {
+    askNo.textContent = tr('Cancel');
+    importInto(listName.value, 'link.txt', text, tr('the link')).then(function (put) {
       if (put) page.linkedList = null;
       else linkedAgain.hidden = false;
     });
   };
   askNo.onclick = function () {
     ask.hidden = true;
-    askNo.textContent = 'Cancel';
+    askNo.textContent = tr('Cancel');
     notNow();
   };
   listName.focus();

@@ -2,9 +2,11 @@
 // player's folder from the browser's storage before this runs.
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "browser.h"
 #include "environment_language.h"
@@ -18,14 +20,31 @@ namespace {
 // Where page.js mounts the storage and where the page's own files are packed.
 constexpr const char* kPlayerFolder = "/game";
 constexpr const char* kShippedFolder = "/shipped";
+// The catalogue page.js fetched with the rest of its language's files, in that
+// language's folder of the shipped files ("/shipped/de/wordgallows.mo").
+constexpr const char* kCatalogueName = "wordgallows.mo";
+
+// The language page.js chose (LANGUAGE), with the catalogue it fetched: the page's
+// program carries none. English when the page fetched none, or what it fetched is no
+// catalogue. The code is one of the game's own languages, never a path of the browser's.
+void ChooseFetchedLanguage() {
+  const std::string language = host_common::EnvironmentLanguage();
+  if (language == "en" || translation::SetLanguage(language)) return;
+  std::vector<char> bytes;
+  if (!host_common::ReadAll(std::string(kShippedFolder) + "/" + language + "/" + kCatalogueName,
+                            bytes)) {
+    return;
+  }
+  translation::UseCatalogue(language, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The game's texts in the browser's language: Emscripten gives the program LANG from the
-  // browser's first language ("de_DE.UTF-8"), and a page that lets the player choose sets
-  // LANGUAGE, which comes first, as on the desktop.
-  host_common::ChooseLanguageFromEnvironment();
+  // The game's texts in the page's language: page.js sets LANGUAGE (the player's choice,
+  // else the browser's first language the game speaks), which comes first, as on the
+  // desktop.
+  ChooseFetchedLanguage();
   // A file that could not be laid out is reported by the game's own start-up check. A new
   // folder gets the starter lists of the page's language.
   const std::string failed =

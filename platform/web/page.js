@@ -6,6 +6,7 @@
 // browser.cpp. The file system and the run dependencies are the program script's, there
 // once it has run.
 import { bridge } from './bridge_codes.js';
+import { tr, onTexts, language, languageNames, rememberLanguage, layOutLanguage, shownCatalogue } from './page_language.js';
 
 const Module = (window.Module = window.Module || {});
 
@@ -34,6 +35,8 @@ var page = {
   tunes: 0,         // tunes handed to the sound device
   waitingForPlayer: false,  // the game has nothing to do until the player acts
   readyAt: -1,      // performance.now() when it first came to wait for the player
+  language: null,   // the language the page shows, once its files are laid out ("en", "de")
+  languageKept: false, // its pack is kept by the offline worker (not for English)
   storageReadAt: -1, // and when the player's folder was read in
   exitCode: null,
   touch: false,     // the player has a touch screen: keys and keyboard on the page
@@ -75,7 +78,14 @@ document.addEventListener('DOMContentLoaded', function () {
   FS.mount(IDBFS, {}, '/game');
   takeFolder(false).then(function (owned) {
     if (owned) readFolder();
-    else elsewhere('Word Gallows is open in another tab.');
+    else elsewhere(tr('Word Gallows is open in another tab.'));
+  });
+  // The language's files (none for English) are in place before the program starts.
+  addRunDependency('language');
+  layOutLanguage(FS, ENV, '/shipped', function (shown) {
+    page.language = shown;
+    chooser.value = shown;
+    removeRunDependency('language');
   });
 });
 
@@ -127,11 +137,11 @@ function elsewhere(text) {
   page.elsewhere = true;
   noticeText.textContent = text;
   noticeText.hidden = false;
-  noticeButton.textContent = 'Play here';
+  noticeButton.textContent = tr('Play here');
   notice.hidden = false;
   controls.hidden = true;
   letterKeys.hidden = true;
-  page.announce(text + ' Play here?');
+  page.announce(text + ' ' + tr('Play here?'));
 }
 
 // The player wants to play in this tab: the tab that has the game saves and lets go,
@@ -143,7 +153,7 @@ function playHere() {
     location.reload();
     return;
   }
-  noticeText.textContent = 'Taking the game over from the other tab...';
+  noticeText.textContent = tr('Taking the game over from the other tab...');
   noticeButton.hidden = true;
   takeFolder(true).then(function () {
     noticeText.hidden = true;
@@ -177,7 +187,7 @@ if (handOvers) {
         if (letGo) letGo();
         letGo = null;
         canvas.hidden = true;
-        elsewhere('The game went on in another tab.');
+        elsewhere(tr('The game went on in another tab.'));
       };
       if (readIn) FS.syncfs(false, done);
       else done();
@@ -256,10 +266,10 @@ function keyEvent(key, code, mods) {
   return { kind: kEvent.key, key: key, code: code, mods: mods };
 }
 
-// The word-list panel and its button are the page's own: their keys and clicks stay
-// theirs.
+// The word-list panel, its button and the language chooser are the page's own: their keys
+// and clicks stay theirs.
 function inPanel(e) {
-  return e.target instanceof Element && !!e.target.closest('#lists, #lists-open');
+  return e.target instanceof Element && !!e.target.closest('#lists, #lists-open, #language');
 }
 
 window.addEventListener('keydown', function (e) {
@@ -284,7 +294,7 @@ window.addEventListener('keydown', function (e) {
 // Controls, the typing field and the notices are the page's own; the game gets pointer
 // events from everywhere else (outside the picture too, as a mouse driver reports them).
 function forTheGame(e) {
-  return !(e.target instanceof Element && e.target.closest('#controls, #letters, #typing, #notice, #lists, #lists-open'));
+  return !(e.target instanceof Element && e.target.closest('#controls, #letters, #typing, #notice, #lists, #lists-open, #language'));
 }
 
 window.addEventListener('pointermove', function (e) {
@@ -780,7 +790,9 @@ page.terminalWrite = function (text, rgb) {
 };
 
 noticeButton.addEventListener('click', start);
-if (page.touch) noticeButton.textContent = 'Tap to play';
+onTexts(function () {
+  if (!page.started) noticeButton.textContent = page.touch ? tr('Tap to play') : tr('Click to play');
+});
 
 // The game is over: its last picture (a question answered) goes, and one button plays
 // again.
@@ -791,14 +803,14 @@ page.ended = function (code) {
   controls.hidden = true;
   letterKeys.hidden = true;
   if (terminal.hidden) canvas.hidden = true;
-  noticeText.textContent = 'The game has ended.';
+  noticeText.textContent = tr('The game has ended.');
   noticeText.hidden = false;
-  noticeButton.textContent = 'Play again';
+  noticeButton.textContent = tr('Play again');
   noticeButton.removeEventListener('click', start);
   noticeButton.addEventListener('click', function () { location.reload(); });
   notice.hidden = false;
   noticeButton.focus();
-  page.announce('The game has ended. Play again?');
+  page.announce(tr('The game has ended.') + ' ' + tr('Play again?'));
   emit('ended', code);
 };
 
@@ -818,7 +830,10 @@ page.readGameFile = function (name) {
 // Its module (the panel and its button) is loaded once the game waits for the player, so
 // a first visit downloads nothing of it before the main menu.
 page.whenReady(function () {
-  import('./lists_panel.js').catch(function (error) {
+  import('./lists_panel.js').then(function () {
+    // Its word tool speaks the page's language, from the same catalogue.
+    if (page.setToolCatalogue) page.setToolCatalogue(page.language, shownCatalogue());
+  }).catch(function (error) {
     console.warn('No word-list panel:', error);
   });
 });
@@ -829,9 +844,62 @@ page.whenReady(function () {
 // the player, so it never competes with the first start.
 page.whenReady(function () {
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-  navigator.serviceWorker.register('sw.js').catch(function (error) {
+  navigator.serviceWorker.register('sw.js').then(function () {
+    // The language's pack came before the worker: asked for again through it, once it
+    // is in charge of the page, it is kept for offline play too (the browser's own copy
+    // answers, or the server's "not modified").
+    if (page.language === 'en') return undefined;
+    return inCharge().then(function () {
+      return fetch('lang/' + page.language + '.pack');
+    }).then(function (response) {
+      page.languageKept = response.ok;
+    });
+  }).catch(function (error) {
     console.warn('No offline play:', error);
   });
 });
+
+// Resolves once the offline worker is in charge of this page.
+function inCharge() {
+  if (navigator.serviceWorker.controller) return Promise.resolve();
+  return new Promise(function (resolve) {
+    navigator.serviceWorker.addEventListener('controllerchange', function () { resolve(); }, { once: true });
+  });
+}
+
+// ---- The language chooser -------------------------------------------------------------
+
+// Each language by its own name; the word-list panel places it beside its button. A new
+// language takes a fresh start of the program (its pictures and texts are read at start),
+// which the page makes once everything is saved. The player's lists and scores are not
+// touched: only a new folder is given starter lists. A word being played would be lost,
+// so the player is asked first while a game is under way.
+var chooser = document.getElementById('language');
+Object.keys(languageNames).forEach(function (code) {
+  var option = document.createElement('option');
+  option.value = code;
+  option.lang = code;
+  option.textContent = languageNames[code];
+  chooser.appendChild(option);
+});
+chooser.value = language;
+page.chooseLanguage = function (code) {
+  if (!Object.prototype.hasOwnProperty.call(languageNames, code) || code === page.language) return false;
+  var playing = page.started && page.exitCode === null && !page.elsewhere && !page.handedOver;
+  if (playing && !window.confirm(tr('Start the game again in this language? A word being played is lost; your word lists and scores are kept.'))) {
+    chooser.value = page.language;
+    return false;
+  }
+  rememberLanguage(code);
+  (function whenSaved() {
+    if (savesUnderWay > 0 || heldBack) {
+      setTimeout(whenSaved, 20);
+      return;
+    }
+    location.reload();
+  })();
+  return true;
+};
+chooser.addEventListener('change', function () { page.chooseLanguage(chooser.value); });
 
 export { page };

@@ -25,6 +25,7 @@ const types = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
+  '.pack': 'application/octet-stream',
   '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
 };

@@ -1,13 +1,13 @@
-# Copies the game files of FROM (the files start-up requires, as GAME_FILES names them, the
-# starter .WRD lists and each language's own lists in the folder of its code) into TO,
-# leaving out everything else, and touches STAMP when anything changed, so the page is packed
-# again only then.
+# Copies the game files of FROM (the files start-up requires, as GAME_FILES names them, and
+# the starter .WRD lists) into TO, leaving out everything else (each language's folder is
+# a file of the page's own, lang/<code>.pack, fetched only by a page in that language),
+# and touches STAMP when anything changed, so the page is packed again only then.
 #   cmake -DFROM=<game folder> -DTO=<folder> -DSTAMP=<file> -P ship_game_files.cmake
 cmake_minimum_required(VERSION 3.25)
 # The required files are the names game_files.h spells out.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/game_file_names.cmake)
 game_required_files(required_files)
-file(GLOB lists LIST_DIRECTORIES false RELATIVE ${FROM} ${FROM}/*.WRD ${FROM}/*/*.WRD)
+file(GLOB lists LIST_DIRECTORIES false RELATIVE ${FROM} ${FROM}/*.WRD)
 set(wanted ${required_files} ${lists})
 foreach(required IN LISTS required_files)
   if(NOT EXISTS ${FROM}/${required})

@@ -1,9 +1,13 @@
 # Writes the page's service worker, PAGE/sw.js, from WORKER with the version set to a hash
-# of every file the worker keeps, so a new build of any of them is a new version.
+# of every file the worker keeps (each language's pack too, LANGUAGES), so a new build of
+# any of them is a new version.
 cmake_minimum_required(VERSION 3.25)
 set(hashes "")
-foreach(name index.html bridge_codes.js page.js storage_notice.js lists_panel.js index.js index.wasm index.data manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png
-             wordtool.js wordtool.wasm)
+set(packs ${LANGUAGES})
+list(TRANSFORM packs PREPEND lang/)
+list(TRANSFORM packs APPEND .pack)
+foreach(name index.html bridge_codes.js page.js page_language.js storage_notice.js lists_panel.js index.js index.wasm index.data manifest.webmanifest icon-192.png icon-512.png icon-maskable-512.png
+             wordtool.js wordtool.wasm ${packs})
   if(NOT EXISTS ${PAGE}/${name})
     message(FATAL_ERROR "${PAGE}/${name} is missing")
   endif()

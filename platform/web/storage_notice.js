@@ -8,10 +8,11 @@
 // A module of the page, beside page.js; Module.storageNotice tells tests what was found.
 import { bridge } from './bridge_codes.js';
 import { page } from './page.js';
+import { tr, trNoop } from './page_language.js';
 
 var words = {
-  full: 'Not saved: the disk is full',
-  refused: 'Not saved: word lists and scores cannot be written',
+  full: trNoop('Not saved: the disk is full'),
+  refused: trNoop('Not saved: word lists and scores cannot be written'),
 };
 var state = { persisted: null, probe: null, shown: null };
 window.Module.storageNotice = state;
@@ -40,7 +41,7 @@ function show(reason) {
     style.zIndex = '1';
     document.body.appendChild(notice);
   }
-  notice.textContent = words[reason] + '. Lists and scores last only until this page is closed.';
+  notice.textContent = tr(words[reason]) + '. ' + tr('Lists and scores last only until this page is closed.');
   state.shown = reason;
 }
 

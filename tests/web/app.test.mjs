@@ -9,7 +9,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { execFileSync } from 'node:child_process';
 import { servePage } from '../../platform/web/serve.mjs';
-import { browserNames, openBrowser } from './page_driver.mjs';
+import { browserNames, withGame } from './page_driver.mjs';
 
 const pageDir = process.env.WEB_PAGE_DIR ||
   resolve(fileURLToPath(new URL('.', import.meta.url)), '../../build/web/page');
@@ -25,15 +25,6 @@ const menu = { configuration: [80, 57], misc4: [240, 82], leave: [240, 157] };
 const setup = { name: [185, 95], play: [145, 135] };
 const wordMenu = { addWords: [160, 68] };
 const letters = 'etaoinshrdlucmfwypvbgkjqx';
-
-async function withBrowser(name, options, run) {
-  const browser = await openBrowser({ browser: name, ...options });
-  try {
-    await run(browser);
-  } finally {
-    await browser.close();
-  }
-}
 
 function workerInCharge(game) {
   return game.waitFor(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null);
@@ -92,7 +83,7 @@ test('serve.mjs answers a known version with 304 and a changed one in full', asy
 for (const name of browserNames) {
   describe(name, () => {
     test('after one visit the page plays offline, and a second visit downloads no page file', async () => {
-      await withBrowser(name, {}, async (browser) => {
+      await withGame(name, {}, async (browser) => {
         const game = browser.page;
         await game.open(server.url);
         await workerInCharge(game);
@@ -124,7 +115,7 @@ for (const name of browserNames) {
       cpSync(pageDir, folder, { recursive: true });
       const copy = await servePage(folder);
       try {
-        await withBrowser(name, {}, async (browser) => {
+        await withGame(name, {}, async (browser) => {
           const game = browser.page;
           await game.open(copy.url);
           await workerInCharge(game);
@@ -162,7 +153,7 @@ for (const name of browserNames) {
     });
 
     test('on a phone: the picture fills the width, names and words are typed on its keyboard, the keys are buttons', async () => {
-      await withBrowser(name, { width: 390, height: 844, touch: true }, async (browser) => {
+      await withGame(name, { width: 390, height: 844, touch: true }, async (browser) => {
         const game = browser.page;
         await game.open(server.url);
         await game.tapOn('#notice-button');
@@ -233,7 +224,7 @@ for (const name of browserNames) {
 
     test('a screen reader hears the state after a guess, and the end is a clean page with Play again' +
          (name === 'firefox' ? ' (the start by Enter in Chromium only: headless Firefox does not make a key on a button its click)' : ''), async () => {
-      await withBrowser(name, {}, async (browser) => {
+      await withGame(name, {}, async (browser) => {
         const game = browser.page;
         await game.open(server.url);
         const label = await game.evaluate(() => document.querySelector('canvas[role="application"]').getAttribute('aria-label'));

@@ -288,3 +288,31 @@ export async function openIn(name, { width = 960, height = 720, touch = false, l
   };
   return browser;
 }
+
+// Writes a file of the player's folder the way the game does (into the folder in memory,
+// then the whole folder saved); resolves with the save's result.
+export function writeAndSave(tab, file, text) {
+  return tab.evaluate(([file, text]) => new Promise((done) => {
+    FS.writeFile('/game/' + file, text);
+    Module.page.saveStorage(done);
+  }), [file, text]);
+}
+
+// A file of the player's folder as text, or null when there is none.
+export function readText(tab, file) {
+  return tab.evaluate((file) => {
+    const bytes = Module.page.readGameFile(file);
+    return bytes ? new TextDecoder().decode(bytes) : null;
+  }, file);
+}
+
+// Runs `run` with a browser of `name` (openIn's options, its tabs of TabClass), closed
+// whatever happens.
+export async function withBrowser(name, options, run, TabClass = Tab) {
+  const browser = await openIn(name, options, TabClass);
+  try {
+    await run(browser);
+  } finally {
+    await browser.close();
+  }
+}

@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
 import { resolve } from 'node:path';
 import { servePage } from '../../platform/web/serve.mjs';
-import { browserNames, openBrowser } from './page_driver.mjs';
+import { readText, writeAndSave } from './browsers.mjs';
+import { browserNames, withGame } from './page_driver.mjs';
 
 const pageDir = process.env.WEB_PAGE_DIR ||
   resolve(fileURLToPath(new URL('.', import.meta.url)), '../../build/web/page');
@@ -20,31 +21,6 @@ after(() => server.close());
 const menu = { configuration: [80, 57] };
 const setup = { play: [145, 135], name: [185, 95] };
 const letters = 'etaoinshrdlucmfwypvbgkjqx';
-
-async function withBrowser(name, options, run) {
-  const browser = await openBrowser({ browser: name, ...options });
-  try {
-    await run(browser);
-  } finally {
-    await browser.close();
-  }
-}
-
-// Writes a file of the player's folder the way the game does (into the folder in memory,
-// then the whole folder saved); resolves with the save's result.
-function writeAndSave(tab, file, text) {
-  return tab.evaluate(([file, text]) => new Promise((done) => {
-    FS.writeFile('/game/' + file, text);
-    Module.page.saveStorage(done);
-  }), [file, text]);
-}
-
-function readText(tab, file) {
-  return tab.evaluate((file) => {
-    const bytes = Module.page.readGameFile(file);
-    return bytes ? new TextDecoder().decode(bytes) : null;
-  }, file);
-}
 
 // From the start, by taps, to a word being played: the letter keys show.
 async function playOnTouch(tab) {
@@ -72,7 +48,7 @@ for (const name of browserNames) {
     ];
     for (const order of orders) {
       test(`two tabs: ${order.first[0]} written in one and ${order.second[0]} in the other both last`, async () => {
-        await withBrowser(name, {}, async (browser) => {
+        await withGame(name, {}, async (browser) => {
           const one = browser.page;
           await one.goto(server.url);
           await one.waitForPicture();
@@ -109,7 +85,7 @@ for (const name of browserNames) {
     }
 
     test('every announcement of a game played by keyboard is an entry of the log, whole', async () => {
-      await withBrowser(name, {}, async (browser) => {
+      await withGame(name, {}, async (browser) => {
         const tab = browser.page;
         await tab.goto(server.url);
         await tab.waitForPicture();
@@ -170,7 +146,7 @@ for (const name of browserNames) {
     // tap at its centre and near each edge reaches.
     function keyRects(tab) {
       return tab.evaluate(() => {
-        const keys = [...document.querySelectorAll('#controls button, #letters button')]
+        const keys = [...document.querySelectorAll('#controls button, #controls select, #letters button')]
           .filter((key) => !key.closest('[hidden]') && getComputedStyle(key).visibility === 'visible');
         return keys.map((key) => {
           const r = key.getBoundingClientRect();
@@ -178,7 +154,7 @@ for (const name of browserNames) {
             const hit = document.elementFromPoint(r.left + fx * r.width, r.top + fy * r.height);
             return hit !== null && key.contains(hit);
           });
-          return { text: key.textContent, x: r.left, y: r.top, w: r.width, h: r.height, hits,
+          return { text: key.id === 'language' ? 'language chooser' : key.textContent, x: r.left, y: r.top, w: r.width, h: r.height, hits,
                    letter: key.hasAttribute('data-letter') };
         });
       });
@@ -194,7 +170,7 @@ for (const name of browserNames) {
     }
 
     test('touch keys and letters: inside the screen, under no other control, at least 24x24, with and without a question', async () => {
-      await withBrowser(name, { touch: true }, async (browser) => {
+      await withGame(name, { touch: true }, async (browser) => {
         const tab = browser.page;
         for (const size of viewports) {
           await tab.setSize(...size);
@@ -203,8 +179,9 @@ for (const name of browserNames) {
           await tab.screenshot(`${size.join('x')}-playing`);
           assert.equal(playing.filter((r) => r.letter).length, 26, `${size}: all the letters`);
           checkKeys(playing, size, `${size} playing`);
-          // The lists button is one of the keys.
+          // The lists button is one of the keys, and the language chooser beside it.
           assert.ok(playing.some((r) => r.text === 'Word lists'), `${size}: the Word lists key`);
+          assert.ok(playing.some((r) => r.text === 'language chooser'), `${size}: the language chooser`);
 
           await tab.press('Escape');
           await tab.settle();
@@ -212,6 +189,7 @@ for (const name of browserNames) {
           const asked = await keyRects(tab);
           await tab.screenshot(`${size.join('x')}-question`);
           assert.ok(asked.some((r) => r.text === 'N No') && asked.some((r) => r.text === 'Keyboard'), `${size}: the answer keys`);
+          assert.ok(asked.some((r) => r.text === 'language chooser'), `${size}: the language chooser`);
           assert.equal(asked.filter((r) => r.letter).length, 0, `${size}: no letters during the question`);
           checkKeys(asked, size, `${size} asked`);
         }
@@ -220,7 +198,7 @@ for (const name of browserNames) {
 
     for (const size of [[360, 640], [640, 360]]) {
       test(`a finger guesses a letter at its centre and its edge, and a tap between two guesses neither (${size})`, async () => {
-        await withBrowser(name, { width: size[0], height: size[1], touch: true }, async (browser) => {
+        await withGame(name, { width: size[0], height: size[1], touch: true }, async (browser) => {
           const tab = browser.page;
           await playOnTouch(tab);
           const rects = await keyRects(tab);

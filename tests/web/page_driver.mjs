@@ -2,7 +2,7 @@
 // with a profile folder of its own (kept across a reload or a restart within a test, so the
 // browser's storage persists), played as a player plays it, in the game's 320x200 screen
 // coordinates. The same calls in Chromium and in Firefox ESR (browsers.mjs).
-import { Tab, browserNames, chromiumFlags, chromiumPath, firefoxPath, openIn } from './browsers.mjs';
+import { Tab, browserNames, chromiumFlags, chromiumPath, firefoxPath, openIn, withBrowser } from './browsers.mjs';
 
 export { browserNames, chromiumFlags, chromiumPath, firefoxPath };
 
@@ -10,6 +10,11 @@ export { browserNames, chromiumFlags, chromiumPath, firefoxPath };
 // first tab is `page`, a Game. The other options are openIn's.
 export function openBrowser({ browser = 'chromium', ...options } = {}) {
   return openIn(browser, options, Game);
+}
+
+// Runs `run` with such a browser of `name`, closed whatever happens.
+export function withGame(name, options, run) {
+  return withBrowser(name, options, run, Game);
 }
 
 export class Game extends Tab {
