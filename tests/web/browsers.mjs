@@ -253,6 +253,14 @@ export async function openIn(name, { width = 960, height = 720, touch = false, l
     if (locale) prefs['intl.accept_languages'] = locale;
     // Firefox's limit is for all of its storage, in KB: as little as it takes.
     if (quota) prefs['dom.quotaManager.temporaryStorage.fixedLimit'] = Math.max(1, Math.ceil(quota.bytes / 1024));
+    // Downloads go to the folder beside the profile without a question, by Firefox's own
+    // settings, which every version of the driver passes on.
+    Object.assign(prefs, {
+      'browser.download.folderList': 2,
+      'browser.download.dir': downloads,
+      'browser.download.useDownloadDir': true,
+      'browser.download.always_ask_before_handling_new_types': false,
+    });
     driver = await puppeteer.launch({
       browser: 'firefox', executablePath: firefoxPath, headless: true, userDataDir: profile,
       extraPrefsFirefox: prefs,
